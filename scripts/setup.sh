@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what is missing (asking dpkg first, so a complete machine needs no network),
+# then configures and builds into build/. Sourced by run.sh and test.sh.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+missing=()
+while read -r pkg; do
+  [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$pkg")
+  fi
+done < "$root/scripts/packages.txt"
+
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Caches live under ~/.cache so that a fresh clone reuses them.
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/houndfall/ccache}"
+export HOUNDFALL_CONTENT_CACHE="${HOUNDFALL_CONTENT_CACHE:-$HOME/.cache/houndfall/content}"
+mkdir -p "$CCACHE_DIR" "$HOUNDFALL_CONTENT_CACHE"
+ccache -M 5G >/dev/null 2>&1 || true
+
+build="$root/build"
+if [[ ! -f "$build/build.ninja" ]]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DHOUNDFALL_WERROR="${HOUNDFALL_WERROR:-ON}"
+fi
+cmake --build "$build" -j "$(nproc)"

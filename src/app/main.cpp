@@ -1,0 +1,42 @@
+// The game's entry point: reads the command line, builds the world and runs its frames.
+#include "app/registrations.h"
+#include "app/settings.h"
+#include "engine/content/scenes.h"
+#include "engine/core/log.h"
+#include "engine/platform/frame_loop.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::Settings settings;
+  CLI::App cli{"Houndfall: a side-view action adventure"};
+  cli.add_option("--scene", settings.scene, "Scene to start in");
+  cli.add_flag("--headless", settings.headless, "Run without a window, frames back to back");
+  cli.add_option("--frames", settings.frames, "Stop after this many frames");
+  cli.add_option("--seed", settings.seed, "Seed of the random source");
+  cli.add_option("--data-dir", settings.dataDir, "Folder for the save and settings (default: the player's own)");
+  CLI11_PARSE(cli, argc, argv);
+
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  app::RegisterComponents();
+  if (!app::ApplyProcessSettings(settings)) return 2;
+
+  eng::World world(settings.seed);
+  if (!world.Service<eng::Scenes>().LoadNow(settings.scene)) return 2;
+
+  // Until the window and drawing exist, the game runs headless.
+  const bool paced = !settings.headless;
+  int ran = 0;
+  eng::FrameLoop loop(world);
+  loop.Run([&] { return !g_stop && (settings.frames < 0 || ran < settings.frames); }, [&] { ++ran; }, {}, paced);
+  eng::log::Info("ran {} frames in scene {}", ran, world.Service<eng::Scenes>().current());
+  return eng::log::ErrorCount() == 0 ? 0 : 1;
+}

@@ -1,0 +1,33 @@
+#include "app/settings.h"
+
+#include "engine/content/project.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/platform/data_folder.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace app {
+
+std::vector<std::filesystem::path> DefaultContentRoots() {
+  std::vector<std::filesystem::path> roots;
+  if (const char* env = std::getenv("HOUNDFALL_CONTENT"); env && *env) {
+    std::stringstream ss(env);
+    std::string part;
+    while (std::getline(ss, part, ':'))
+      if (!part.empty()) roots.emplace_back(part);
+    return roots;
+  }
+  roots.emplace_back(std::filesystem::path(HOUNDFALL_SOURCE_DIR) / "content");
+  roots.emplace_back(std::filesystem::path(HOUNDFALL_BUILD_DIR) / "content");
+  return roots;
+}
+
+bool ApplyProcessSettings(const Settings& s) {
+  if (!s.dataDir.empty()) eng::DataFolder::Set(s.dataDir);
+  eng::Resources::SetRoots(s.contentRoots.empty() ? DefaultContentRoots() : s.contentRoots);
+  return eng::LoadProject();
+}
+
+}  // namespace app

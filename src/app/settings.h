@@ -1,0 +1,27 @@
+// Start-up settings from the command line and the environment.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Settings {
+  std::string scene = "Sample";   ///< Scene to start in.
+  bool headless = false;          ///< No window: frames run back to back.
+  int frames = -1;                ///< Stop after this many frames (-1: until closed).
+  uint64_t seed = 1;
+  std::filesystem::path dataDir;  ///< Empty: the player's own data folder.
+  std::vector<std::filesystem::path> contentRoots;
+};
+
+/// Content roots: $HOUNDFALL_CONTENT (colon-separated), else the source tree's content/ and
+/// what the content build wrote into the build tree, so nothing needs installing.
+std::vector<std::filesystem::path> DefaultContentRoots();
+
+/// Applies settings that do not depend on a world: data folder, content roots, layers.
+bool ApplyProcessSettings(const Settings& s);
+
+}  // namespace app

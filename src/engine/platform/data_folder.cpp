@@ -1,0 +1,76 @@
+#include "engine/platform/data_folder.h"
+
+#include "engine/core/log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+
+namespace eng {
+namespace fs = std::filesystem;
+namespace {
+std::mutex g_mutex;
+fs::path g_dir;
+
+fs::path DefaultDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "houndfall";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/houndfall";
+  return fs::current_path() / "houndfall-data";
+}
+}  // namespace
+
+void DataFolder::Set(fs::path dir) {
+  std::lock_guard lock(g_mutex);
+  g_dir = std::move(dir);
+}
+
+fs::path DataFolder::Path() {
+  std::lock_guard lock(g_mutex);
+  if (g_dir.empty()) g_dir = DefaultDir();
+  std::error_code ec;
+  fs::create_directories(g_dir, ec);
+  if (ec) log::Error("cannot create the data folder {}: {}", g_dir.string(), ec.message());
+  return g_dir;
+}
+
+bool DataFolder::WriteAtomically(const fs::path& file, const std::string& bytes, std::string* error) {
+  const fs::path target = file.is_absolute() ? file : Path() / file;
+  const fs::path temp = target.string() + ".tmp";
+  auto fail = [&](const std::string& what) {
+    if (error) *error = what + ": " + std::strerror(errno);
+    std::error_code ec;
+    fs::remove(temp, ec);
+    return false;
+  };
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return fail("cannot create " + temp.string());
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return fail("cannot write " + temp.string());
+    }
+    written += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    ::close(fd);
+    return fail("cannot flush " + temp.string());
+  }
+  ::close(fd);
+  if (::rename(temp.c_str(), target.c_str()) != 0) return fail("cannot replace " + target.string());
+  // Make the rename itself durable.
+  if (const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+}  // namespace eng
