@@ -1,6 +1,5 @@
 // The game's entry point: reads the command line, builds the world and runs its frames.
-#include "app/registrations.h"
-#include "app/settings.h"
+#include "app/boot.h"
 #include "engine/content/scenes.h"
 #include "engine/core/log.h"
 #include "engine/platform/frame_loop.h"
@@ -26,11 +25,9 @@ int main(int argc, char** argv) {
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  app::RegisterComponents();
-  if (!app::ApplyProcessSettings(settings)) return 2;
-
-  eng::World world(settings.seed);
-  if (!world.Service<eng::Scenes>().LoadNow(settings.scene)) return 2;
+  auto booted = app::Boot(settings);
+  if (!booted) return 2;
+  eng::World& world = *booted;
 
   // Until the window and drawing exist, the game runs headless.
   const bool paced = !settings.headless;

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/preferences.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -26,6 +27,18 @@ std::vector<std::filesystem::path> DefaultContentRoots() {
 
 bool ApplyProcessSettings(const Settings& s) {
   if (!s.dataDir.empty()) eng::DataFolder::Set(s.dataDir);
+  eng::Preferences::Reload();
+  if (!s.language.empty()) {
+    if (s.language != "cn" && s.language != "en" && s.language != "tw") {
+      eng::log::Error("unknown language '{}' (cn, en or tw)", s.language);
+      return false;
+    }
+    eng::Preferences::SetString("curLan", s.language);
+  }
+  if (s.platform != "desktop" && s.platform != "android" && s.platform != "ios") {
+    eng::log::Error("unknown platform '{}' (desktop, android or ios)", s.platform);
+    return false;
+  }
   eng::Resources::SetRoots(s.contentRoots.empty() ? DefaultContentRoots() : s.contentRoots);
   return eng::LoadProject();
 }

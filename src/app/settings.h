@@ -14,6 +14,8 @@ struct Settings {
   int frames = -1;                ///< Stop after this many frames (-1: until closed).
   uint64_t seed = 1;
   std::filesystem::path dataDir;  ///< Empty: the player's own data folder.
+  std::string platform = "desktop";  ///< "desktop", "android" or "ios": which controls and rules apply.
+  std::string language;              ///< "cn", "en" or "tw" to override the saved choice; empty keeps it.
   std::vector<std::filesystem::path> contentRoots;
 };
 

@@ -1,0 +1,66 @@
+// A route on a tiny scene passes; the same route with one goal changed fails naming its step.
+#include "engine/content/scenes.h"
+#include "engine/content/yaml.h"
+#include "engine/core/resources.h"
+#include "route.h"
+
+#include <gtest/gtest.h>
+
+namespace playtest {
+namespace {
+
+/// Walks right while D is held: a stand-in for the hero, driven only by keys.
+class KeyWalker : public eng::Component {
+ protected:
+  void OnUpdate() override {
+    const float speed = 100;  // units per second
+    const float dir = world().input().GetAxisRaw("Horizontal");
+    transform().Translate(eng::Vec3(dir * speed * static_cast<float>(world().time().deltaTime), 0, 0));
+  }
+};
+
+class RouteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::Register<KeyWalker>();
+    eng::Resources::SetRoots({std::string(HOUNDFALL_TEST_DATA) + "/fixture"});
+    ASSERT_TRUE(world.Service<eng::Scenes>().LoadNow("Walk"));
+  }
+  RouteResult Play(const std::string& yaml) {
+    Runner runner(world);
+    return runner.Play(eng::ParseYaml(yaml, "route.yaml"), std::nullopt);
+  }
+  eng::World world;
+};
+
+constexpr const char* kRoute = R"(
+- expect: {scene: Walk, object: hero}
+- walk_to: {x: 50, within: 3}
+- wait: 0.5
+- press: Space
+- expect: {missing: ghost}
+)";
+
+TEST_F(RouteTest, ARoutePlayedThroughKeysReachesItsGoals) {
+  RouteResult r = Play(kRoute);
+  EXPECT_TRUE(r.passed) << r.message;
+  EXPECT_NEAR(world.FindWithTag("player")->transform().position().x, 50, 3);
+}
+
+TEST_F(RouteTest, AChangedGoalFailsNamingItsStepAndFrame) {
+  std::string changed = kRoute;
+  changed.replace(changed.find("missing: ghost"), 14, "object: ghost");
+  RouteResult r = Play(changed);
+  EXPECT_FALSE(r.passed);
+  EXPECT_EQ(r.failedStep, 5);
+  EXPECT_NE(r.message.find("step 5 (expect, route.yaml:6:3)"), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find("no active object 'ghost'"), std::string::npos) << r.message;
+  EXPECT_GT(r.frame, 30);
+
+  RouteResult unknown = Play("- fly: 3\n");
+  EXPECT_EQ(unknown.failedStep, 1);
+  EXPECT_NE(unknown.message.find("unknown goal 'fly'"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,148 @@
+#include "commands.h"
+
+#include "app/boot.h"
+#include "app/registrations.h"
+#include "engine/content/scenes.h"
+#include "engine/content/templates.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/platform/data_folder.h"
+#include "frame_stats.h"
+#include "route.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace playtest {
+namespace fs = std::filesystem;
+namespace {
+
+/// Prepares the data folder (a fresh one unless given) and the save to start from.
+bool Prepare(Options& o) {
+  if (o.settings.dataDir.empty()) o.settings.dataDir = TemporaryDataFolder();
+  eng::DataFolder::Set(o.settings.dataDir);
+  if (o.save) {
+    std::error_code ec;
+    fs::copy_file(*o.save, eng::DataFolder::Path() / "MemeryData.txt", fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+      eng::log::Error("cannot use save {}: {}", o.save->string(), ec.message());
+      return false;
+    }
+  }
+  return true;
+}
+
+int Finish(const FrameStats* stats, bool ok) {
+  if (stats) fmt::print("{}\n", stats->Summary());
+  const int errors = eng::log::ErrorCount();
+  if (errors) fmt::print(stderr, "{} error(s) logged\n", errors);
+  return ok && errors == 0 ? 0 : 1;
+}
+}  // namespace
+
+fs::path TemporaryDataFolder() {
+  std::string pattern = (fs::temp_directory_path() / "houndfall-playtest-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) return fs::temp_directory_path() / "houndfall-playtest";
+  return pattern;
+}
+
+int Check(const Options& options) {
+  Options o = options;
+  if (!Prepare(o)) return 1;
+  app::RegisterComponents();
+  if (!app::ApplyProcessSettings(o.settings)) return 1;
+  int problems = 0;
+  auto report = [&](const std::vector<std::string>& errors) {
+    for (auto& e : errors) fmt::print(stderr, "{}\n", e);
+    problems += static_cast<int>(errors.size());
+  };
+  // Every template on its own, then every scene in a world of its own.
+  {
+    eng::World world(o.settings.seed);
+    for (const std::string& t : eng::Resources::List("prefabs", ".yaml")) {
+      std::vector<std::string> errors;
+      world.Service<eng::Templates>().Load(t, &errors);
+      report(errors);
+    }
+  }
+  const auto scenes = eng::Scenes::All();
+  for (const std::string& scene : scenes) {
+    eng::World world(o.settings.seed);
+    std::vector<std::string> errors;
+    world.Service<eng::Scenes>().LoadNow(scene, &errors);
+    report(errors);
+  }
+  fmt::print("checked {} scenes and {} templates: {} problem(s)\n", scenes.size(),
+             eng::Resources::List("prefabs", ".yaml").size(), problems);
+  return problems == 0 && eng::log::ErrorCount() == 0 ? 0 : 1;
+}
+
+int Run(const Options& options, const fs::path& routeFile) {
+  Options o = options;
+  Route route;
+  try {
+    route = LoadRoute(routeFile);
+  } catch (const eng::LoadError& e) {
+    eng::log::Error("{}", e.what());
+    return 1;
+  }
+  if (!Prepare(o)) return 1;
+  o.settings.scene = route.scene;
+  auto world = app::Boot(o.settings);
+  if (!world) return 1;
+  FrameStats stats;
+  Runner runner(*world);
+  RouteResult result = runner.Play(route.steps, o.shots);
+  if (!result.passed) {
+    fmt::print(stderr, "{}: {}\n", routeFile.string(), result.message);
+    if (result.picture) fmt::print(stderr, "picture: {}\n", result.picture->string());
+  } else {
+    fmt::print("{}: passed in {} frames\n", routeFile.string(), result.frame);
+  }
+  return Finish(o.stats ? &stats : nullptr, result.passed);
+}
+
+int Monkey(const Options& options, const std::string& scene, int frames) {
+  Options o = options;
+  if (!Prepare(o)) return 1;
+  o.settings.scene = scene;
+  auto world = app::Boot(o.settings);
+  if (!world) return 1;
+  constexpr eng::Key kKeys[] = {eng::Key::A, eng::Key::D, eng::Key::W, eng::Key::S, eng::Key::Space,
+                                eng::Key::J, eng::Key::K, eng::Key::L, eng::Key::E, eng::Key::Q,
+                                eng::Key::Escape, eng::Key::Left, eng::Key::Right, eng::Key::Return};
+  constexpr float kPressChance = 0.08f, kReleaseChance = 0.15f, kClickChance = 0.03f;
+  constexpr float kWindowW = 1136, kWindowH = 640;
+  eng::Random monkey(o.settings.seed * 7919 + 13);  // its own source: the world's stays the game's
+  std::vector<eng::Key> held;
+  FrameStats stats;
+  for (int f = 0; f < frames; ++f) {
+    if (monkey.Chance(kPressChance)) {
+      const eng::Key k = kKeys[monkey.Range(0, static_cast<int>(std::size(kKeys)))];
+      world->input().Queue({eng::InputEvent::Type::KeyDown, k});
+      held.push_back(k);
+    }
+    if (!held.empty() && monkey.Chance(kReleaseChance)) {
+      const size_t i = static_cast<size_t>(monkey.Range(0, static_cast<int>(held.size())));
+      world->input().Queue({eng::InputEvent::Type::KeyUp, held[i]});
+      held.erase(held.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    if (monkey.Chance(kClickChance)) {
+      eng::InputEvent down{eng::InputEvent::Type::MouseDown};
+      down.position = {monkey.Range(0.0f, kWindowW), monkey.Range(0.0f, kWindowH)};
+      eng::InputEvent up = down;
+      up.type = eng::InputEvent::Type::MouseUp;
+      world->input().Queue(down);
+      world->input().Queue(up);
+    }
+    stats.Begin();
+    world->Step();
+    stats.End();
+  }
+  fmt::print("monkey: {} frames in {}\n", frames, scene);
+  return Finish(o.stats ? &stats : nullptr, true);
+}
+
+}  // namespace playtest

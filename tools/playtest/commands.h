@@ -1,0 +1,30 @@
+// The playtest commands, callable from tests as well as from the command line.
+#pragma once
+
+#include "app/settings.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+struct Options {
+  app::Settings settings;
+  bool stats = false;
+  std::optional<std::filesystem::path> shots;
+  std::optional<std::filesystem::path> save;  ///< A save file to start from.
+};
+
+/// Loads every scene and template strictly; prints every problem. Returns the number of problems.
+int Check(const Options& options);
+/// Plays a route; 0 when it passes.
+int Run(const Options& options, const std::filesystem::path& route);
+/// Random keys, clicks and touches for `frames` frames; 0 when nothing was logged as an error.
+int Monkey(const Options& options, const std::string& scene, int frames);
+
+/// A fresh temporary data folder, so a run never touches the player's own files.
+std::filesystem::path TemporaryDataFolder();
+
+}  // namespace playtest

@@ -1,0 +1,87 @@
+// Walkthrough routes: a list of goals played only through keys, mouse and touches. Goals may look
+// at the world but never move, heal or set anything. See docs/routes.md.
+#pragma once
+
+#include "engine/core/input.h"
+#include "engine/core/value.h"
+#include "engine/core/world.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+class Runner;
+
+class Goal {
+ public:
+  enum class Status { Running, Done, Failed };
+  virtual ~Goal() = default;
+  /// Called once when the goal begins.
+  virtual void Begin(Runner&) {}
+  /// Called every frame (before the frame runs) until it returns Done or Failed.
+  virtual Status Update(Runner& runner, std::string& why) = 0;
+  /// Called when the goal ends, however it ends: release what it holds.
+  virtual void End(Runner&) {}
+  /// Longest the goal may take, in real seconds.
+  double timeout = 30;
+  std::string text;  ///< The goal as written, for messages.
+};
+
+using GoalFactory = std::function<std::unique_ptr<Goal>(const eng::Value& argument)>;
+
+/// Goal names and how to make them; later parts of the game add their own goals.
+std::map<std::string, GoalFactory>& Goals();
+
+struct RouteResult {
+  bool passed = false;
+  int failedStep = -1;   ///< 1-based.
+  long long frame = 0;   ///< Frame of the failure (or the last frame).
+  std::string message;
+  std::optional<std::filesystem::path> picture;
+};
+
+/// Steps the world and feeds it input; what every goal works through.
+class Runner {
+ public:
+  Runner(eng::World& world, std::function<void()> afterFrame = {});
+
+  eng::World& world() { return world_; }
+  /// Runs one frame.
+  void Frame();
+  void KeyDown(eng::Key key);
+  void KeyUp(eng::Key key);
+  /// A touch (finger 0) or left click at window pixels, origin bottom left.
+  void PointerDown(eng::Vec2 at);
+  void PointerUp(eng::Vec2 at);
+  void PointerMove(eng::Vec2 at);
+  long long frames() const { return frames_; }
+  /// The object goals mean by "the player": tagged "player", or named by `who`.
+  eng::GameObject* Player(const std::string& who = "") const;
+
+  /// Plays `steps` (a list of goals); `shots` keeps a picture after each step when set.
+  RouteResult Play(const eng::Value& steps, const std::optional<std::filesystem::path>& shots);
+
+  /// Takes a picture of the current frame; false where the game has no drawing.
+  static std::function<bool(eng::World&, const std::filesystem::path&)>& PictureTaker();
+
+ private:
+  eng::World& world_;
+  std::function<void()> afterFrame_;
+  long long frames_ = 0;
+  bool touchMode_ = false;
+};
+
+/// Reads a route file: `scene:` to start in and `steps:`; throws eng::LoadError with file:line.
+struct Route {
+  std::string scene;
+  eng::Value steps;
+};
+Route LoadRoute(const std::filesystem::path& file);
+
+}  // namespace playtest
