@@ -1,4 +1,5 @@
 // One frame of 10,000 objects, each with a per-frame component; copying a 50-object template.
+// needs: engine_core
 #include "engine/core/world.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #include "route.h"
 
 #include "engine/content/scenes.h"
-#include "engine/content/yaml.h"
+#include "engine/core/yaml.h"
 #include "engine/core/log.h"
 
 #include <cmath>

@@ -1,9 +1,11 @@
 #include "engine/content/project.h"
 
-#include "engine/content/yaml.h"
+#include "engine/core/yaml.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/core/yaml.h"
+#include "engine/physics/physics2d.h"
 
 namespace eng {
 
@@ -19,6 +21,7 @@ bool LoadProject() {
     if (const Value* l = doc->Find("layers"))
       for (auto& item : l->Items()) layers.push_back(item.AsString());
     Layers::Define(layers);
+    if (const Value* physics = doc->Find("physics")) LoadPhysicsSettings(*physics);
     for (auto& [key, v] : doc->Entries())
       if (key != "layers" && key != "physics") log::Warn("{}: unknown project setting '{}'", v.mark().Where(), key);
     return true;

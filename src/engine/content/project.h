@@ -1,4 +1,4 @@
-// Project settings from content/project.yaml: the layer names, for now.
+// Project settings from content/project.yaml: the layer names and which layers collide.
 #pragma once
 
 namespace eng {

@@ -2,7 +2,7 @@
 
 #include "engine/content/object_builder.h"
 #include "engine/content/templates.h"
-#include "engine/content/yaml.h"
+#include "engine/core/yaml.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 

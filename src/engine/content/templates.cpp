@@ -1,7 +1,7 @@
 #include "engine/content/templates.h"
 
 #include "engine/content/object_builder.h"
-#include "engine/content/yaml.h"
+#include "engine/core/yaml.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 

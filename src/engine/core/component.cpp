@@ -19,6 +19,8 @@ void Component::SetEnabled(bool on) {
   if (!owner_->prototype_) owner_->world().EnableChanged(*this);
 }
 
+bool Component::isDestroyPending() const { return destroyPending_ || owner_->isDestroyPending(); }
+
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
 
 RoutineHandle Component::StartRoutine(Routine routine, std::string name) {

@@ -38,6 +38,8 @@ class Component : public Object {
   /// Enabled, on an object active in the hierarchy.
   bool isActiveAndEnabled() const;
   bool started() const { return started_; }
+  /// Destroy was asked for this component or its object; it goes at the end of the frame.
+  bool isDestroyPending() const;
 
   // --- routines -----------------------------------------------------------------------------
   RoutineHandle StartRoutine(Routine routine, std::string name = {});

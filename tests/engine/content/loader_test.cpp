@@ -3,7 +3,7 @@
 #include "engine/content/pool.h"
 #include "engine/content/scenes.h"
 #include "engine/content/templates.h"
-#include "engine/content/yaml.h"
+#include "engine/core/yaml.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 

@@ -1,6 +1,6 @@
 // A route on a tiny scene passes; the same route with one goal changed fails naming its step.
 #include "engine/content/scenes.h"
-#include "engine/content/yaml.h"
+#include "engine/core/yaml.h"
 #include "engine/core/resources.h"
 #include "route.h"
 

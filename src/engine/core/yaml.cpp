@@ -1,10 +1,10 @@
-#include "engine/content/yaml.h"
+#include "engine/core/yaml.h"
+
+#include "engine/core/file_cache.h"
 
 #include <yaml-cpp/yaml.h>
 
 #include <fstream>
-#include <map>
-#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -58,27 +58,13 @@ Value ParseYaml(std::string_view text, const std::string& fileName) {
 }
 
 std::shared_ptr<const Value> LoadYamlFile(const std::filesystem::path& file, const std::string& displayName) {
-  struct Entry {
-    std::filesystem::file_time_type stamp;
-    std::shared_ptr<const Value> value;
-  };
-  static std::mutex mutex;
-  static std::map<std::string, Entry> cache;
-  std::error_code ec;
-  const auto stamp = std::filesystem::last_write_time(file, ec);
-  {
-    std::lock_guard lock(mutex);
-    auto it = cache.find(file.string());
-    if (it != cache.end() && !ec && it->second.stamp == stamp) return it->second.value;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw LoadError(displayName + ": cannot be read");
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  auto value = std::make_shared<const Value>(ParseYaml(ss.str(), displayName));
-  std::lock_guard lock(mutex);
-  cache[file.string()] = {stamp, value};
-  return value;
+  return CachedParse<Value>(file, [&] {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw LoadError(displayName + ": cannot be read");
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return std::make_shared<const Value>(ParseYaml(ss.str(), displayName));
+  });
 }
 
 }  // namespace eng

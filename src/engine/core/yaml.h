@@ -13,7 +13,7 @@ namespace eng {
 /// Throws LoadError naming `fileName` and the line on a syntax error or a repeated key.
 Value ParseYaml(std::string_view text, const std::string& fileName);
 
-/// Parses a file once per process (until it changes on disk); thread-safe.
+/// Parses a file once per process (until it changes on disk); thread-safe. Throws LoadError.
 std::shared_ptr<const Value> LoadYamlFile(const std::filesystem::path& file, const std::string& displayName);
 
 }  // namespace eng
