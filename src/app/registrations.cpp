@@ -1,9 +1,12 @@
 #include "app/registrations.h"
 
+#include "services/registrations.h"
+
 namespace app {
 
 void RegisterComponents() {
-  // Each folder adds its components here as they are written, e.g. eng::Register<Lamp>();
+  // Each folder's list, in the order of the code.
+  game::RegisterServiceComponents();
 }
 
 }  // namespace app

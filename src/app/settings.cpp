@@ -5,6 +5,7 @@
 #include "engine/core/resources.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/preferences.h"
+#include "services/game_settings.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -40,7 +41,9 @@ bool ApplyProcessSettings(const Settings& s) {
     return false;
   }
   eng::Resources::SetRoots(s.contentRoots.empty() ? DefaultContentRoots() : s.contentRoots);
-  return eng::LoadProject();
+  if (!eng::LoadProject()) return false;
+  game::GameSettings::Current().platform = s.platform;
+  return game::GameSettings::Load();
 }
 
 }  // namespace app

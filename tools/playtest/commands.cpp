@@ -9,6 +9,7 @@
 #include "engine/platform/data_folder.h"
 #include "frame_stats.h"
 #include "route.h"
+#include "services/config_manager.h"
 
 #include <fmt/core.h>
 
@@ -74,6 +75,7 @@ int Check(const Options& options) {
     world.Service<eng::Scenes>().LoadNow(scene, &errors);
     report(errors);
   }
+  report(game::CheckConfigTables());
   fmt::print("checked {} scenes and {} templates: {} problem(s)\n", scenes.size(),
              eng::Resources::List("prefabs", ".yaml").size(), problems);
   return problems == 0 && eng::log::ErrorCount() == 0 ? 0 : 1;

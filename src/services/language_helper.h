@@ -1,0 +1,23 @@
+// Translates the names of traded resources (trade dialogues) into the configured language.
+#pragma once
+
+#include "services/singleton.h"
+
+#include <string>
+
+namespace game {
+
+class LanguageHelper final : public Singleton<LanguageHelper> {
+ public:
+  static void Describe(eng::Type<LanguageHelper>& type);
+
+  /// "wood", "rock", "gold", "diamond" in Chinese when the default language is exactly "CN".
+  std::string TranslateResourceName(const std::string& resourceName) const;
+  /// The survivor's "not enough resources" line, whatever the key.
+  std::string GetLanguageString(const std::string& key) const;
+
+ private:
+  static bool Chinese();
+};
+
+}  // namespace game
