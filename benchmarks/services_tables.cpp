@@ -1,4 +1,5 @@
 // What the game's services cost: loading every configuration table, and writing one save.
+// needs: game_services
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/platform/data_folder.h"
