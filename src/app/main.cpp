@@ -2,7 +2,7 @@
 #include "app/boot.h"
 #include "engine/content/scenes.h"
 #include "engine/core/log.h"
-#include "engine/platform/frame_loop.h"
+#include "engine/platform/window_events.h"
 
 #include <CLI/CLI.hpp>
 
@@ -29,11 +29,18 @@ int main(int argc, char** argv) {
   if (!booted) return 2;
   eng::World& world = *booted;
 
-  // Until the window and drawing exist, the game runs headless.
-  const bool paced = !settings.headless;
   int ran = 0;
-  eng::FrameLoop loop(world);
-  loop.Run([&] { return !g_stop && (settings.frames < 0 || ran < settings.frames); }, [&] { ++ran; }, {}, paced);
+  auto keepGoing = [&] {
+    if (g_stop || (settings.frames >= 0 && ran >= settings.frames)) return false;
+    ++ran;
+    return true;
+  };
+  if (settings.headless) {
+    eng::RunHeadless(world, eng::WindowOptions::kDefaultWidth, eng::WindowOptions::kDefaultHeight, keepGoing);
+  } else if (!eng::RunWindowed(world, eng::WindowOptions{}, keepGoing)) {
+    eng::log::Error("no window could be opened; run with --headless on a machine without a display");
+    return 2;
+  }
   eng::log::Info("ran {} frames in scene {}", ran, world.Service<eng::Scenes>().current());
   return eng::log::ErrorCount() == 0 ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/settings.h"
+#include "engine/core/math.h"
 
 #include <filesystem>
 #include <optional>
@@ -23,6 +24,16 @@ int Check(const Options& options);
 int Run(const Options& options, const std::filesystem::path& route);
 /// Random keys, clicks and touches for `frames` frames; 0 when nothing was logged as an error.
 int Monkey(const Options& options, const std::string& scene, int frames);
+
+/// One frame as a player sees it, after `frames` frames (optionally with the camera at `at`).
+int Shot(const Options& options, const std::string& scene, const std::filesystem::path& out,
+         std::optional<eng::Vec2> at, int frames);
+/// The whole level in one picture (with collider outlines when asked).
+int Map(const Options& options, const std::string& scene, const std::filesystem::path& out, bool colliders);
+/// The real window, starting in `scene`.
+int Open(const Options& options, const std::string& scene);
+/// Lets failing routes leave a picture: draws the frame into an off-screen display.
+void InstallPictureTaker();
 
 /// A fresh temporary data folder, so a run never touches the player's own files.
 std::filesystem::path TemporaryDataFolder();

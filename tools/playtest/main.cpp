@@ -3,6 +3,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
   playtest::Options o;
   CLI::App cli{"Plays the game without a person"};
@@ -28,9 +30,43 @@ int main(int argc, char** argv) {
   monkey->add_option("scene", scene, "Scene to start in")->required();
   monkey->add_option("--frames", frames, "Frames to run");
   common(monkey);
+  std::string shotScene, shotOut, at;
+  int shotFrames = 30;
+  auto* shot = cli.add_subcommand("shot", "One frame as a player sees it");
+  shot->add_option("scene", shotScene, "Scene")->required();
+  shot->add_option("out", shotOut, "PNG file to write")->required();
+  shot->add_option("--at", at, "Camera position X,Y in world units");
+  shot->add_option("--frames", shotFrames, "Frames to run first");
+  common(shot);
+  std::string mapScene, mapOut;
+  bool colliders = false;
+  auto* map = cli.add_subcommand("map", "The whole level in one picture");
+  map->add_option("scene", mapScene, "Scene")->required();
+  map->add_option("out", mapOut, "PNG file to write")->required();
+  map->add_flag("--colliders", colliders, "Outline every collider (solid green, triggers yellow)");
+  common(map);
+  std::string openScene;
+  auto* open = cli.add_subcommand("open", "The real window, starting in a scene");
+  open->add_option("scene", openScene, "Scene")->required();
+  common(open);
   CLI11_PARSE(cli, argc, argv);
 
   o.settings.headless = true;
+  playtest::InstallPictureTaker();
+  if (*shot) {
+    std::optional<eng::Vec2> where;
+    if (!at.empty()) {
+      float x = 0, y = 0;
+      if (std::sscanf(at.c_str(), "%f,%f", &x, &y) != 2) {
+        std::fprintf(stderr, "--at wants X,Y\n");
+        return 2;
+      }
+      where = eng::Vec2(x, y);
+    }
+    return playtest::Shot(o, shotScene, shotOut, where, shotFrames);
+  }
+  if (*map) return playtest::Map(o, mapScene, mapOut, colliders);
+  if (*open) return playtest::Open(o, openScene);
   if (*check) return playtest::Check(o);
   if (*run) return playtest::Run(o, route);
   if (*monkey) return playtest::Monkey(o, scene, frames);

@@ -1,0 +1,261 @@
+// Displays over SDL_Renderer: a window's accelerated renderer, or the software renderer drawing
+// into a surface in memory.
+#include "engine/render/display.h"
+
+#include "engine/core/log.h"
+#include "engine/render/display_impl.h"
+#include "engine/render/picture.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+constexpr int kPurgeEvery = 120;  ///< Frames between sweeps of uploads whose texture died.
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+void SetHints() {
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+}
+}  // namespace
+
+DisplayImpl::DisplayImpl(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer)
+    : window_(window), surface_(surface), renderer_(renderer) {
+  premultiplied_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                              SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                              SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+DisplayImpl::~DisplayImpl() {
+  for (auto& [id, u] : uploads_) SDL_DestroyTexture(u.texture);
+  if (lit_) SDL_DestroyTexture(lit_);
+  if (light_) SDL_DestroyTexture(light_);
+  if (cursor_) {
+    SDL_SetCursor(SDL_GetDefaultCursor());
+    SDL_FreeCursor(cursor_);
+  }
+  SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+int DisplayImpl::width() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int DisplayImpl::height() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+bool DisplayImpl::PrepareTargets() {
+  const int w = width(), h = height();
+  if (lit_ && w == targetW_ && h == targetH_) return true;
+  if (lit_) SDL_DestroyTexture(lit_);
+  if (light_) SDL_DestroyTexture(light_);
+  lit_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  light_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                             std::max(1, w / kLightMapDivisor), std::max(1, h / kLightMapDivisor));
+  targetW_ = w;
+  targetH_ = h;
+  if (!lit_ || !light_) {
+    log::Error("cannot make the light targets: {}", SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureScaleMode(light_, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(light_, SDL_BLENDMODE_MOD);
+  premultipliedWorks_ = SDL_SetTextureBlendMode(lit_, premultiplied_) == 0;
+  if (!premultipliedWorks_) SDL_SetTextureBlendMode(lit_, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+void DisplayImpl::SetTarget(Target t) {
+  SDL_SetRenderTarget(renderer_, t == Target::Screen ? nullptr : t == Target::Lit ? lit_ : light_);
+}
+
+void DisplayImpl::Clear(Color c) {
+  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  SDL_RenderClear(renderer_);
+}
+
+void DisplayImpl::Fill(const SDL_Rect& rect, Color c) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  SDL_RenderFillRect(renderer_, &rect);
+}
+
+void DisplayImpl::SetClip(const SDL_Rect* rect) { SDL_RenderSetClipRect(renderer_, rect); }
+
+SDL_Texture* DisplayImpl::Upload(const Texture& texture) {
+  auto it = uploads_.find(texture.id());
+  if (it != uploads_.end() && it->second.version == texture.version()) return it->second.texture;
+  if (it != uploads_.end()) {
+    SDL_DestroyTexture(it->second.texture);
+    uploads_.erase(it);
+  }
+  if (texture.width() <= 0 || texture.height() <= 0) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
+                                     texture.height());
+  if (!t) {
+    log::Error("cannot upload a {} x {} texture: {}", texture.width(), texture.height(), SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(t, nullptr, texture.pixels().data(), texture.width() * 4);
+  SDL_SetTextureScaleMode(t, texture.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  uploads_[texture.id()] = {texture.weak_from_this(), t, texture.version()};
+  return t;
+}
+
+void DisplayImpl::Purge() {
+  for (auto it = uploads_.begin(); it != uploads_.end();) {
+    if (it->second.owner.expired()) {
+      SDL_DestroyTexture(it->second.texture);
+      it = uploads_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void DisplayImpl::Geometry(const Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                           const std::vector<int>& indices, SDL_BlendMode blend) {
+  SDL_Texture* t = texture ? Upload(*texture) : nullptr;
+  if (texture && !t) return;
+  if (t) {
+    SDL_SetTextureBlendMode(t, blend);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+  }
+  SDL_RenderGeometry(renderer_, t, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+void DisplayImpl::MultiplyLitByLight() {
+  SetTarget(Target::Lit);
+  SDL_RenderCopy(renderer_, light_, nullptr, nullptr);
+}
+
+void DisplayImpl::CompositeLit() {
+  SetTarget(Target::Screen);
+  SDL_RenderCopy(renderer_, lit_, nullptr, nullptr);
+}
+
+void DisplayImpl::Present() {
+  SDL_RenderPresent(renderer_);
+  if (++framesSincePurge_ >= kPurgeEvery) {
+    framesSincePurge_ = 0;
+    Purge();
+  }
+}
+
+bool DisplayImpl::SavePng(const std::string& file) const {
+  if (surface_) {
+    SDL_RenderFlush(renderer_);
+    return IMG_SavePNG(surface_, file.c_str()) == 0;
+  }
+  const int w = width(), h = height();
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return false;
+  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch);
+  const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+bool DisplayImpl::ReadRgba(int& w, int& h, std::vector<uint8_t>& rgba) const {
+  w = width();
+  h = height();
+  rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
+  SDL_RenderFlush(renderer_);
+  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4) == 0;
+}
+
+Color DisplayImpl::ReadPixel(int x, int y) const {
+  const int w = width(), h = height();
+  if (x < 0 || y < 0 || x >= w || y >= h) return Color::Clear();
+  const int row = h - 1 - y;  // bottom-left origin to SDL's top-left
+  Uint32 pixel = 0;
+  if (surface_) {
+    SDL_RenderFlush(renderer_);
+    pixel = static_cast<const Uint32*>(surface_->pixels)[static_cast<size_t>(row) * (surface_->pitch / 4) + x];
+  } else {
+    SDL_Rect r{x, row, 1, 1};
+    SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+  }
+  return {((pixel >> 16) & 0xff) / 255.0f, ((pixel >> 8) & 0xff) / 255.0f, (pixel & 0xff) / 255.0f,
+          ((pixel >> 24) & 0xff) / 255.0f};
+}
+
+void DisplayImpl::SetCursor(const Picture* picture, float hotX, float hotY) {
+  cursorName = picture ? picture->name : std::string();
+  if (headless()) return;
+  SDL_Cursor* next = nullptr;
+  if (picture && picture->texture) {
+    const Texture& t = *picture->texture;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, picture->w, picture->h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s) {
+      for (int y = 0; y < picture->h; ++y)
+        std::copy_n(t.pixels().data() + (static_cast<size_t>(picture->y + y) * t.width() + picture->x) * 4,
+                    static_cast<size_t>(picture->w) * 4, static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+      next = SDL_CreateColorCursor(s, static_cast<int>(hotX), static_cast<int>(hotY));
+      SDL_FreeSurface(s);
+    }
+  }
+  SDL_SetCursor(next ? next : SDL_GetDefaultCursor());
+  if (cursor_) SDL_FreeCursor(cursor_);
+  cursor_ = next;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Display::Display(std::unique_ptr<DisplayImpl> impl) : impl_(std::move(impl)) {}
+Display::~Display() = default;
+
+std::unique_ptr<Display> Display::Headless(int width, int height) {
+  SetHints();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    log::Error("cannot make a {} x {} picture: {}", width, height, SDL_GetError());
+    return nullptr;
+  }
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  if (!r) {
+    log::Error("cannot make the software renderer: {}", SDL_GetError());
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::unique_ptr<Display>(new Display(std::make_unique<DisplayImpl>(nullptr, surface, r)));
+}
+
+std::unique_ptr<Display> Display::ForWindow(SDL_Window* window) {
+  SetHints();
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    log::Error("cannot make a renderer for the window: {}", SDL_GetError());
+    return nullptr;
+  }
+  return std::unique_ptr<Display>(new Display(std::make_unique<DisplayImpl>(window, nullptr, r)));
+}
+
+int Display::width() const { return impl_->width(); }
+int Display::height() const { return impl_->height(); }
+bool Display::headless() const { return impl_->headless(); }
+void Display::Present() { impl_->Present(); }
+bool Display::SavePng(const std::filesystem::path& file) const { return impl_->SavePng(file.string()); }
+Color Display::ReadPixel(int x, int y) const { return impl_->ReadPixel(x, y); }
+bool Display::ReadRgba(int& width, int& height, std::vector<uint8_t>& rgba) const {
+  return impl_->ReadRgba(width, height, rgba);
+}
+void Display::SetCursor(const Picture* picture, Vec2 hotSpot) { impl_->SetCursor(picture, hotSpot.x, hotSpot.y); }
+const std::string& Display::cursorName() const { return impl_->cursorName; }
+
+}  // namespace eng

@@ -1,0 +1,76 @@
+// The SDL side of a display (inside engine/render only): the renderer, its targets, uploaded
+// textures and the calls the frame is drawn with.
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+#include <vector>
+
+namespace eng {
+
+class Texture;
+struct Picture;
+
+enum class Target { Screen, Lit, LightMap };
+
+class DisplayImpl {
+ public:
+  static constexpr int kLightMapDivisor = 2;  ///< The light map has half the window's pixels a side.
+
+  DisplayImpl(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
+  ~DisplayImpl();
+
+  int width() const;
+  int height() const;
+  bool headless() const { return window_ == nullptr; }
+
+  /// Makes sure the lit and light-map targets match the output size.
+  bool PrepareTargets();
+  void SetTarget(Target t);
+  void Clear(Color c);
+  /// Fills a rectangle (pixels from the top left) on the current target, replacing what is there.
+  void Fill(const SDL_Rect& rect, Color c);
+  void SetClip(const SDL_Rect* rect);
+  /// Draws triangles on the current target.
+  void Geometry(const Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                SDL_BlendMode blend);
+  /// Lit target *= light map.
+  void MultiplyLitByLight();
+  /// Lit target over the screen.
+  void CompositeLit();
+  void Present();
+  bool SavePng(const std::string& file) const;
+  bool ReadRgba(int& width, int& height, std::vector<uint8_t>& rgba) const;
+  Color ReadPixel(int x, int y) const;
+  void SetCursor(const Picture* picture, float hotX, float hotY);
+  std::string cursorName;
+
+ private:
+  SDL_Texture* Upload(const Texture& texture);
+  void Purge();
+
+  SDL_Window* window_;
+  SDL_Surface* surface_;  ///< Headless output; owned.
+  SDL_Renderer* renderer_;
+  SDL_Texture* lit_ = nullptr;
+  SDL_Texture* light_ = nullptr;
+  int targetW_ = 0, targetH_ = 0;
+  SDL_BlendMode premultiplied_;
+  bool premultipliedWorks_ = false;
+  struct Uploaded {
+    std::weak_ptr<const Texture> owner;
+    SDL_Texture* texture;
+    unsigned version;
+  };
+  std::unordered_map<uint64_t, Uploaded> uploads_;
+  int framesSincePurge_ = 0;
+  SDL_Cursor* cursor_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,192 @@
+// Textures from pixels, and the index of named pictures from atlas manifests and PNG files.
+#include "engine/render/picture.h"
+
+#include "engine/core/log.h"
+#include "engine/render/image_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <fstream>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace eng {
+
+namespace {
+std::atomic<uint64_t> nextTextureId{1};
+constexpr int kManifestFormat = 1;
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> rgba) {
+  std::shared_ptr<Texture> t(new Texture());
+  t->id_ = nextTextureId++;
+  t->Update(width, height, std::move(rgba));
+  return t;
+}
+
+void Texture::Update(int width, int height, std::vector<uint8_t> rgba) {
+  const size_t want = static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)) * 4;
+  if (rgba.size() != want) {
+    log::Error("texture pixels: {} bytes for {} x {}", rgba.size(), width, height);
+    rgba.assign(want, 0);
+  }
+  width_ = width;
+  height_ = height;
+  pixels_ = std::move(rgba);
+  ++version_;
+}
+
+float Texture::AlphaAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  return pixels_[(static_cast<size_t>(y) * width_ + x) * 4 + 3] / 255.0f;
+}
+
+namespace {
+
+/// Where a picture of an atlas lies, before its page is loaded.
+struct AtlasEntry {
+  Picture picture;  ///< Without texture until first use.
+  std::filesystem::path pageFile;
+};
+
+struct Library {
+  std::mutex mutex;
+  bool indexed = false;
+  std::unordered_map<std::string, AtlasEntry> atlas;  ///< By lower-case name.
+  std::unordered_map<std::string, std::shared_ptr<const Picture>> loaded;
+  std::unordered_map<std::string, std::shared_ptr<Texture>> pages;  ///< By file path.
+  std::unordered_set<std::string> reported;  ///< Unknown names already logged.
+};
+
+Library& L() {
+  static Library lib;
+  return lib;
+}
+
+void ReadManifest(Library& lib, const std::filesystem::path& file) {
+  std::ifstream in(file);
+  nlohmann::json j;
+  try {
+    in >> j;
+  } catch (const std::exception& e) {
+    log::Error("{}: not an atlas manifest: {}", file.generic_string(), e.what());
+    return;
+  }
+  if (j.value("format", 0) != kManifestFormat) {
+    log::Error("{}: atlas manifest format {} (expected {})", file.generic_string(), j.value("format", 0),
+               kManifestFormat);
+    return;
+  }
+  for (const auto& p : j.value("pictures", nlohmann::json::array())) {
+    AtlasEntry e;
+    e.picture.name = p.value("name", "");
+    e.picture.x = p.value("x", 0);
+    e.picture.y = p.value("y", 0);
+    e.picture.w = p.value("w", 0);
+    e.picture.h = p.value("h", 0);
+    e.picture.ppu = p.value("ppu", Pictures::kDefaultPpu);
+    if (e.picture.ppu <= 0) e.picture.ppu = Pictures::kDefaultPpu;
+    const auto pivot = p.value("pivot", std::vector<float>{0.5f, 0.5f});
+    if (pivot.size() == 2) e.picture.pivot = {pivot[0] * e.picture.w, pivot[1] * e.picture.h};
+    e.pageFile = file.parent_path() / p.value("page", "");
+    std::string key = ToLower(e.picture.name);
+    // The first root wins, as for every resource.
+    if (!key.empty()) lib.atlas.emplace(std::move(key), std::move(e));
+  }
+}
+
+void Index(Library& lib) {
+  if (lib.indexed) return;
+  lib.indexed = true;
+  for (const std::string& path : Resources::List("atlases", ".json"))
+    if (auto file = Resources::Find(path, {".json"})) ReadManifest(lib, *file);
+}
+
+std::shared_ptr<Texture> Page(Library& lib, const std::filesystem::path& file) {
+  const std::string key = file.generic_string();
+  if (auto it = lib.pages.find(key); it != lib.pages.end()) return it->second;
+  ImagePixels img;
+  std::string error;
+  if (!LoadPng(file, img, &error)) {
+    log::Error("picture page {}: {}", key, error);
+    return nullptr;
+  }
+  auto tex = Texture::FromPixels(img.width, img.height, std::move(img.rgba));
+  lib.pages[key] = tex;
+  return tex;
+}
+
+std::shared_ptr<const Picture> FindLocked(Library& lib, std::string_view name, bool load) {
+  Index(lib);
+  const std::string key = ToLower(name);
+  if (auto it = lib.loaded.find(key); it != lib.loaded.end()) return it->second;
+  if (auto it = lib.atlas.find(key); it != lib.atlas.end()) {
+    if (!load) return std::make_shared<Picture>(it->second.picture);
+    auto page = Page(lib, it->second.pageFile);
+    if (!page) return nullptr;
+    auto pic = std::make_shared<Picture>(it->second.picture);
+    pic->texture = std::move(page);
+    lib.loaded[key] = pic;
+    return pic;
+  }
+  auto file = Resources::Find(name, {".png"});
+  if (!file || ToLower(file->extension().string()) != ".png") return nullptr;
+  if (!load) return std::make_shared<Picture>();
+  auto tex = Page(lib, *file);
+  if (!tex) return nullptr;
+  auto pic = Pictures::Whole(tex, Pictures::kDefaultPpu, {0.5f, 0.5f}, std::string(name));
+  lib.loaded[key] = pic;
+  return pic;
+}
+
+}  // namespace
+
+std::shared_ptr<const Picture> Pictures::Find(std::string_view name) {
+  Library& lib = L();
+  std::lock_guard lock(lib.mutex);
+  auto pic = FindLocked(lib, name, true);
+  if (!pic && !name.empty() && lib.reported.insert(ToLower(name)).second) log::Error("unknown picture '{}'", name);
+  return pic;
+}
+
+bool Pictures::Exists(std::string_view name) {
+  Library& lib = L();
+  std::lock_guard lock(lib.mutex);
+  return FindLocked(lib, name, false) != nullptr;
+}
+
+void Pictures::Add(std::shared_ptr<const Picture> picture) {
+  Library& lib = L();
+  std::lock_guard lock(lib.mutex);
+  lib.loaded[ToLower(picture->name)] = std::move(picture);
+}
+
+std::shared_ptr<const Picture> Pictures::Whole(std::shared_ptr<Texture> texture, float ppu, Vec2 pivot,
+                                               std::string name) {
+  auto pic = std::make_shared<Picture>();
+  pic->name = std::move(name);
+  pic->w = texture->width();
+  pic->h = texture->height();
+  pic->ppu = ppu > 0 ? ppu : kDefaultPpu;
+  pic->pivot = {pivot.x * pic->w, pivot.y * pic->h};
+  pic->texture = std::move(texture);
+  return pic;
+}
+
+void Pictures::Refresh() {
+  Library& lib = L();
+  std::lock_guard lock(lib.mutex);
+  lib.indexed = false;
+  lib.atlas.clear();
+  lib.loaded.clear();
+  lib.pages.clear();
+  lib.reported.clear();
+}
+
+void Pictures::RegisterKind() {
+  Resources::RegisterKind(PictureTag::kKind, [](const std::string& path) { return Exists(path); });
+}
+
+}  // namespace eng

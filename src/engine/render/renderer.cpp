@@ -1,0 +1,334 @@
+// The frame's drawing: collect quads, sort, draw the light map, then the quads in batches, lit
+// stretches multiplied by the light map.
+#include "engine/render/renderer.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_follow.h"
+#include "engine/render/display.h"
+#include "engine/render/display_impl.h"
+#include "engine/render/light.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/rain.h"
+#include "engine/render/trail.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+constexpr int kDefaultWidth = 1136, kDefaultHeight = 640;  ///< Pixels of the default window.
+constexpr int kLightSegments = 32;                          ///< Triangles of a lamp's full circle.
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+/// World units to pixels of a target (top-left origin), for one view.
+struct PixelMap {
+  float ax, bx, ay, by;
+  PixelMap(const View& v, float divisor) {
+    const Vec2 lo = v.min();
+    ax = v.viewportW / (2 * v.halfWidth) / divisor;
+    bx = (v.viewportX - lo.x * v.viewportW / (2 * v.halfWidth)) / divisor;
+    const float cy = v.viewportH / (2 * v.halfHeight);
+    ay = -cy / divisor;
+    by = (v.windowHeight - v.viewportY + lo.y * cy) / divisor;
+  }
+  SDL_FPoint operator()(Vec2 p) const { return {ax * p.x + bx, ay * p.y + by}; }
+};
+
+using Clock = std::chrono::steady_clock;
+
+/// Adds the time of its life to a counter of milliseconds.
+class Timed {
+ public:
+  explicit Timed(double& ms) : ms_(ms), start_(Clock::now()) {}
+  ~Timed() { ms_ += std::chrono::duration<double, std::milli>(Clock::now() - start_).count(); }
+  Timed(const Timed&) = delete;
+  Timed& operator=(const Timed&) = delete;
+
+ private:
+  double& ms_;
+  Clock::time_point start_;
+};
+
+SDL_BlendMode ToSdl(Blend b) { return b == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+class Batcher {
+ public:
+  Batcher(DisplayImpl& d, Renderer::Stats& s) : d_(d), stats_(s) {}
+  void Add(const Quad& q, const PixelMap& map, const SDL_Rect* clip) {
+    const SDL_BlendMode blend = ToSdl(q.blend);
+    if (!vertices_.empty() && (q.texture != texture_ || blend != blend_ || !SameClip(clip))) Flush();
+    texture_ = q.texture;
+    blend_ = blend;
+    hasClip_ = clip != nullptr;
+    if (clip) clip_ = *clip;
+    const SDL_Color c = ToSdl(q.color);
+    const int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < 4; ++i)
+      vertices_.push_back({map(q.corners[i]), c, {q.uv[i].x, q.uv[i].y}});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+  }
+  void Flush() {
+    if (vertices_.empty()) return;
+    Timed t(stats_.backendMs);
+    d_.SetClip(hasClip_ ? &clip_ : base_);
+    d_.Geometry(texture_, vertices_, indices_, blend_);
+    ++stats_.batches;
+    vertices_.clear();
+    indices_.clear();
+  }
+  void SetBaseClip(const SDL_Rect* r) { base_ = r; }
+
+ private:
+  bool SameClip(const SDL_Rect* c) const {
+    if (!c || !hasClip_) return !c && !hasClip_;
+    return c->x == clip_.x && c->y == clip_.y && c->w == clip_.w && c->h == clip_.h;
+  }
+  DisplayImpl& d_;
+  Renderer::Stats& stats_;
+  const Texture* texture_ = nullptr;
+  SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+  bool hasClip_ = false;
+  SDL_Rect clip_{};
+  const SDL_Rect* base_ = nullptr;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+template <class T, class F>
+void ForEachEnabled(World& w, F&& f) {
+  for (T* c : w.FindObjectsOfType<T>())
+    if (c->enabled()) w.Guard(c, "frame", [&] { f(*c); });
+}
+
+/// Adds a lamp or a spot to the light map: full colour at the centre (and out to the inner
+/// radius), fading to nothing at the radius.
+void DrawLamp(DisplayImpl& d, const Light& light, const PixelMap& map, float pixelsPerUnit) {
+  const Vec2 centre = light.transform().TransformPoint({0, 0});
+  const SDL_FPoint c = map(centre);
+  const float outer = light.radius * pixelsPerUnit;
+  const float inner = std::clamp(light.innerRadius, 0.0f, light.radius) * pixelsPerUnit;
+  const Color lit{light.color.r * light.intensity, light.color.g * light.intensity, light.color.b * light.intensity, 1};
+  const SDL_Color full = ToSdl(lit), none{0, 0, 0, 255};
+  const float fullSegment = 2 * kPi / kLightSegments;
+  // Half a segment off the axes, so no edge of the fan runs along a pixel row and is added twice.
+  float start = fullSegment / 2, sweep = 2 * kPi;
+  if (light.kind == Light::Kind::Spot) {
+    const Vec2 up = light.transform().up();
+    sweep = std::clamp(light.spotAngle, 0.0f, 360.0f) * kDegToRad;
+    start = std::atan2(up.y, up.x) - sweep / 2;
+  }
+  const int segments = std::max(3, static_cast<int>(std::ceil(kLightSegments * sweep / (2 * kPi))));
+  std::vector<SDL_Vertex> v;
+  std::vector<int> idx;
+  v.push_back({c, full, {0, 0}});
+  for (int i = 0; i <= segments; ++i) {
+    const float a = start + sweep * static_cast<float>(i) / static_cast<float>(segments);
+    // Screen y runs down, so the world angle turns the other way.
+    const float dx = std::cos(a), dy = -std::sin(a);
+    v.push_back({{c.x + dx * inner, c.y + dy * inner}, full, {0, 0}});
+    v.push_back({{c.x + dx * outer, c.y + dy * outer}, none, {0, 0}});
+  }
+  for (int i = 0; i < segments; ++i) {
+    const int a = 1 + 2 * i, b = a + 2;
+    if (inner > 0) {
+      for (int k : {0, a, b}) idx.push_back(k);
+    } else {
+      for (int k : {0, a + 1, b + 1}) idx.push_back(k);
+    }
+    if (inner > 0)
+      for (int k : {a, a + 1, b + 1, a, b + 1, b}) idx.push_back(k);
+  }
+  d.Geometry(nullptr, v, idx, SDL_BLENDMODE_ADD);
+}
+
+}  // namespace
+
+Renderer::Renderer(World& world) : world_(world), list_(View::Make({0, 0}, View::kDefaultHalfHeight, kDefaultWidth, kDefaultHeight)) {
+  phaseId_ = world_.OnPhase(Phase::Draw, [this] { Draw(); }, kDrawOrder);
+  animationPhase_ = world_.OnPhase(Phase::Animation, [this] {
+    const TimeState& t = world_.time();
+    ForEachEnabled<ParticleSystem>(world_, [&](ParticleSystem& p) { p.Simulate(t); });
+    ForEachEnabled<TrailRenderer>(world_, [&](TrailRenderer& p) { p.Simulate(t); });
+  });
+  cameraPhase_ = world_.OnPhase(Phase::Camera, [this] {
+    ForEachEnabled<CameraFollow>(world_, [](CameraFollow& f) { f.StepCamera(); });
+    const View v = view();
+    ForEachEnabled<Rain>(world_, [&](Rain& r) { r.Simulate(world_.time(), v); });
+  });
+}
+
+Renderer::~Renderer() {
+  world_.RemovePhase(phaseId_);
+  world_.RemovePhase(animationPhase_);
+  world_.RemovePhase(cameraPhase_);
+}
+
+void Renderer::Attach(std::unique_ptr<Display> display) { display_ = std::move(display); }
+
+void Renderer::OpenHeadless(int width, int height) { Attach(Display::Headless(width, height)); }
+
+Camera* Renderer::mainCamera() const {
+  Camera* first = nullptr;
+  for (Camera* c : world_.FindObjectsOfType<Camera>()) {
+    if (!c->enabled()) continue;
+    if (c->gameObject().CompareTag("MainCamera")) return c;
+    if (!first) first = c;
+  }
+  return first;
+}
+
+View Renderer::view() const {
+  const int w = display_ ? display_->width() : kDefaultWidth;
+  const int h = display_ ? display_->height() : kDefaultHeight;
+  if (Camera* c = mainCamera()) {
+    const Vec3 p = c->transform().position();
+    return View::Make(Vec2(p.x, p.y) + c->shakeOffset, c->orthographicSize, w, h);
+  }
+  return View::Make({0, 0}, View::kDefaultHalfHeight, w, h);
+}
+
+int Renderer::AddSource(std::function<void(DrawList&)> source) {
+  sources_.push_back({++nextSourceId_, std::move(source)});
+  return nextSourceId_;
+}
+
+void Renderer::RemoveSource(int id) {
+  std::erase_if(sources_, [id](const Source& s) { return s.id == id; });
+}
+
+void Renderer::Draw() {
+  stats_ = {};
+  if (!display_) return;
+  Timed whole(stats_.drawMs);
+  DisplayImpl& d = display_->impl();
+  const View v = view();
+  list_.SetView(v);
+  list_.Clear();
+  for (Drawable* drawable : world_.FindObjectsOfType<Drawable>())
+    if (drawable->enabled()) world_.Guard(drawable, "Draw", [&] { drawable->Draw(list_); });
+  for (auto& s : sources_) world_.Guard(nullptr, "draw source", [&] { s.f(list_); });
+
+  auto& entries = list_.entries();
+  stats_.quads = static_cast<int>(entries.size());
+  stats_.culled = list_.culled();
+  sorted_.resize(entries.size());
+  for (uint32_t i = 0; i < sorted_.size(); ++i) sorted_[i] = i;
+  std::sort(sorted_.begin(), sorted_.end(), [&](uint32_t a, uint32_t b) {
+    const DrawKey& ka = entries[a].quad.key;
+    const DrawKey& kb = entries[b].quad.key;
+    if (ka.layer != kb.layer) return ka.layer < kb.layer;
+    if (ka.order != kb.order) return ka.order < kb.order;
+    if (ka.z != kb.z) return ka.z > kb.z;
+    return entries[a].serial < entries[b].serial;
+  });
+
+  // The light map: ambient from the global lights, lamps and spots added on top.
+  std::vector<Light*> lamps;
+  Color ambient{0, 0, 0, 1};
+  bool anyLight = false;
+  for (Light* l : world_.FindObjectsOfType<Light>()) {
+    if (!l->enabled()) continue;
+    anyLight = true;
+    if (l->kind == Light::Kind::Global) {
+      ambient.r += l->color.r * l->intensity;
+      ambient.g += l->color.g * l->intensity;
+      ambient.b += l->color.b * l->intensity;
+      continue;
+    }
+    const Vec2 p = l->transform().TransformPoint({0, 0});
+    if (v.Overlaps(p - Vec2(l->radius), p + Vec2(l->radius))) lamps.push_back(l);
+  }
+  const bool lighting = anyLight && d.PrepareTargets();
+  if (lighting) {
+    Timed t(stats_.backendMs);
+    d.SetTarget(Target::LightMap);
+    d.SetClip(nullptr);
+    d.Clear(ambient);
+    const PixelMap lightMap(v, DisplayImpl::kLightMapDivisor);
+    const float ppu = v.viewportH / (2 * v.halfHeight) / DisplayImpl::kLightMapDivisor;
+    for (Light* l : lamps) DrawLamp(d, *l, lightMap, ppu);
+    stats_.lights = static_cast<int>(lamps.size());
+  }
+
+  const PixelMap map(v, 1);
+  const SDL_Rect viewport{static_cast<int>(std::lround(v.viewportX)),
+                          static_cast<int>(std::lround(v.windowHeight - v.viewportY - v.viewportH)),
+                          static_cast<int>(std::lround(v.viewportW)), static_cast<int>(std::lround(v.viewportH))};
+  const Camera* cam = mainCamera();
+  {
+    Timed t(stats_.backendMs);
+    d.SetTarget(Target::Screen);
+    d.SetClip(nullptr);
+    d.Clear(Color::Black());
+    d.Fill(viewport, cam ? cam->background : Color::Black());
+  }
+
+  Batcher batch(d, stats_);
+  batch.SetBaseClip(&viewport);
+  std::vector<SDL_Rect> clips;
+  for (const auto& c : list_.clips()) {
+    const SDL_FPoint a = map(c[0]), b = map(c[1]);
+    SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(b.y)),
+               static_cast<int>(std::ceil(b.x - a.x)), static_cast<int>(std::ceil(a.y - b.y))};
+    SDL_Rect both;
+    if (!SDL_IntersectRect(&r, &viewport, &both)) both = {0, 0, 0, 0};
+    clips.push_back(both);
+  }
+  bool inLit = false;
+  auto endLit = [&] {
+    batch.Flush();
+    Timed t(stats_.backendMs);
+    d.SetClip(nullptr);
+    d.MultiplyLitByLight();
+    d.CompositeLit();
+    inLit = false;
+  };
+  for (uint32_t i : sorted_) {
+    const Quad& q = entries[i].quad;
+    const bool lit = lighting && q.material == Material::Lit;
+    if (lit != inLit) {
+      if (inLit) {
+        endLit();
+      } else {
+        batch.Flush();
+        Timed t(stats_.backendMs);
+        d.SetTarget(Target::Lit);
+        d.SetClip(nullptr);
+        d.Clear(Color::Clear());
+        inLit = true;
+        ++stats_.litRuns;
+      }
+    }
+    const SDL_Rect* clip = q.clip >= 0 && q.clip < static_cast<int>(clips.size()) ? &clips[q.clip] : nullptr;
+    batch.Add(q, map, clip);
+  }
+  if (inLit) endLit();
+  batch.Flush();
+  d.SetClip(nullptr);
+}
+
+void Renderer::Present() {
+  if (display_) display_->Present();
+}
+
+bool Renderer::SavePng(const std::filesystem::path& file) const { return display_ && display_->SavePng(file); }
+
+Color Renderer::ReadPixel(int x, int y) const { return display_ ? display_->ReadPixel(x, y) : Color::Black(); }
+
+void Renderer::SetCursor(const PicturePath& picture, Vec2 hotSpot) {
+  auto pic = Pictures::Find(picture.path);
+  if (display_) display_->SetCursor(pic.get(), hotSpot);
+}
+
+void Renderer::ResetCursor() {
+  if (display_) display_->SetCursor(nullptr, {0, 0});
+}
+
+}  // namespace eng

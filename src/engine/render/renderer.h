@@ -1,0 +1,82 @@
+// The world's drawing: at Phase::Draw it asks every Drawable (and every added source) for quads,
+// sorts, culls and batches them, draws the lit ones under the light map and the unlit ones over
+// it, into the attached display. Present() shows the frame.
+#pragma once
+
+#include "engine/core/world.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/picture.h"
+#include "engine/render/view.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Display;
+class Camera;
+
+class Renderer final : public WorldService {
+ public:
+  static constexpr int kDrawOrder = 1000;  ///< Order of the drawing within Phase::Draw.
+
+  explicit Renderer(World& world);
+  ~Renderer() override;
+
+  /// Frames go to `display` from now on (null: none, and Draw does nothing).
+  void Attach(std::unique_ptr<Display> display);
+  /// Shortcut: attaches an off-screen display of that size.
+  void OpenHeadless(int width, int height);
+  Display* display() const { return display_.get(); }
+
+  /// The view of the main camera (or a default view at the origin) for the display's size
+  /// (1136 x 640 without a display).
+  View view() const;
+  /// The enabled Camera on an active object tagged "MainCamera", else the first one; may be null.
+  Camera* mainCamera() const;
+
+  /// Adds a function asked for quads every frame, after the Drawables; returns an id.
+  int AddSource(std::function<void(DrawList&)> source);
+  void RemoveSource(int id);
+
+  /// Draws the frame now (Phase::Draw does it every frame).
+  void Draw();
+  void Present();
+  bool SavePng(const std::filesystem::path& file) const;
+  /// A pixel of the last frame, (x, y) from the bottom left; black without a display.
+  Color ReadPixel(int x, int y) const;
+
+  /// The mouse cursor: a picture with its hot spot (pixels from its top left), or the system one.
+  void SetCursor(const PicturePath& picture, Vec2 hotSpot);
+  void ResetCursor();
+
+  struct Stats {
+    int quads = 0;    ///< Drawn after culling.
+    int culled = 0;   ///< Dropped as outside the view.
+    int batches = 0;  ///< Geometry calls.
+    int lights = 0;
+    int litRuns = 0;  ///< Stretches of lit quads multiplied by the light map.
+    double drawMs = 0;     ///< Wall time of the last Draw.
+    double backendMs = 0;  ///< Of that, time inside SDL's renderer (rasterising, when in software).
+  };
+  const Stats& stats() const { return stats_; }
+
+ private:
+  World& world_;
+  std::unique_ptr<Display> display_;
+  int phaseId_ = -1, animationPhase_ = -1, cameraPhase_ = -1;
+  struct Source {
+    int id;
+    std::function<void(DrawList&)> f;
+  };
+  std::vector<Source> sources_;
+  int nextSourceId_ = 0;
+  DrawList list_;
+  std::vector<uint32_t> sorted_;
+  Stats stats_;
+};
+
+}  // namespace eng

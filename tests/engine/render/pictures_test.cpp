@@ -1,0 +1,129 @@
+// Pictures by name from an atlas manifest and its page, and from plain PNG files; a missing
+// picture is a content error at load and draws nothing.
+#include "render_helpers.h"
+
+#include "engine/content/scenes.h"
+#include "engine/core/yaml.h"
+#include "engine/core/log.h"
+#include "engine/render/image_file.h"
+#include "engine/render/render_components.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kPageW = 64, kPageH = 32;
+
+class PictureFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / "houndfall_pictures_test";
+    fs::remove_all(root);
+    fs::create_directories(root / "atlases");
+    fs::create_directories(root / "Images/Plain");
+    // The page: red box at (2, 2) 20 x 10, blue box at (30, 2) 8 x 8, the rest transparent.
+    ImagePixels page{kPageW, kPageH, std::vector<uint8_t>(static_cast<size_t>(kPageW) * kPageH * 4, 0)};
+    auto paint = [&](int x0, int y0, int w, int h, Color c) {
+      for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) {
+          uint8_t* p = &page.rgba[(static_cast<size_t>(y) * kPageW + x) * 4];
+          p[0] = static_cast<uint8_t>(c.r * 255), p[1] = static_cast<uint8_t>(c.g * 255);
+          p[2] = static_cast<uint8_t>(c.b * 255), p[3] = 255;
+        }
+    };
+    paint(2, 2, 20, 10, {1, 0, 0});
+    paint(30, 2, 8, 8, {0, 0, 1});
+    ASSERT_TRUE(SavePng(root / "atlases/Prop_0.png", page));
+    std::ofstream(root / "atlases/Prop.json") << R"({
+      "format": 1, "atlas": "Prop", "padding": 2,
+      "pages": [{"file": "Prop_0.png", "w": 64, "h": 32}],
+      "pictures": [
+        {"name": "Images/Prop/101", "page": "Prop_0.png", "x": 2, "y": 2, "w": 20, "h": 10,
+         "pivot": [0.5, 1.0], "ppu": 4.0, "futureField": true},
+        {"name": "Images/Prop/Crates/big", "page": "Prop_0.png", "x": 30, "y": 2, "w": 8, "h": 8,
+         "pivot": [0, 0], "ppu": 2.0}
+      ]})";
+    ImagePixels plain{4, 4, std::vector<uint8_t>(64, 255)};
+    ASSERT_TRUE(SavePng(root / "Images/Plain/dot.png", plain));
+    Resources::SetRoots({root});
+    Resources::Refresh();
+    Pictures::Refresh();
+    RegisterRenderComponents();
+  }
+  void TearDown() override {
+    Pictures::Refresh();
+    fs::remove_all(root);
+  }
+  fs::path root;
+};
+
+TEST_F(PictureFiles, AtlasPicturesHaveTheirRectPivotAndScale) {
+  auto prop = Pictures::Find("images/prop/101");  // letter case is ignored
+  ASSERT_NE(prop, nullptr);
+  EXPECT_EQ(prop->name, "Images/Prop/101");
+  EXPECT_EQ(prop->x, 2);
+  EXPECT_EQ(prop->w, 20);
+  EXPECT_EQ(prop->h, 10);
+  EXPECT_EQ(prop->pivot, Vec2(10, 10));
+  EXPECT_EQ(prop->size(), Vec2(5, 2.5f));
+  EXPECT_EQ(prop->localMin(), Vec2(-2.5f, 0)) << "pivot at the bottom centre";
+  EXPECT_EQ(prop->localMax(), Vec2(2.5f, 2.5f));
+  ASSERT_NE(prop->texture, nullptr);
+  EXPECT_EQ(prop->texture->width(), kPageW);
+  EXPECT_EQ(prop->texture->AlphaAt(3, 3), 1);
+  EXPECT_EQ(prop->texture->AlphaAt(25, 3), 0);
+  auto crate = Pictures::Find("Images/Prop/Crates/big");
+  ASSERT_NE(crate, nullptr);
+  EXPECT_EQ(crate->texture, prop->texture) << "one page, loaded once";
+  EXPECT_EQ(crate->size(), Vec2(4, 4));
+
+  auto dot = Pictures::Find("Images/Plain/dot");
+  ASSERT_NE(dot, nullptr);
+  EXPECT_EQ(dot->size(), Vec2(1, 1));
+  EXPECT_TRUE(Pictures::Exists("Images/Plain/DOT"));
+  EXPECT_FALSE(Pictures::Exists("Images/Prop/999"));
+  EXPECT_TRUE(Resources::Exists("picture", "Images/Prop/101"));
+  EXPECT_FALSE(Resources::Exists("picture", "Images/Prop/999"));
+}
+
+TEST_F(PictureFiles, SpritesDrawAtlasPicturesAndAMissingOneIsAnErrorNamingIt) {
+  World world;
+  world.Service<Renderer>().OpenHeadless(test::kShotWidth, test::kShotHeight);
+  test::MakeCamera(world);
+  std::vector<std::string> errors;
+  const Value doc = ParseYaml(R"(
+- name: crate
+  at: [0, 0]
+  SpriteRenderer: {picture: Images/Prop/101}
+- name: ghost
+  SpriteRenderer: {picture: Images/Prop/999}
+)", "pictures.yaml");
+  EXPECT_FALSE(world.Service<Scenes>().LoadDocument(doc, "pictures", &errors));
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors.front().find("Images/Prop/999"), std::string::npos) << errors.front();
+  EXPECT_NE(errors.front().find("pictures.yaml:6"), std::string::npos) << errors.front();
+
+  GameObject* crate = world.CreateObject("crate");
+  auto* sprite = crate->AddComponent<SpriteRenderer>();
+  sprite->picture.path = "Images/Prop/101";
+  crate->transform().SetLocalScale(8.0f);  // 40 x 20 units, standing on y = 0
+  GameObject* ghost = world.CreateObject("ghost");
+  ghost->AddComponent<SpriteRenderer>()->picture.path = "Images/Prop/999";
+  log::Capture capture;
+  world.Step();
+  world.Step();
+  EXPECT_TRUE(test::Near(test::At(world, {0, 10}), {1, 0, 0}));
+  EXPECT_TRUE(test::Near(test::At(world, {0, -5}), {0, 0, 0}));
+  EXPECT_EQ(world.Service<Renderer>().stats().quads, 1);
+  EXPECT_TRUE(capture.Contains("unknown picture 'Images/Prop/999'"));
+  EXPECT_EQ(capture.errors.find("999"), capture.errors.rfind("999")) << "logged once, not every frame";
+}
+
+}  // namespace
+}  // namespace eng

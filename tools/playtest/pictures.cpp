@@ -1,0 +1,178 @@
+// Pictures of the running game: one frame (shot), the whole level (map), the real window (open).
+#include "app/boot.h"
+#include "commands.h"
+#include "engine/core/log.h"
+#include "engine/physics/collider2d.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/window_events.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/image_file.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "route.h"
+
+#include <fmt/core.h>
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace playtest {
+namespace fs = std::filesystem;
+namespace {
+constexpr int kShotWidth = 1136, kShotHeight = 640;  // pixels: the default window
+constexpr float kMapPixelsPerUnit = 2;                // half the art's resolution keeps maps small
+constexpr int kMapTile = 1024;                        // pixels per map tile side (square tiles)
+constexpr int kMaxMapSide = 16384;                    // pixels; larger levels are drawn smaller
+constexpr float kMapMargin = 20;                      // world units around everything drawn
+
+/// The camera drawing goes through; made when the scene has none.
+eng::Camera& CameraOf(eng::World& world) {
+  eng::Renderer& r = world.Service<eng::Renderer>();
+  if (eng::Camera* c = r.mainCamera()) return *c;
+  eng::GameObject* o = world.CreateObject("Main Camera");
+  o->SetTag("MainCamera");
+  return *o->AddComponent<eng::Camera>();
+}
+
+std::unique_ptr<eng::World> Start(Options& o, const std::string& scene) {
+  if (o.settings.dataDir.empty()) o.settings.dataDir = TemporaryDataFolder();
+  eng::DataFolder::Set(o.settings.dataDir);
+  o.settings.scene = scene;
+  return app::Boot(o.settings);
+}
+
+bool SaveFrame(eng::World& world, const fs::path& out) {
+  eng::Renderer& r = world.Service<eng::Renderer>();
+  if (!r.display()) r.OpenHeadless(kShotWidth, kShotHeight);
+  r.Draw();
+  std::error_code ec;
+  if (out.has_parent_path()) fs::create_directories(out.parent_path(), ec);
+  return r.SavePng(out);
+}
+}  // namespace
+
+void InstallPictureTaker() { Runner::PictureTaker() = SaveFrame; }
+
+int Shot(const Options& options, const std::string& scene, const fs::path& out, std::optional<eng::Vec2> at,
+         int frames) {
+  Options o = options;
+  auto world = Start(o, scene);
+  if (!world) return 1;
+  world->Service<eng::Renderer>().OpenHeadless(kShotWidth, kShotHeight);
+  for (int i = 0; i < frames; ++i) {
+    if (at) CameraOf(*world).transform().SetPosition(*at);  // again each frame: a follower may move it
+    world->Step();
+  }
+  if (at) CameraOf(*world).transform().SetPosition(*at);
+  if (!SaveFrame(*world, out)) {
+    eng::log::Error("cannot write {}", out.string());
+    return 1;
+  }
+  fmt::print("{}\n", out.string());
+  return eng::log::ErrorCount() == 0 ? 0 : 1;
+}
+
+int Map(const Options& options, const std::string& scene, const fs::path& out, bool colliders) {
+  Options o = options;
+  auto world = Start(o, scene);
+  if (!world) return 1;
+  world->Step();
+  // The level only: screen canvases (the HUD) would repeat on every tile.
+  for (eng::ui::Canvas* c : world->FindObjectsOfType<eng::ui::Canvas>())
+    if (c->mode == eng::ui::CanvasMode::Screen) c->gameObject().SetActive(false);
+  // Everything drawn or solid decides the picture's extent.
+  eng::Vec2 lo(1e9f), hi(-1e9f);
+  auto grow = [&](eng::Vec2 a, eng::Vec2 b) {
+    if (!std::isfinite(a.x) || !std::isfinite(b.x)) return;
+    lo = glm::min(lo, glm::min(a, b));
+    hi = glm::max(hi, glm::max(a, b));
+  };
+  for (eng::SpriteRenderer* s : world->FindObjectsOfType<eng::SpriteRenderer>()) {
+    eng::Vec2 a, b;
+    if (s->Bounds(a, b)) grow(a, b);
+  }
+  for (eng::Collider* c : world->FindObjectsOfType<eng::Collider>()) {
+    auto [a, b] = c->bounds();
+    grow(a, b);
+  }
+  if (lo.x > hi.x) {
+    lo = {-100, -100};
+    hi = {100, 100};
+  }
+  lo -= eng::Vec2(kMapMargin);
+  hi += eng::Vec2(kMapMargin);
+  float ppu = kMapPixelsPerUnit;
+  const float span = std::max(hi.x - lo.x, hi.y - lo.y);
+  if (span * ppu > kMaxMapSide) ppu = kMaxMapSide / span;
+  const int width = static_cast<int>(std::ceil((hi.x - lo.x) * ppu));
+  const int height = static_cast<int>(std::ceil((hi.y - lo.y) * ppu));
+
+  eng::Renderer& r = world->Service<eng::Renderer>();
+  r.OpenHeadless(kMapTile, kMapTile);
+  if (colliders) {
+    constexpr float kLine = 1;  // world units
+    r.AddSource([w = world.get()](eng::DrawList& list) {
+      for (eng::Collider* c : w->FindObjectsOfType<eng::Collider>()) {
+        auto [a, b] = c->bounds();
+        const eng::Color col = c->isTrigger ? eng::Color(1, 0.85f, 0.1f, 0.9f) : eng::Color(0.1f, 1, 0.3f, 0.9f);
+        const eng::DrawKey key{eng::SortingLayer::Overlay, 0, 0};
+        list.AddRect({a.x, a.y}, {b.x, a.y + kLine}, col, key);
+        list.AddRect({a.x, b.y - kLine}, {b.x, b.y}, col, key);
+        list.AddRect({a.x, a.y}, {a.x + kLine, b.y}, col, key);
+        list.AddRect({b.x - kLine, a.y}, {b.x, b.y}, col, key);
+      }
+    });
+  }
+  eng::Camera& cam = CameraOf(*world);
+  const float tileUnits = kMapTile / ppu;
+  cam.orthographicSize = tileUnits / 2;
+  eng::ImagePixels image;
+  image.width = width;
+  image.height = height;
+  image.rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+  std::vector<uint8_t> tile;
+  for (int ty = 0; ty * kMapTile < height; ++ty) {
+    for (int tx = 0; tx * kMapTile < width; ++tx) {
+      // Tile (tx, ty) counts from the picture's top left; the world's y grows upward.
+      const eng::Vec2 centre(lo.x + (tx + 0.5f) * tileUnits, hi.y - (ty + 0.5f) * tileUnits);
+      cam.transform().SetPosition(centre);
+      r.Draw();
+      int tw = 0, th = 0;
+      if (!r.display()->ReadRgba(tw, th, tile)) {
+        eng::log::Error("cannot read the drawn map tile");
+        return 1;
+      }
+      for (int y = 0; y < th; ++y) {
+        const int py = ty * kMapTile + y;
+        if (py >= height) break;
+        const int cols = std::min(tw, width - tx * kMapTile);
+        std::copy_n(tile.begin() + static_cast<std::ptrdiff_t>(y) * tw * 4, cols * 4,
+                    image.rgba.begin() + (static_cast<std::ptrdiff_t>(py) * width + tx * kMapTile) * 4);
+      }
+    }
+  }
+  std::error_code ec;
+  if (out.has_parent_path()) fs::create_directories(out.parent_path(), ec);
+  if (!eng::SavePng(out, image)) {
+    eng::log::Error("cannot write {}", out.string());
+    return 1;
+  }
+  fmt::print("{} ({} x {} px, {:.2f} px per unit)\n", out.string(), width, height, ppu);
+  return eng::log::ErrorCount() == 0 ? 0 : 1;
+}
+
+int Open(const Options& options, const std::string& scene) {
+  Options o = options;
+  auto world = Start(o, scene);
+  if (!world) return 1;
+  if (!eng::RunWindowed(*world, eng::WindowOptions{}, [] { return true; })) {
+    eng::log::Error("no window could be opened");
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace playtest
