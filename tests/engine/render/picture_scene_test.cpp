@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace eng {
@@ -127,7 +129,7 @@ TEST_F(PictureScene, CullsWhatLiesOutsideTheViewAndSavesThePicture) {
   EXPECT_EQ(stats.quads, 1);
   EXPECT_EQ(stats.culled, 2);
   EXPECT_EQ(stats.batches, 1);
-  const auto file = std::filesystem::temp_directory_path() / "houndfall_render_shot.png";
+  const auto file = std::filesystem::temp_directory_path() / ("houndfall_render_shot_" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(world.Service<Renderer>().SavePng(file));
   EXPECT_GT(std::filesystem::file_size(file), 0u);
   std::filesystem::remove(file);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -23,7 +25,10 @@ constexpr int kPageW = 64, kPageH = 32;
 class PictureFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / "houndfall_pictures_test";
+    // One folder per test and process: ctest runs the tests of this file side by side.
+    root = fs::temp_directory_path() /
+           ("houndfall_pictures_test_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     fs::create_directories(root / "atlases");
     fs::create_directories(root / "Images/Plain");
