@@ -18,16 +18,20 @@ struct Options {
   std::optional<std::filesystem::path> save;  ///< A save file to start from.
 };
 
-/// Loads every scene and template strictly; prints every problem. Returns the number of problems.
+/// Loads every scene, template and table strictly and checks every story text has its three
+/// languages; prints every problem. 0 when there is none.
 int Check(const Options& options);
+/// Story texts (content/Dialog_Text/**) that lack one of their languages, as messages.
+std::vector<std::string> MissingStoryLanguages();
 /// Plays a route; 0 when it passes.
 int Run(const Options& options, const std::filesystem::path& route);
 /// Random keys, clicks and touches for `frames` frames; 0 when nothing was logged as an error.
 int Monkey(const Options& options, const std::string& scene, int frames);
 
 /// One frame as a player sees it, after `frames` frames (optionally with the camera at `at`).
+/// With `hour`, the scene is told "SetHour" (the hour clock answers it) before the frames run.
 int Shot(const Options& options, const std::string& scene, const std::filesystem::path& out,
-         std::optional<eng::Vec2> at, int frames);
+         std::optional<eng::Vec2> at, int frames, std::optional<int> hour = std::nullopt);
 /// The whole level in one picture (with collider outlines when asked).
 int Map(const Options& options, const std::string& scene, const std::filesystem::path& out, bool colliders);
 /// The real window, starting in `scene`.

@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
   shot->add_option("out", shotOut, "PNG file to write")->required();
   shot->add_option("--at", at, "Camera position X,Y in world units");
   shot->add_option("--frames", shotFrames, "Frames to run first");
+  std::optional<int> hour;
+  shot->add_option("--hour", hour, "Hour of the day (0-23) told to the scene's clock")->check(CLI::Range(0, 23));
   common(shot);
   std::string mapScene, mapOut;
   bool colliders = false;
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
       }
       where = eng::Vec2(x, y);
     }
-    return playtest::Shot(o, shotScene, shotOut, where, shotFrames);
+    return playtest::Shot(o, shotScene, shotOut, where, shotFrames, hour);
   }
   if (*map) return playtest::Map(o, mapScene, mapOut, colliders);
   if (*open) return playtest::Open(o, openScene);

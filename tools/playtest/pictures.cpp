@@ -57,10 +57,11 @@ bool SaveFrame(eng::World& world, const fs::path& out) {
 void InstallPictureTaker() { Runner::PictureTaker() = SaveFrame; }
 
 int Shot(const Options& options, const std::string& scene, const fs::path& out, std::optional<eng::Vec2> at,
-         int frames) {
+         int frames, std::optional<int> hour) {
   Options o = options;
   auto world = Start(o, scene);
   if (!world) return 1;
+  if (hour) world->Broadcast("SetHour", static_cast<long long>(*hour));
   world->Service<eng::Renderer>().OpenHeadless(kShotWidth, kShotHeight);
   for (int i = 0; i < frames; ++i) {
     if (at) CameraOf(*world).transform().SetPosition(*at);  // again each frame: a follower may move it

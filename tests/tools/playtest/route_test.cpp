@@ -64,3 +64,31 @@ TEST_F(RouteTest, AChangedGoalFailsNamingItsStepAndFrame) {
 
 }  // namespace
 }  // namespace playtest
+
+#include "commands.h"
+#include "engine/render/image_file.h"
+
+namespace playtest {
+namespace {
+
+TEST(ShotTest, WritesAPictureWithTheSceneInIt) {
+  Options o;
+  o.settings.dataDir = TemporaryDataFolder();
+  const auto out = o.settings.dataDir / "sample.png";
+  ASSERT_EQ(Shot(o, "Sample", out, std::nullopt, 60), 0);
+  eng::ImagePixels image;
+  std::string error;
+  ASSERT_TRUE(eng::LoadPng(out, image, &error)) << error;
+  EXPECT_EQ(image.width, 1136);
+  EXPECT_EQ(image.height, 640);
+  // The crates and the title differ from the background colour somewhere.
+  const uint8_t* first = image.rgba.data();
+  size_t differing = 0;
+  for (size_t i = 0; i + 4 <= image.rgba.size(); i += 4)
+    if (std::abs(image.rgba[i] - first[0]) + std::abs(image.rgba[i + 1] - first[1]) + std::abs(image.rgba[i + 2] - first[2]) > 60)
+      ++differing;
+  EXPECT_GT(differing, 1000u);
+}
+
+}  // namespace
+}  // namespace playtest
