@@ -16,7 +16,8 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
       .Field("flipY", &SpriteRenderer::flipY)
       .Enum("sortingLayer", &SpriteRenderer::sortingLayer, HOUNDFALL_SORTING_LAYER_NAMES)
       .Field("sortingOrder", &SpriteRenderer::sortingOrder)
-      .Enum("material", &SpriteRenderer::material, HOUNDFALL_MATERIAL_NAMES);
+      .Enum("material", &SpriteRenderer::material, HOUNDFALL_MATERIAL_NAMES)
+      .Field("rig", &SpriteRenderer::rig);
 }
 
 void SpriteRenderer::SetPicture(std::string name) {
@@ -54,11 +55,35 @@ bool SpriteRenderer::Bounds(Vec2& lo, Vec2& hi) const {
   return true;
 }
 
+const SpriteRenderer* SpriteRenderer::RigRoot() const {
+  for (const GameObject* o = gameObject().parent(); o; o = o->parent())
+    if (const auto* s = o->GetComponent<SpriteRenderer>(); s && s->rig) return s;
+  return nullptr;
+}
+
 void SpriteRenderer::Draw(DrawList& list) {
   const Picture* p = resolved();
   if (!p) return;
-  list.AddPicture(*p, transform().World(), color, {sortingLayer, sortingOrder, transform().position().z}, material,
-                  flipX, flipY);
+  const SpriteRenderer* root = RigRoot();
+  if (!root) {
+    list.AddPicture(*p, transform().World(), color, {sortingLayer, sortingOrder, transform().position().z}, material,
+                    flipX, flipY);
+    return;
+  }
+  if (!root->enabled()) return;  // the whole rig is switched off
+  Affine world = transform().World();
+  if (root->flipX || root->flipY) {
+    // Mirror the part about the root's own axes, as if the root's picture were flipped.
+    const Affine& r = root->transform().World();
+    Affine inverse;
+    if (r.Invert(inverse)) {
+      const Affine flip{root->flipX ? -1.0f : 1.0f, 0, 0, root->flipY ? -1.0f : 1.0f, 0, 0};
+      world = r * flip * inverse * world;
+    }
+  }
+  const Color tint{color.r * root->color.r, color.g * root->color.g, color.b * root->color.b, color.a * root->color.a};
+  list.AddPicture(*p, world, tint, {root->sortingLayer, root->sortingOrder + sortingOrder, root->transform().position().z},
+                  material, flipX, flipY);
 }
 
 void SpriteRenderer::OnEnable() { world().Service<Renderer>(); }

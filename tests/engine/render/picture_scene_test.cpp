@@ -149,5 +149,37 @@ TEST_F(PictureScene, QuadsFromASourceAreClippedToTheirRectangle) {
   EXPECT_TRUE(Near(At(world, {-20, 0}), kBackdrop));
 }
 
+TEST_F(PictureScene, ACutOutRigTakesItsRootsTintFlipOrderAndSwitch) {
+  // A body with an arm to its right; a wall of order 5 stands over the arm's place.
+  GameObject* body = world.CreateObject("body");
+  auto* root = body->AddComponent<SpriteRenderer>();
+  root->SetPicture(Solid({kGrey}, 20, "torso"));
+  root->rig = true;
+  GameObject* arm = world.CreateObject("arm", body);
+  arm->transform().SetLocalPosition(Vec3(40, 0, 0));
+  auto* part = arm->AddComponent<SpriteRenderer>();
+  part->SetPicture(Solid({kGreen}, 20, "arm"));
+  part->sortingOrder = 1;
+  Sprite(world, "wall", Solid({kBlue}, 20, "wall"), {-40, 30}, SortingLayer::Default, 5);
+
+  world.Step();
+  EXPECT_TRUE(Near(At(world, {40, 0}), kGreen)) << At(world, {40, 0});
+  root->color = kRed;  // a hurt flash tints the whole rig
+  world.Step();
+  EXPECT_TRUE(Near(At(world, {40, 0}), Color(0, 0, 0))) << At(world, {40, 0});  // green times red
+  root->color = Color::White();
+  root->flipX = true;  // facing left: the arm swings to the other side
+  world.Step();
+  EXPECT_TRUE(Near(At(world, {-40, 0}), kGreen)) << At(world, {-40, 0});
+  EXPECT_TRUE(Near(At(world, {40, 0}), kBackdrop)) << At(world, {40, 0});
+  root->sortingOrder = 10;  // the rig's order lifts its parts over the wall
+  arm->transform().SetLocalPosition(Vec3(40, 30, 0));
+  world.Step();
+  EXPECT_TRUE(Near(At(world, {-40, 30}), kGreen)) << At(world, {-40, 30});
+  root->SetEnabled(false);  // switching the root off hides every part
+  world.Step();
+  EXPECT_TRUE(Near(At(world, {-40, 30}), kBlue)) << At(world, {-40, 30});
+}
+
 }  // namespace
 }  // namespace eng
