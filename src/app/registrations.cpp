@@ -9,6 +9,8 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/render_components.h"
 #include "engine/ui/register.h"
+#include "mechanisms/registrations.h"
+#include "player/registrations.h"
 #include "services/registrations.h"
 
 namespace app {
@@ -34,6 +36,8 @@ void RegisterComponents() {
   // Each folder's list, in the order of the code.
   RegisterEngineComponents();
   game::RegisterServiceComponents();
+  game::RegisterPlayerComponents();
+  game::RegisterMechanismsComponents();
 }
 
 }  // namespace app

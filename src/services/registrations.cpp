@@ -6,9 +6,18 @@
 #include "services/demo_json.h"
 #include "services/game_manager.h"
 #include "services/item_manager.h"
+#include "services/lang_button.h"
+#include "services/lang_sprite.h"
 #include "services/language_helper.h"
+#include "services/particle_auto_destruction.h"
+#include "services/particle_effect.h"
+#include "services/particle_recyle.h"
+#include "services/piece_petrols.h"
 #include "services/player_bag_manager.h"
+#include "services/pooled_sound.h"
 #include "services/rotate_over_time.h"
+#include "services/scene_enemy_sound.h"
+#include "services/sound_manager.h"
 
 namespace game {
 
@@ -22,6 +31,16 @@ void RegisterServiceComponents() {
   eng::Register<LanguageHelper>();
   eng::Register<RotateOverTime>();
   eng::Register<DemoJson>();
+  eng::Register<Lang_Button>();
+  eng::Register<Lang_Sprite>();
+  eng::Register<SoundManager>();
+  eng::Register<SceneEnemySound>();
+  eng::Register<RecyleSoundObject>();
+  eng::Register<EnemyDieSound>();
+  eng::Register<ParticleAutoDestruction>();
+  eng::Register<ParticleRecyle>();
+  eng::Register<ParticleEffect>();
+  eng::Register<PiecePetrols>();
 }
 
 }  // namespace game
