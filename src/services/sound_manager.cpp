@@ -1,6 +1,8 @@
 // Music, one-shots and the callers' sources behind the two switches of the settings layer.
 #include "services/sound_manager.h"
 
+#include "engine/ui/ui_system.h"
+
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scheduler.h"
@@ -49,6 +51,10 @@ void SoundManager::OnCreate() {
   eng::AudioSource* ui = gameObject().GetComponent<eng::AudioSource>();
   if (!ui) ui = gameObject().AddComponent<eng::AudioSource>();
   uiAudioSource_ = ui;
+  // Every button click sounds the same, whichever screen the button is on.
+  world().Service<eng::ui::UiSystem>().onAnyClick = [self = eng::Ref<SoundManager>(this)] {
+    if (self) self->PlayAudio2dEffect(kClickClip);
+  };
 }
 
 eng::AudioSystem& SoundManager::audio() const { return world().Service<eng::AudioSystem>(); }

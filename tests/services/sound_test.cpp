@@ -4,6 +4,7 @@
 #include "engine/content/pool.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scheduler.h"
+#include "engine/ui/button.h"
 #include "services/game_manager.h"
 #include "services/pooled_sound.h"
 #include "services/scene_enemy_sound.h"
@@ -142,6 +143,15 @@ TEST_F(SoundTest, SwitchingSoundOffLetsWhatSoundsPlayToItsEndAndOnPlaysTheClick)
   EXPECT_FALSE(gun->isPlaying());
 
   sound->SwitchSound(true);
+  EXPECT_NE(world->Find(SoundManager::kClickClip), nullptr);
+}
+
+TEST_F(SoundTest, EveryButtonClickPlaysTheClickSound) {
+  auto* button = world->CreateObject("ok")->AddComponent<eng::ui::Button>();
+  int clicks = 0;
+  button->onClick.AddListener([&] { ++clicks; });
+  button->Click();
+  EXPECT_EQ(clicks, 1);
   EXPECT_NE(world->Find(SoundManager::kClickClip), nullptr);
 }
 

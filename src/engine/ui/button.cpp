@@ -1,6 +1,8 @@
 // Buttons and the calls they make.
 #include "engine/ui/button.h"
 
+#include "engine/ui/ui_system.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -138,6 +140,7 @@ void Button::OnUpdate() { Refresh(false); }
 
 void Button::Click() {
   if (!IsInteractable() || !isActiveAndEnabled()) return;
+  if (auto& any = world().Service<UiSystem>().onAnyClick) any();
   onClick.Invoke();
 }
 

@@ -9,6 +9,8 @@
 #include "engine/render/view.h"
 #include "engine/ui/pointer_events.h"
 
+#include <functional>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -33,6 +35,10 @@ class UiSystem final : public WorldService {
   View view() const;
   /// Replaces the camera's view (tests, tools); nullopt goes back to the camera.
   void OverrideView(std::optional<View> v) { override_ = v; }
+
+  /// Called for every button click before the button's own listeners (the game plays its
+  /// click sound here); empty by default.
+  std::function<void()> onAnyClick;
 
   void AddCanvas(Canvas& canvas);
   void RemoveCanvas(Canvas& canvas);
