@@ -1,5 +1,6 @@
 #include "app/registrations.h"
 
+#include "enemies/registrations.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
 #include "engine/animation/video_player.h"
@@ -37,6 +38,7 @@ void RegisterComponents() {
   RegisterEngineComponents();
   game::RegisterServiceComponents();
   game::RegisterPlayerComponents();
+  game::RegisterEnemiesComponents();
   game::RegisterMechanismsComponents();
 }
 
