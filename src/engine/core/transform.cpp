@@ -137,6 +137,7 @@ void Transform::SetLocalRotation(float degrees) {
 
 void Transform::MarkDirty() {
   ++version_;
+  owner_->world_->NoteTransformChange();
   if (dirty_) return;  // its children are dirty already
   dirty_ = true;
   for (auto& child : owner_->children_) child->transform_.MarkDirty();

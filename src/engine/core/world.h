@@ -144,6 +144,10 @@ class World {
   void Register(Component& c);
   void EnableChanged(Component& c);
   unsigned long long NextSerial() { return ++serial_; }
+  /// Grows whenever any transform's pose may have changed; systems that mirror transforms
+  /// (physics queries) skip their sync while it stands still.
+  unsigned long long transformEpoch() const { return transformEpoch_; }
+  void NoteTransformChange() { ++transformEpoch_; }
   std::unique_ptr<GameObject> TakeRoot(GameObject& o);
   void AddRoot(std::unique_ptr<GameObject> o, int index = -1);
 
@@ -175,6 +179,7 @@ class World {
   Input input_;
   std::unique_ptr<WallClock> clock_;
   unsigned long long serial_ = 0;
+  unsigned long long transformEpoch_ = 0;
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<std::unique_ptr<GameObject>> prototypes_;

@@ -110,6 +110,8 @@ struct Physics2D::Impl final : b2ContactFilter, b2ContactListener {
   std::vector<Collider*> colliders;
   std::vector<Rigidbody2D*> bodies;
   unsigned stamp = 0;  ///< Grows when a body comes or goes, so colliders choose their body again.
+  /// The world's transform epoch at the last full query sync; ~0 when something was added since.
+  unsigned long long syncedEpoch = ~0ull;
   unsigned long long nextId = 0;
   std::array<unsigned, Layers::kMax> masks{};
   std::vector<physics_detail::Pair> solids, triggers;  ///< Touching now, sorted by key.

@@ -292,6 +292,7 @@ unsigned Physics2D::CollisionMask(int layer) const { return impl_->masks[static_
 // --- registration ------------------------------------------------------------------------------
 
 void Physics2D::AddCollider(Collider& c) {
+  impl_->syncedEpoch = ~0ull;
   auto& st = *St(&c);
   if (st.registered) return;
   if (st.id == 0) st.id = ++impl_->nextId;
@@ -312,6 +313,7 @@ void DestroyFixtures(ColliderState& st) {
 }  // namespace
 
 void Physics2D::RemoveCollider(Collider& c) {
+  impl_->syncedEpoch = ~0ull;
   auto& st = *St(&c);
   if (!st.registered) return;
   if (st.body) DestroyFixtures(st);
@@ -327,6 +329,7 @@ void Physics2D::RemoveCollider(Collider& c) {
 }
 
 void Physics2D::AddBody(Rigidbody2D& rb) {
+  impl_->syncedEpoch = ~0ull;
   auto& b = *St(&rb);
   if (b.body) return;
   b2BodyDef def;
@@ -349,6 +352,7 @@ void Physics2D::AddBody(Rigidbody2D& rb) {
 }
 
 void Physics2D::RemoveBody(Rigidbody2D& rb) {
+  impl_->syncedEpoch = ~0ull;
   auto& b = *St(&rb);
   if (!b.body) return;
   for (Collider* c : impl_->colliders) {
@@ -485,6 +489,9 @@ void SyncCollider(Physics2D::Impl& impl, Collider& c, ColliderState& st, float d
 }  // namespace
 
 void Physics2D::SyncTransforms() {
+  // Queries come often and mostly nothing has moved since the last one: then there is nothing to do.
+  const unsigned long long epoch = world_.transformEpoch();
+  if (impl_->syncedEpoch == epoch) return;
   for (Rigidbody2D* rb : impl_->bodies) QuerySyncBody(*St(rb), rb->transform());
   const unsigned stamp = impl_->stamp;
   for (size_t i = 0; i < impl_->colliders.size(); ++i) {
@@ -495,6 +502,7 @@ void Physics2D::SyncTransforms() {
       continue;  // nothing moved: the common case, kept cheap because queries come often
     SyncCollider(*impl_, *c, st, 0);
   }
+  impl_->syncedEpoch = world_.transformEpoch();
 }
 
 // --- the step ----------------------------------------------------------------------------------
@@ -657,6 +665,7 @@ class TriggerPass final : public b2QueryCallback {
 }  // namespace
 
 void Physics2D::Step() {
+  impl_->syncedEpoch = ~0ull;
   const float dt = static_cast<float>(world_.time().deltaTime);
   if (!(dt > 0)) return;
   Impl& impl = *impl_;
