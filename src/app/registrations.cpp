@@ -13,6 +13,8 @@
 #include "mechanisms/registrations.h"
 #include "player/registrations.h"
 #include "services/registrations.h"
+#include "story/registrations.h"
+#include "world/registrations.h"
 
 namespace app {
 namespace {
@@ -38,8 +40,10 @@ void RegisterComponents() {
   RegisterEngineComponents();
   game::RegisterServiceComponents();
   game::RegisterPlayerComponents();
+  game::RegisterWorldComponents();
   game::RegisterEnemiesComponents();
   game::RegisterMechanismsComponents();
+  game::RegisterStoryComponents();
 }
 
 }  // namespace app

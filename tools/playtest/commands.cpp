@@ -10,11 +10,11 @@
 #include "frame_stats.h"
 #include "route.h"
 #include "services/config_manager.h"
+#include "story/story_text_check.h"
 
 #include <fmt/core.h>
 
 #include <cstdlib>
-#include <set>
 #include <unistd.h>
 
 namespace playtest {
@@ -50,28 +50,6 @@ fs::path TemporaryDataFolder() {
   return pattern;
 }
 
-std::vector<std::string> MissingStoryLanguages() {
-  // A story text is "name" (Simplified Chinese), "name_en" and "name_tw"; the content build makes
-  // the Traditional one when no hand-written file exists, so both roots count.
-  std::vector<std::string> problems;
-  std::set<std::string> all;
-  for (auto& p : eng::Resources::List("Dialog_Text", ".txt")) all.insert(p);
-  std::set<std::string> bases;
-  for (const std::string& p : all) {
-    std::string base = p;
-    for (const char* suffix : {"_en", "_tw"}) {
-      const std::string s(suffix);
-      if (base.size() > s.size() && base.compare(base.size() - s.size(), s.size(), s) == 0)
-        base.resize(base.size() - s.size());
-    }
-    bases.insert(base);
-  }
-  for (const std::string& base : bases)
-    for (const char* suffix : {"", "_en", "_tw"})
-      if (!all.count(base + suffix)) problems.push_back("story text '" + base + "' has no '" + base + suffix + "'");
-  return problems;
-}
-
 int Check(const Options& options) {
   Options o = options;
   if (!Prepare(o)) return 1;
@@ -99,7 +77,7 @@ int Check(const Options& options) {
     report(errors);
   }
   report(game::CheckConfigTables());
-  report(MissingStoryLanguages());
+  report(game::CheckStoryTexts());
   fmt::print("checked {} scenes and {} templates: {} problem(s)\n", scenes.size(),
              eng::Resources::List("prefabs", ".yaml").size(), problems);
   return problems == 0 && eng::log::ErrorCount() == 0 ? 0 : 1;

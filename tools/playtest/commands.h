@@ -21,8 +21,6 @@ struct Options {
 /// Loads every scene, template and table strictly and checks every story text has its three
 /// languages; prints every problem. 0 when there is none.
 int Check(const Options& options);
-/// Story texts (content/Dialog_Text/**) that lack one of their languages, as messages.
-std::vector<std::string> MissingStoryLanguages();
 /// Plays a route; 0 when it passes.
 int Run(const Options& options, const std::filesystem::path& route);
 /// Random keys, clicks and touches for `frames` frames; 0 when nothing was logged as an error.
