@@ -14,6 +14,7 @@
 #include "player/registrations.h"
 #include "services/registrations.h"
 #include "story/registrations.h"
+#include "ui/registrations.h"
 #include "world/registrations.h"
 
 namespace app {
@@ -42,6 +43,7 @@ void RegisterComponents() {
   game::RegisterPlayerComponents();
   game::RegisterWorldComponents();
   game::RegisterEnemiesComponents();
+  game::RegisterUiGameComponents();
   game::RegisterMechanismsComponents();
   game::RegisterStoryComponents();
 }

@@ -1,6 +1,7 @@
 // Every component content may place from the services folder.
 #include "services/registrations.h"
 
+#include "services/base_net.h"
 #include "services/builder_manager.h"
 #include "services/config_manager.h"
 #include "services/demo_json.h"
@@ -8,6 +9,7 @@
 #include "services/item_manager.h"
 #include "services/lang_button.h"
 #include "services/lang_sprite.h"
+#include "services/loading_sence.h"
 #include "services/language_helper.h"
 #include "services/particle_auto_destruction.h"
 #include "services/particle_effect.h"
@@ -16,7 +18,10 @@
 #include "services/player_bag_manager.h"
 #include "services/pooled_sound.h"
 #include "services/rotate_over_time.h"
+#include "services/scene_effect_manager.h"
 #include "services/scene_enemy_sound.h"
+#include "services/scene_transaction_controller.h"
+#include "services/sence_manager.h"
 #include "services/sound_manager.h"
 
 namespace game {
@@ -41,6 +46,11 @@ void RegisterServiceComponents() {
   eng::Register<ParticleRecyle>();
   eng::Register<ParticleEffect>();
   eng::Register<PiecePetrols>();
+  eng::Register<SceneEffectManager>();
+  eng::Register<SceneTransactionController>();
+  eng::Register<SenceManager>();
+  eng::Register<LoadingSence>();
+  eng::Register<BaseNet>();
 }
 
 }  // namespace game

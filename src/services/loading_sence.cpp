@@ -1,0 +1,98 @@
+// The loading scene's tip, background and bar.
+#include "services/loading_sence.h"
+
+#include "engine/content/scenes.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/world.h"
+#include "services/config_manager.h"
+#include "services/lang_text.h"
+#include "services/scene_change_sweep.h"
+#include "services/sence_manager.h"
+
+namespace game {
+namespace {
+constexpr const char* kTipTable = "loadingTipConf";
+const LangText kTipResource{"config/loadingTipConf", "config/loadingTipConf_en", "config/loadingTipConf_tw"};
+const LangText kLoadingLabel{"正在进行加载", "Loading....", "正在進行加載"};
+}  // namespace
+
+void LoadingSence::Describe(eng::Type<LoadingSence>& type) {
+  type.Field("sps", &LoadingSence::sps)
+      .Field("loadBg", &LoadingSence::loadBg)
+      .Field("tipWord", &LoadingSence::tipWord)
+      .Field("loadTxt", &LoadingSence::loadTxt)
+      .Field("percentBar", &LoadingSence::percentBar)
+      .Action("SetLoadingPercentage", &LoadingSence::SetLoadingPercentage)
+      .Action("StartLoadSence", &LoadingSence::StartLoadSence);
+}
+
+void LoadingSence::ApplyLanguage() {
+  const GameLanguage language = CurrentLanguage();
+  auto resource = kTipResource.In(language);
+  if (!resource) return;  // Any other language keeps the Chinese table and the scene's label.
+  ConfigManager* config = ConfigManager::Instance();
+  if (auto text = eng::Resources::ReadText(*resource, {".json"})) {
+    ConfigTables tables = config->tables();
+    std::string problem;
+    if (tables.Parse(kTipTable, *text, &problem))
+      config->ReplaceTables(std::move(tables));
+    else
+      eng::log::Error("{}.json: {}", *resource, problem);
+  } else {
+    eng::log::Error("{}.json: missing", *resource);
+  }
+  if (loadTxt) loadTxt->SetText(*kLoadingLabel.In(language));
+}
+
+void LoadingSence::OnStart() {
+  ApplyLanguage();
+  eng::Random& random = world().random();
+  // An empty table or list shows nothing rather than failing; the target still loads.
+  const std::vector<std::string>& tips = ConfigManager::Instance()->tables().loadingTip;
+  if (tipWord) tipWord->SetText(tips.empty() ? std::string() : tips[random.Range(0, static_cast<int>(tips.size()))]);
+  if (loadBg && !sps.empty()) loadBg->sprite = sps[random.Range(0, static_cast<int>(sps.size()))];
+  if (SenceManager* manager = SenceManager::Instance()) sceneName = manager->changeToSceneName;
+  SweepForSceneChange(world());
+
+  eng::GameObject* background = loadBg ? &loadBg->gameObject() : &gameObject();
+  const float top = background->transform().localPosition().y + kBackgroundRise;
+  eng::Ref<LoadingSence> self(this);
+  world()
+      .scheduler()
+      .LocalMoveY(*background, top, kBackgroundSeconds)
+      .SetEase(eng::Ease::Linear)
+      .OnComplete([self] {
+        if (self) self->StartLoadSence();
+      });
+}
+
+void LoadingSence::SetLoadingPercentage(float percent) {
+  if (percentBar) percentBar->SetFillAmount(percent / kFullPercent);
+}
+
+void LoadingSence::StartLoadSence() { StartRoutine(StartLoading(), "StartLoading"); }
+
+eng::Routine LoadingSence::StartLoading() {
+  auto load = world().Service<eng::Scenes>().LoadAsync(sceneName);
+  if (load->failed()) {
+    eng::log::Error("loading scene: no scene '{}' to load", sceneName);
+    co_return;
+  }
+  load->allowActivation = false;
+  shown_ = 0;
+  SetLoadingPercentage(static_cast<float>(shown_));
+  while (load->progress() < kReadProgress) {
+    const int target = static_cast<int>(load->progress() * kFullPercent);
+    if (shown_ < target) SetLoadingPercentage(static_cast<float>(++shown_));
+    co_await eng::EndOfFrame();
+  }
+  while (shown_ < kFullPercent) {
+    SetLoadingPercentage(static_cast<float>(++shown_));
+    co_await eng::EndOfFrame();
+  }
+  load->allowActivation = true;
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+// The loading scene "loading_sence": a random background drifting up, a random tip in the
+// player's language, and a bar that counts to 100 while the target scene loads behind it.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/routine.h"
+#include "engine/render/picture.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+class LoadingSence final : public eng::Component {
+ public:
+  static constexpr float kBackgroundRise = 60;        ///< Canvas units the background drifts up.
+  static constexpr double kBackgroundSeconds = 4;      ///< Game seconds of that drift.
+  static constexpr float kReadProgress = 0.9f;         ///< A load's progress once it is read.
+  static constexpr int kFullPercent = 100;
+
+  static void Describe(eng::Type<LoadingSence>& type);
+
+  /// Sets the bar to `percent` of 100.
+  void SetLoadingPercentage(float percent);
+  void StartLoadSence();
+  /// The percentage shown now.
+  int shownPercent() const { return shown_; }
+
+  std::vector<eng::PicturePath> sps;  ///< Candidate backgrounds.
+  eng::Ref<eng::ui::Image> loadBg;
+  eng::Ref<eng::ui::Text> tipWord;
+  eng::Ref<eng::ui::Text> loadTxt;
+  eng::Ref<eng::ui::Image> percentBar;
+  std::string sceneName;  ///< The target, from the scene manager.
+
+ protected:
+  void OnStart() override;
+
+ private:
+  /// The tip table and the loading label of the player's language.
+  void ApplyLanguage();
+  eng::Routine StartLoading();
+
+  int shown_ = 0;
+};
+
+}  // namespace game

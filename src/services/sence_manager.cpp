@@ -1,0 +1,55 @@
+// Tearing down a scene, and the remembered return positions.
+#include "services/sence_manager.h"
+
+#include "engine/content/templates.h"
+#include "engine/core/log.h"
+#include "engine/core/scheduler.h"
+#include "services/pop_up_interfaces.h"
+#include "services/scene_change_sweep.h"
+
+namespace game {
+
+void SenceManager::Describe(eng::Type<SenceManager>& type) {
+  type.Base<GamePause>()
+      .Field("sysTipPrefb", &SenceManager::sysTipPrefb)
+      .Field("goNextSence", &SenceManager::goNextSence)
+      .Field("changeToSceneName", &SenceManager::changeToSceneName);
+}
+
+void SenceManager::ChangeSence(const std::string& sceneName, bool goNext) {
+  world().scheduler().KillAll();
+  SweepForSceneChange(world());
+  goNextSence = goNext;
+  changeToSceneName = sceneName;
+  // At the frame's end: the caller is often a routine of an object the load destroys.
+  world().Service<eng::Scenes>().Load(kLoadingScene);
+}
+
+void SenceManager::UpdateBackPos(const std::string& sceneName, eng::Vec3 backPos) { sencePos[sceneName] = backPos; }
+
+eng::Vec3 SenceManager::GetPlayerPos(const std::string& sceneName) const {
+  auto it = sencePos.find(sceneName);
+  return it == sencePos.end() ? eng::Vec3(0) : it->second;
+}
+
+void SenceManager::ShowSysTip(const SysMission& sm) {
+  if (sysTipPrefb.empty()) {
+    eng::log::Warn("SenceManager: no side-mission tip template");
+    return;
+  }
+  eng::GameObject* tip = world().Service<eng::Templates>().Instantiate(sysTipPrefb.path);
+  if (!tip) return;
+  if (auto* shown = tip->GetComponent<ISysMissionTip>())
+    shown->Init(sm);
+  else
+    eng::log::Error("{}: the side-mission tip has no ISysMissionTip", tip->Path());
+}
+
+eng::Routine SenceManager::LoadScene(std::string sceneName) {
+  changeToSceneName = std::move(sceneName);
+  async_operation = world().Service<eng::Scenes>().LoadAsync(kLoadingScene);
+  auto load = async_operation;
+  co_await eng::Until([load] { return load->isDone(); });
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+// The banner's words and its fade.
+#include "ui/sence_name_tip.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/world.h"
+#include "ui/hud_interfaces.h"
+
+#include <functional>
+
+namespace game {
+
+void SenceNameTip::Describe(eng::Type<SenceNameTip>& type) { type.Field("tipWord", &SenceNameTip::tipWord); }
+
+void SenceNameTip::ShowSenceName(eng::Vec3, const std::string& words, eng::Color, int, float) {
+  if (tipWord) tipWord->SetText(words);
+  for (IBossHpBar* bar : world().FindObjectsOfType<IBossHpBar>())
+    if (auto* c = dynamic_cast<eng::Component*>(bar)) world().Destroy(&c->gameObject());
+  startShowTime = world().time().time;
+}
+
+void SenceNameTip::OnUpdate() {
+  // A game pause freezes every tween; the banner's fade goes on regardless.
+  if (isShow && showTip.active() && !showTip.playing()) showTip.Play();
+  if (isShow || world().time().time - startShowTime <= kShowSeconds) return;
+  isShow = true;
+  if (!tipWord) {
+    world().Destroy(&gameObject());
+    return;
+  }
+  eng::ui::Text* text = tipWord.get();
+  eng::Ref<eng::GameObject> self(&gameObject());
+  showTip = world()
+                .scheduler()
+                .To<float>(
+                    text, [text] { return text->color.a; }, [text](const float& a) { text->color.a = a; }, 0.0f,
+                    kFadeSeconds)
+                .OnComplete([self] {
+                  if (self) self->world().Destroy(self.get());
+                });
+}
+
+}  // namespace game

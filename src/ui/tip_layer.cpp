@@ -1,0 +1,43 @@
+// The item-collected pop-up's opening, text and closing.
+#include "ui/tip_layer.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/world.h"
+#include "services/lang_text.h"
+#include "services/sound_manager.h"
+
+namespace game {
+namespace {
+const LangText kHeading{"获得物品", "COLLECT", "獲得物品"};
+constexpr const char* kNameOpen = "\n<color=#00ffffff><b> ";
+constexpr const char* kNameClose = "</b></color>";
+}  // namespace
+
+void TipLayer::Describe(eng::Type<TipLayer>& type) {
+  type.Field("tipText", &TipLayer::tipText)
+      .Field("window", &TipLayer::window).Action("CloseLayer", &TipLayer::CloseLayer).Action("InitText", &TipLayer::InitText);
+}
+
+void TipLayer::OnStart() {
+  eng::GameObject& grows = window ? *window : gameObject();
+  grows.transform().SetLocalScale(0);
+  eng::Ref<TipLayer> self(this);
+  world().scheduler().Scale(grows, 1, kOpenSeconds).SetEase(eng::Ease::InOutElastic).OnComplete([self] {
+    if (self) self->world().SetTimeScale(0);
+  });
+}
+
+void TipLayer::InitText(const std::string& word) {
+  auto heading = kHeading.Current();
+  if (heading && tipText) tipText->SetText(*heading + kNameOpen + word + kNameClose);
+}
+
+void TipLayer::CloseLayer() {
+  world().SetTimeScale(1);
+  if (callAction) callAction();
+  world().Destroy(&gameObject());
+  if (SoundManager* sound = SoundManager::Existing()) sound->PlayeUIAudioEffect(SoundManager::kClickClip);
+}
+
+}  // namespace game

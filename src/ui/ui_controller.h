@@ -1,0 +1,162 @@
+// The in-game HUD on the root "MainUI" of every level: turns the touch controls or the desktop
+// keys and mouse into player commands on the bus, opens the pause layer, the backpack and the
+// mission window, and shows the day, money, health, ammunition and the mission dot.
+#pragma once
+
+#include "engine/core/handle.h"
+#include "engine/core/resources.h"
+#include "engine/core/routine.h"
+#include "engine/core/tween.h"
+#include "engine/render/picture.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
+#include "services/events.h"
+#include "services/game_pause.h"
+#include "services/hud_player.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+class UIController final : public GamePause {
+ public:
+  /// The running tutorial step; level scripts and guides write it.
+  enum class GuideWay { None = 0, GuideFire, GuideMove, GuideFireBomb, GuideChangeGun, GuideBomb, GuidStatus };
+
+  static constexpr const char* kRootName = "MainUI";
+  static constexpr const char* kBulletIcon = "BulletUI";  ///< Pool name of a strip icon.
+  static constexpr const char* kNoAmmoScene = "Level_41";
+  static constexpr float kIconScale = 3.36f;
+  static constexpr float kSpentIconAlpha = 0.1f;
+  static constexpr double kBarSeconds = 0.5;        ///< Game seconds of a bar's move.
+  static constexpr double kTrailDelaySeconds = 0.5;  ///< Game seconds the second bar waits.
+  static constexpr float kDebugSpeedStep = 0.2f;
+
+  static void Describe(eng::Type<UIController>& type);
+
+  // --- what the layout's controls call ----------------------------------------------------------
+  void MoveLeft();
+  void MoveRight();
+  void MoveUp();
+  void MoveDown();
+  void StopMoveLeft() { isMovingLeft = false; }
+  void StopMoveRight() { isMovingRight = false; }
+  void StopMoveUp() { isMovingUp = false; }
+  void StopMoveDown() { isMovingDown = false; }
+  void Fire();
+  void StopFire() { isFire = false; }
+  void Jump();
+  void Bobm();
+  void ChangeGun();
+  void ChangeBullet();
+  void RemuseCoverHp();
+  void ChangeControlDog();
+  void PetSitDown();
+  void PauseClick();
+  void OpenBackPack();
+  void CloseBackPack();
+  void OpenMission();
+  /// Steps the game speed (a developer's aid; nothing without the developer setting).
+  void DebugTime();
+  void CheckReplayKit();
+
+  // --- for other components ----------------------------------------------------------------------
+  /// Stops game time, unless a blocking guide or the fire-bomb guide runs or it is stopped already.
+  void PauseGame();
+  /// Game time runs again, and every language-bound caption of the scene refreshes.
+  void RemuseTimeScale();
+  /// The fire-button picture by weapon kind: 0 melee, 1 big gun, 2 small gun.
+  void ChangeFireIcon(int gunType);
+
+  // --- displays ------------------------------------------------------------------------------
+  /// Builds every view from the save data.
+  void Init();
+  /// The day counter, gold and diamonds.
+  void InitUiText();
+  void UpdateUI(const UIEventName& paramObj);
+  void UpdateGold();
+  void UpdateDiamond();
+  /// The health texts, and the two bars moving to the new health.
+  void UpdateHpAnim();
+  void UpdateHPBarValue(float value);
+  void updateYellowHPBar(float value);
+  void SubScribeUpdateUi();
+  void UnSubScribeUpdateUi();
+  /// The mission button's dot: shown while any side mission is accepted but not completed.
+  void CheckShowMissionRedTip();
+
+  bool isGuiding = false;  ///< A blocking tutorial step runs.
+  GuideWay _guideWay = GuideWay::None;
+  int guideType = 0;  ///< The finger guide's kind: 0 none, 1, 3, 4 mission button, 2 backpack.
+  float curPercent = 1;  ///< Last health fraction.
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  // Input.
+  void ClearHeldFlags();
+  void Publish(const std::string& command);
+  void TouchBranch();
+  /// Returns false when the frame ends early.
+  bool DesktopBranch();
+  void SyncTouchButtons(IHudPlayer& player);
+  void SyncSwitchButton(IHudPlayer& player);
+  IHudPlayer* Player();
+  bool ChangeGunAllowed() const;
+  /// Makes a window from `window` with RemuseTimeScale as its close callback; null when none.
+  eng::GameObject* OpenWindow(const eng::TemplatePath& window, const char* what);
+  void PlayClick();
+  bool Developer() const;
+  bool IsPc() const;
+
+  // Displays.
+  void HideTouchControls();
+  void ShowAmmo(bool shown);
+  void WriteAmmoTexts();
+  void WriteHealthTexts();
+  void SetFirePictureByWeapon(int weaponId);
+  std::vector<eng::GameObject*> Icons() const;
+  void ClearStrip();
+  void FillStrip(int count);
+  void DimFirst(int count);
+  void StopBarAnimations();
+  eng::Tween BarTween(eng::ui::Image& bar, float to, void (UIController::*set)(float));
+  eng::Routine Trail(eng::Ref<eng::ui::Image> bar, float to, void (UIController::*set)(float));
+
+  // Touch controls.
+  eng::Ref<eng::GameObject> btn_jump, btn_fire, btn_set, btn_bomb, btn_bullet, btn_jijiu, btn_change;
+  eng::Ref<eng::GameObject> vectorObj;     ///< The direction pad.
+  eng::Ref<eng::GameObject> replayKitBtn;  ///< The screen-recording button, hidden everywhere.
+  eng::Ref<eng::GameObject> desktopPause;  ///< The desktop layout's pause control.
+  eng::Ref<eng::ui::Image> fireChangeImg, btnChangeImg;
+  eng::PicturePath fireStellPic, fireSmallGunPic, fireBigGunPic;
+  eng::PicturePath dogSitPic, dogStandPic, dogChangeSp, playerChangeSp;
+  eng::PicturePath CrosshairImg, CrosshairImgRed;
+  eng::TemplatePath BackPack, pauseLayer, missionLayer;
+  eng::Ref<eng::ui::Text> debug;
+
+  // Views.
+  eng::Ref<eng::ui::Text> totalDay, gold, diamond, curHp, maxHp, clipBulletNum, totalBulletNum;
+  eng::Ref<eng::ui::Image> hpBar, hpBarYellow;
+  eng::Ref<eng::GameObject> bullet;  ///< The strip of rounds.
+  eng::Ref<eng::ui::HorizontalLayoutGroup> hlg;
+  eng::TemplatePath bulletPreb;  ///< An icon, when the pool gives none.
+  eng::Ref<eng::GameObject> tipRed;
+
+  eng::Ref<eng::Component> playerController;  ///< The IHudPlayer found in the scene.
+  bool isMovingRight = false, isMovingLeft = false, isMovingUp = false, isMovingDown = false;
+  bool isFire = false;
+
+  eng::Tween hpTween_, yellowTween_;
+  eng::RoutineHandle trailRoutine_;
+};
+
+}  // namespace game

@@ -1,0 +1,308 @@
+// The HUD's views: day, money, health with its trailing bar, the ammunition strip, the fire
+// picture and the mission dot, all read from the save data and refreshed on the HUD's events.
+#include "engine/content/pool.h"
+#include "engine/content/scenes.h"
+#include "engine/content/templates.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "services/common_util.h"
+#include "services/config_manager.h"
+#include "services/event_service.h"
+#include "services/memery_manager.h"
+#include "ui/ui_controller.h"
+
+#include <algorithm>
+#include <string>
+
+namespace game {
+namespace {
+// Weapon ids: 0-5 melee, 10-19 small guns, 20 and above big guns; 10 and below hold no gun.
+constexpr int kLastMeleeId = 5;
+constexpr int kFirstSmallGunId = 10;
+constexpr int kLastSmallGunId = 19;
+constexpr int kFirstBigGunId = 20;
+constexpr int kLastNoGunId = 10;
+// ChangeFireIcon's weapon kinds.
+constexpr int kMeleeKind = 0, kBigGunKind = 1, kSmallGunKind = 2;
+const eng::Color kBrightIcon{1, 1, 1, 1};
+const eng::Color kSpentIcon{1, 1, 1, UIController::kSpentIconAlpha};
+
+MemeryData& Save() { return MemeryManager::Instance().memeryData; }
+const MemeryPlayer& SavedPlayer() {
+  MemeryData& data = Save();
+  if (!data.player) data.player.emplace();
+  return *data.player;
+}
+/// The saved gun in hand; none without one.
+const Weapon_Gun* SavedGun() {
+  MemeryData& data = Save();
+  if (!data.playerGuns) return nullptr;
+  return data.playerGuns->Find(std::to_string(data.curWaponId));
+}
+void SetText(const eng::Ref<eng::ui::Text>& text, std::string value) {
+  if (text) text->SetText(std::move(value));
+}
+void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+}  // namespace
+
+void UIController::HideTouchControls() {
+  for (auto* control : {&btn_jump, &btn_fire, &btn_set, &btn_bomb, &btn_bullet, &btn_jijiu})
+    Show(*control, false);
+}
+
+void UIController::Init() {
+  const bool pc = IsPc();
+  if (pc) {
+    HideTouchControls();
+    Show(vectorObj, false);
+    Show(btn_change, false);
+    if (btn_change)
+      if (auto* button = btn_change->GetComponent<eng::ui::Button>()) button->interactable = false;
+  }
+  Show(desktopPause, pc);
+  Show(replayKitBtn, false);
+
+  if (world().Service<eng::Scenes>().current() == kNoAmmoScene) {
+    ShowAmmo(false);
+    HideTouchControls();
+    Show(btn_change, false);
+    SetText(gold, std::to_string(SavedPlayer().Gold.Get()));
+    WriteHealthTexts();
+    return;
+  }
+
+  Show(btn_change, false);
+  SubScribeUpdateUi();
+  InitUiText();
+  WriteHealthTexts();
+  const MemeryPlayer& player = SavedPlayer();
+  curPercent = player.Hp.Get() > 0 ? static_cast<float>(player.CurHp.Get()) / static_cast<float>(player.Hp.Get()) : 0;
+  if (curPercent >= 0) {
+    StopBarAnimations();
+    UpdateHPBarValue(curPercent);
+    updateYellowHPBar(curPercent);
+  }
+
+  if (Save().curWaponId <= kLastNoGunId) {
+    ShowAmmo(false);
+    return;
+  }
+  ShowAmmo(true);
+  const Weapon_Gun* saved = SavedGun();
+  const Weapon_Gun* record = CommonUtil::GetWeaponGun(Save().curWaponId);
+  if (saved && record) {
+    const int clip = record->Clip_Num.Get();
+    ClearStrip();
+    FillStrip(clip);
+    DimFirst(clip - saved->CurClipNum.Get());
+  }
+  WriteAmmoTexts();
+}
+
+void UIController::InitUiText() {
+  const MemeryPlayer& player = SavedPlayer();
+  SetText(totalDay, "第  " + std::to_string(player.liveDay) + "  天");
+  SetText(gold, std::to_string(player.Gold.Get()));
+  SetText(diamond, std::to_string(player.diamond));
+}
+
+void UIController::WriteHealthTexts() {
+  const MemeryPlayer& player = SavedPlayer();
+  SetText(curHp, std::to_string(player.CurHp.Get()));
+  SetText(maxHp, "/" + std::to_string(player.Hp.Get()));
+}
+
+void UIController::ShowAmmo(bool shown) {
+  Show(bullet, shown);
+  if (clipBulletNum) clipBulletNum->gameObject().SetActive(shown);
+  if (totalBulletNum) totalBulletNum->gameObject().SetActive(shown);
+}
+
+void UIController::WriteAmmoTexts() {
+  const Weapon_Gun* saved = SavedGun();
+  if (!saved) return;
+  SetText(clipBulletNum, std::to_string(saved->CurClipNum.Get()));
+  SetText(totalBulletNum, "/" + std::to_string(saved->CurBulletNum.Get()));
+}
+
+void UIController::SetFirePictureByWeapon(int weaponId) {
+  if (!fireChangeImg) return;
+  if (weaponId >= 0 && weaponId <= kLastMeleeId)
+    fireChangeImg->sprite = fireStellPic;
+  else if (weaponId >= kFirstSmallGunId && weaponId <= kLastSmallGunId)
+    fireChangeImg->sprite = fireSmallGunPic;
+  else if (weaponId >= kFirstBigGunId)
+    fireChangeImg->sprite = fireBigGunPic;
+}
+
+void UIController::ChangeFireIcon(int gunType) {
+  if (!fireChangeImg) return;
+  if (gunType == kMeleeKind)
+    fireChangeImg->sprite = fireStellPic;
+  else if (gunType == kBigGunKind)
+    fireChangeImg->sprite = fireBigGunPic;
+  else if (gunType == kSmallGunKind)
+    fireChangeImg->sprite = fireSmallGunPic;
+}
+
+// --- events ---------------------------------------------------------------------------------------
+
+void UIController::SubScribeUpdateUi() {
+  EventService& bus = EventService::Instance();
+  bus.GetEvent<UIEvent>().Subscribe(this, &UIController::UpdateUI);
+  bus.GetEvent<UIGoldEvent>().Subscribe(this, &UIController::UpdateGold);
+  bus.GetEvent<UIDiamondEvent>().Subscribe(this, &UIController::UpdateDiamond);
+}
+
+void UIController::UnSubScribeUpdateUi() {
+  eng::World* current = eng::World::Current();
+  if (!current) return;
+  EventService& bus = current->Service<EventService>();
+  bus.GetEvent<UIEvent>().UnSubscribe(this, &UIController::UpdateUI);
+  bus.GetEvent<UIGoldEvent>().UnSubscribe(this, &UIController::UpdateGold);
+  bus.GetEvent<UIDiamondEvent>().UnSubscribe(this, &UIController::UpdateDiamond);
+}
+
+void UIController::UpdateGold() { SetText(gold, std::to_string(SavedPlayer().Gold.Get())); }
+
+void UIController::UpdateDiamond() { SetText(diamond, std::to_string(SavedPlayer().diamond)); }
+
+void UIController::UpdateUI(const UIEventName& paramObj) {
+  if (paramObj.name == UIEventName::LiveDay) InitUiText();
+  if (paramObj.name == UIEventName::UpdateHp) UpdateHpAnim();
+  const int weaponId = Save().curWaponId;
+  if (weaponId <= kLastNoGunId) {
+    ShowAmmo(false);
+    return;
+  }
+  ShowAmmo(true);
+  WriteAmmoTexts();
+  if (paramObj.name == UIEventName::UpdateBullet) {
+    if (const Weapon_Gun* record = CommonUtil::GetWeaponGun(weaponId)) {
+      const int clip = record->Clip_Num.Get();
+      if (static_cast<int>(Icons().size()) == clip) {
+        for (eng::GameObject* icon : Icons()) {
+          icon->SetActive(true);
+          if (auto* image = icon->GetComponent<eng::ui::Image>()) image->color = kBrightIcon;
+        }
+      } else {
+        ClearStrip();
+        FillStrip(clip);
+      }
+    }
+  }
+  if (paramObj.name == UIEventName::SubBullet) {
+    if (const Weapon_Gun* saved = SavedGun())
+      DimFirst(static_cast<int>(Icons().size()) - saved->CurClipNum.Get());
+  }
+}
+
+// --- the strip ------------------------------------------------------------------------------------
+
+std::vector<eng::GameObject*> UIController::Icons() const {
+  std::vector<eng::GameObject*> out;
+  if (!bullet) return out;
+  for (auto& child : bullet->children()) out.push_back(child.get());
+  return out;
+}
+
+void UIController::ClearStrip() {
+  eng::Pool& pool = world().Service<eng::Pool>();
+  for (eng::GameObject* icon : Icons()) {
+    // Off the strip at once, so a count later in this frame sees only the new icons.
+    icon->transform().SetParent(nullptr, false);
+    pool.Despawn(icon);
+  }
+}
+
+void UIController::FillStrip(int count) {
+  if (!bullet) return;
+  eng::Pool& pool = world().Service<eng::Pool>();
+  for (int i = 0; i < count; ++i) {
+    eng::GameObject* icon = eng::Templates::Exists(kBulletIcon) ? pool.Spawn(kBulletIcon, eng::Vec3(0), 0, bullet.get())
+                                                                : nullptr;
+    if (!icon && !bulletPreb.empty()) icon = world().Service<eng::Templates>().Instantiate(bulletPreb.path, bullet.get());
+    if (!icon) return;
+    icon->transform().SetLocalScale(kIconScale);
+    icon->SetActive(true);
+    if (auto* image = icon->GetComponent<eng::ui::Image>()) image->color = kBrightIcon;
+  }
+}
+
+void UIController::DimFirst(int count) {
+  const auto icons = Icons();
+  const int n = std::min(count, static_cast<int>(icons.size()));
+  for (int i = 0; i < n; ++i)
+    if (auto* image = icons[static_cast<size_t>(i)]->GetComponent<eng::ui::Image>()) image->color = kSpentIcon;
+}
+
+// --- health ---------------------------------------------------------------------------------------
+
+void UIController::UpdateHPBarValue(float value) {
+  if (hpBar) hpBar->SetFillAmount(value);
+}
+
+void UIController::updateYellowHPBar(float value) {
+  if (hpBarYellow) hpBarYellow->SetFillAmount(value);
+}
+
+void UIController::StopBarAnimations() {
+  hpTween_.Kill();
+  yellowTween_.Kill();
+  trailRoutine_.Stop();
+}
+
+eng::Tween UIController::BarTween(eng::ui::Image& bar, float to, void (UIController::*set)(float)) {
+  return world().scheduler().Value(
+      bar.fillAmount(), to, kBarSeconds, [this, set](float v) { (this->*set)(v); }, this);
+}
+
+eng::Routine UIController::Trail(eng::Ref<eng::ui::Image> bar, float to, void (UIController::*set)(float)) {
+  co_await eng::Seconds(kTrailDelaySeconds);
+  if (!bar) co_return;
+  eng::Tween& slot = set == &UIController::UpdateHPBarValue ? hpTween_ : yellowTween_;
+  slot = BarTween(*bar, to, set);
+}
+
+void UIController::UpdateHpAnim() {
+  WriteHealthTexts();
+  const MemeryPlayer& player = SavedPlayer();
+  curPercent = player.Hp.Get() > 0 ? static_cast<float>(player.CurHp.Get()) / static_cast<float>(player.Hp.Get()) : 0;
+  // Earlier moves stop first, so both bars always end on the newest value.
+  StopBarAnimations();
+  if (!hpBar || !hpBarYellow) return;
+  const bool loss = hpBar->fillAmount() > curPercent;
+  const float target = loss ? std::max(curPercent, 0.0f) : curPercent;
+  if (!isActiveAndEnabled()) {
+    UpdateHPBarValue(target);
+    updateYellowHPBar(target);
+    return;
+  }
+  if (loss) {
+    hpTween_ = BarTween(*hpBar, target, &UIController::UpdateHPBarValue);
+    trailRoutine_ = StartRoutine(Trail(hpBarYellow, target, &UIController::updateYellowHPBar));
+  } else {
+    yellowTween_ = BarTween(*hpBarYellow, target, &UIController::updateYellowHPBar);
+    trailRoutine_ = StartRoutine(Trail(hpBar, target, &UIController::UpdateHPBarValue));
+  }
+}
+
+// --- the mission dot ------------------------------------------------------------------------------
+
+void UIController::CheckShowMissionRedTip() {
+  if (!tipRed) return;
+  bool open = false;
+  if (const auto& missions = Save().sysMissionDic)
+    for (const auto& [id, mission] : *missions)
+      if (mission.missionStatus == 0) {
+        open = true;
+        break;
+      }
+  if (tipRed->activeSelf() != open) tipRed->SetActive(open);
+}
+
+}  // namespace game

@@ -1,0 +1,222 @@
+// The HUD's views: texts from the save data, the ammunition strip, the two health bars, the
+// mission dot, the "Level_41" case and the shops' money bar.
+#include "engine/content/pool.h"
+#include "engine/content/scenes.h"
+#include "engine/core/game_object.h"
+#include "engine/core/yaml.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "ui/top_money_bar.h"
+#include "ui_fixture.h"
+
+namespace game::testing {
+namespace {
+
+constexpr int kRifle = 20;   // 30 rounds a clip
+constexpr int kPistol = 17;  // 7 rounds a clip
+constexpr int kMelee = 1;
+
+class HudDisplayTest : public HudTest {
+ protected:
+  void SetUp() override {
+    HudTest::SetUp();
+    SetPc(false);
+  }
+  void HoldGun(int id, int clip, int reserve) {
+    Weapon_Gun gun = ConfigManager::Instance()->tables().FindGun(id);
+    gun.CurClipNum.Set(clip);
+    gun.CurBulletNum.Set(reserve);
+    if (!save().playerGuns) save().playerGuns.emplace();
+    save().playerGuns->Set(std::to_string(id), gun);
+    save().curWaponId = id;
+  }
+  void Event(const std::string& name) { EventService::Instance().GetEvent<UIEvent>().Publish(UIEventName(name)); }
+  std::string TextOf(const char* path) { return Child(path)->GetComponent<eng::ui::Text>()->text; }
+  eng::ui::Image& ImageOf(const char* path) { return *Child(path)->GetComponent<eng::ui::Image>(); }
+  std::vector<float> StripAlphas() {
+    std::vector<float> out;
+    for (auto& icon : Child("ammo/strip")->children()) out.push_back(icon->GetComponent<eng::ui::Image>()->color.a);
+    return out;
+  }
+  static int Dimmed(const std::vector<float>& alphas) {
+    return static_cast<int>(std::count(alphas.begin(), alphas.end(), UIController::kSpentIconAlpha));
+  }
+  void SetHealth(int cur, int max) {
+    player().CurHp.Set(cur);
+    player().Hp.Set(max);
+  }
+};
+
+TEST_F(HudDisplayTest, TheTextsComeFromTheSaveAndRefreshOnTheirEvents) {
+  player().liveDay = 7;
+  player().Gold.Set(350);
+  player().diamond = 12;
+  SetHealth(80, 100);
+  MakeHud();
+  EXPECT_EQ(TextOf("day"), "第  7  天");
+  EXPECT_EQ(TextOf("money/gold"), "350");
+  EXPECT_EQ(TextOf("money/diamond"), "12");
+  EXPECT_EQ(TextOf("hp/curHp"), "80");
+  EXPECT_EQ(TextOf("hp/maxHp"), "/100");
+  EXPECT_FLOAT_EQ(ImageOf("hp/bar").fillAmount(), 0.8f);
+  EXPECT_FLOAT_EQ(ImageOf("hp/trail").fillAmount(), 0.8f);
+
+  player().Gold.Set(355);
+  EventService::Instance().GetEvent<UIGoldEvent>().Publish();
+  EXPECT_EQ(TextOf("money/gold"), "355");
+  player().diamond = 13;
+  EventService::Instance().GetEvent<UIDiamondEvent>().Publish();
+  EXPECT_EQ(TextOf("money/diamond"), "13");
+  player().liveDay = 8;
+  Event(UIEventName::LiveDay);
+  EXPECT_EQ(TextOf("day"), "第  8  天");
+}
+
+TEST_F(HudDisplayTest, AThirtyRoundClipWithTwelveLeftDimsTheFirstEighteen) {
+  HoldGun(kRifle, 12, 90);
+  MakeHud();
+  const auto alphas = StripAlphas();
+  ASSERT_EQ(alphas.size(), 30u);
+  EXPECT_EQ(Dimmed(alphas), 18);
+  for (int i = 0; i < 18; ++i) EXPECT_FLOAT_EQ(alphas[static_cast<size_t>(i)], UIController::kSpentIconAlpha);
+  EXPECT_EQ(TextOf("ammo/clip"), "12");
+  EXPECT_EQ(TextOf("ammo/reserve"), "/90");
+  EXPECT_FLOAT_EQ(Child("ammo/strip")->children().front()->transform().localScale().x, UIController::kIconScale);
+}
+
+TEST_F(HudDisplayTest, ChangingGunsReplacesTheIconsAndOnlySubBulletDims) {
+  HoldGun(kRifle, 30, 90);
+  MakeHud();
+  HoldGun(kPistol, 4, 20);
+  Event(UIEventName::UpdateBullet);
+  auto alphas = StripAlphas();
+  ASSERT_EQ(alphas.size(), 7u);
+  EXPECT_EQ(Dimmed(alphas), 0);
+  Event(UIEventName::SubBullet);
+  EXPECT_EQ(Dimmed(StripAlphas()), 3);
+  Event(UIEventName::UpdateBullet);  // same clip size: every icon bright again
+  EXPECT_EQ(Dimmed(StripAlphas()), 0);
+  EXPECT_EQ(StripAlphas().size(), 7u);
+  // The 30 rifle rounds went back to the pool and 7 of them came out again.
+  EXPECT_EQ(world->Service<eng::Pool>().Idle(UIController::kBulletIcon), 23);
+}
+
+TEST_F(HudDisplayTest, WithoutAGunTheStripAndAmmunitionHideOnEveryEvent) {
+  HoldGun(kRifle, 30, 90);
+  save().curWaponId = kMelee;
+  MakeHud();
+  for (const std::string& name : {UIEventName::UpdateHp, UIEventName::UpdateBullet, UIEventName::SubBullet}) {
+    Event(name);
+    for (const char* p : {"ammo/strip", "ammo/clip", "ammo/reserve"}) EXPECT_FALSE(Child(p)->activeSelf()) << name << p;
+  }
+}
+
+TEST_F(HudDisplayTest, AHitShrinksTheBarAndTheTrailFollowsHalfASecondLater) {
+  SetHealth(100, 100);
+  MakeHud();
+  Step();
+  SetHealth(60, 100);
+  Event(UIEventName::UpdateHp);
+  eng::ui::Image& bar = ImageOf("hp/bar");
+  eng::ui::Image& trail = ImageOf("hp/trail");
+  int barDone = -1, trailMoves = -1, trailDone = -1;
+  for (int frame = 1; frame <= 2 * kFps; ++frame) {
+    Step();
+    if (barDone < 0 && bar.fillAmount() == 0.6f) barDone = frame;
+    if (trailMoves < 0 && trail.fillAmount() < 1) trailMoves = frame;
+    if (trailDone < 0 && trail.fillAmount() == 0.6f) trailDone = frame;
+    if (frame == kFps / 4) {
+      EXPECT_GT(bar.fillAmount(), 0.6f);
+    }
+  }
+  const int half = static_cast<int>(UIController::kBarSeconds * kFps);
+  EXPECT_NEAR(barDone, half, 1);
+  EXPECT_GE(trailMoves, half);  // the trail keeps the old length for half a second
+  EXPECT_NEAR(trailDone, 2 * half, 2);
+}
+
+TEST_F(HudDisplayTest, HealingGrowsTheTrailFirstAndQuickChangesEndTogether) {
+  SetHealth(40, 100);
+  MakeHud();
+  Step();
+  SetHealth(70, 100);
+  Event(UIEventName::UpdateHp);
+  Step(31);
+  EXPECT_FLOAT_EQ(ImageOf("hp/trail").fillAmount(), 0.7f);
+  EXPECT_NEAR(ImageOf("hp/bar").fillAmount(), 0.4f, 0.02f);  // its move is just beginning
+  // A hit while the health bar still waits: the older moves stop, so both bars end on 0.2.
+  SetHealth(20, 100);
+  Event(UIEventName::UpdateHp);
+  Step(2 * UIController::kBarSeconds * kFps + 4);
+  EXPECT_FLOAT_EQ(ImageOf("hp/bar").fillAmount(), 0.2f);
+  EXPECT_FLOAT_EQ(ImageOf("hp/trail").fillAmount(), 0.2f);
+}
+
+TEST_F(HudDisplayTest, AHiddenHudJumpsBothBars) {
+  SetHealth(100, 100);
+  UIController& c = MakeHud();
+  Step();
+  hud->SetActive(false);
+  SetHealth(30, 100);
+  Event(UIEventName::UpdateHp);  // a hidden HUD still hears its events
+  EXPECT_FLOAT_EQ(ImageOf("hp/bar").fillAmount(), 0.3f);
+  EXPECT_FLOAT_EQ(ImageOf("hp/trail").fillAmount(), 0.3f);
+  EXPECT_FLOAT_EQ(c.curPercent, 0.3f);
+}
+
+TEST_F(HudDisplayTest, TheMissionDotShowsWhileASideMissionIsOpen) {
+  MakeHud();
+  eng::GameObject* dot = Child("btn_mission/tipRed");
+  EXPECT_FALSE(dot->activeSelf());
+  struct Case {
+    std::vector<int> statuses;
+    bool shown;
+  };
+  for (const Case& c : {Case{{}, false}, Case{{1, 1}, false}, Case{{1, 0}, true}, Case{{0}, true}, Case{{1}, false}}) {
+    save().sysMissionDic.emplace();
+    int id = 0;
+    for (int status : c.statuses) save().sysMissionDic->Set(std::to_string(++id), SysMission{id, status});
+    Step();
+    EXPECT_EQ(dot->activeSelf(), c.shown) << c.statuses.size();
+  }
+}
+
+TEST_F(HudDisplayTest, InLevel41OnlyGoldAndHealthAreWrittenOnce) {
+  player().Gold.Set(42);
+  SetHealth(50, 100);
+  HoldGun(kRifle, 10, 10);
+  auto doc = eng::ParseYaml("- name: MainUI\n  template: ui/MainUI\n", "Level_41.yaml");
+  ASSERT_TRUE(world->Service<eng::Scenes>().LoadDocument(doc, UIController::kNoAmmoScene));
+  hud = world->Find("MainUI");
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(TextOf("money/gold"), "42");
+  EXPECT_EQ(TextOf("hp/curHp"), "50");
+  for (const char* p : {"ammo/strip", "ammo/clip", "ammo/reserve", "btn_jump", "btn_fire", "btn_change"})
+    EXPECT_FALSE(Child(p)->activeSelf()) << p;
+  player().Gold.Set(43);
+  EventService::Instance().GetEvent<UIGoldEvent>().Publish();
+  EXPECT_EQ(TextOf("money/gold"), "42");
+}
+
+TEST_F(HudDisplayTest, TheMoneyBarWritesOnEnableAndOnGold) {
+  player().Gold.Set(5);
+  player().diamond = 2;
+  eng::GameObject* bar = world->CreateObject("bar");
+  bar->SetActive(false);
+  auto* money = bar->AddComponent<TopMoneyBar>();
+  money->Gold = world->CreateObject("gold", bar)->AddComponent<eng::ui::Text>();
+  money->Diaomd = world->CreateObject("diamond", bar)->AddComponent<eng::ui::Text>();
+  bar->SetActive(true);
+  EXPECT_EQ(money->Gold->text, "5");
+  EXPECT_EQ(money->Diaomd->text, "2");
+  player().Gold.Set(9);
+  EventService::Instance().GetEvent<UIGoldEvent>().Publish();
+  EXPECT_EQ(money->Gold->text, "9");
+  bar->SetActive(false);
+  player().Gold.Set(11);
+  EventService::Instance().GetEvent<UIGoldEvent>().Publish();
+  EXPECT_EQ(money->Gold->text, "9");
+}
+
+}  // namespace
+}  // namespace game::testing
