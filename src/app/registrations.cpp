@@ -6,6 +6,7 @@
 #include "engine/animation/video_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound_clip.h"
+#include "engine/content/terrain.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/render_components.h"
@@ -33,6 +34,7 @@ void RegisterEngineComponents() {
   eng::RegisterAudioResources();
   eng::RegisterRenderComponents();
   eng::ui::RegisterUiComponents();
+  eng::Register<eng::Terrain>();
 }
 }  // namespace
 

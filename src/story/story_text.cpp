@@ -6,8 +6,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kColorOpen = "<color";
-constexpr std::string_view kColorClose = "</color>";
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 /// GetRandom's draw has this many whole numbers per result.
 constexpr int kDrawsPerResult = 100;
@@ -102,10 +100,10 @@ int ChooseAlternative(eng::Random& random, int count) {
 
 std::vector<std::string> TypingSteps(std::string_view text) {
   const size_t npos = std::string_view::npos;
-  const size_t s1 = text.find(kColorOpen), c1 = text.find(kColorClose);
-  const size_t s2 = text.rfind(kColorOpen), c2 = text.rfind(kColorClose);
-  const size_t e1 = c1 == npos ? npos : c1 + kColorClose.size();
-  const size_t e2 = c2 == npos ? npos : c2 + kColorClose.size();
+  const size_t s1 = text.find(kStoryColourOpen), c1 = text.find(kStoryColourClose);
+  const size_t s2 = text.rfind(kStoryColourOpen), c2 = text.rfind(kStoryColourClose);
+  const size_t e1 = c1 == npos ? npos : c1 + kStoryColourClose.size();
+  const size_t e2 = c2 == npos ? npos : c2 + kStoryColourClose.size();
   // A span counts only when its closing tag ends after it begins.
   const bool span1 = s1 != npos && e1 != npos && e1 > s1;
   const bool span2 = s2 != npos && e2 != npos && e2 > s2;

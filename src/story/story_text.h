@@ -20,6 +20,9 @@ inline constexpr char kStoryLineBreak = '\n';
 inline constexpr char kStorySpeakerMark = ':';
 /// Between alternatives of a text part.
 inline constexpr char kStoryAlternativeMark = '|';
+/// The tags of a colour span, "<color=red>…</color>"; the box types them, the checker counts them.
+inline constexpr std::string_view kStoryColourOpen = "<color";
+inline constexpr std::string_view kStoryColourClose = "</color>";
 
 /// The pieces of every line, cut at every ":" (an empty text gives one empty line).
 std::vector<std::vector<std::string>> ParseStoryText(std::string_view text);

@@ -7,32 +7,82 @@
 #include "story/story_text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <optional>
-#include <set>
 
 namespace game {
 namespace {
 
-constexpr std::string_view kColorOpen = "<color";
-constexpr std::string_view kColorClose = "</color>";
 /// The box types the first and the last colour span whole; a third shows its tags half typed.
 constexpr int kMaxColourSpans = 2;
-/// Shown by the quiz panel as plain text, not by the dialogue box.
-constexpr std::string_view kPlainText = "Dialog_Text/Level_34/story1";
 constexpr const char* kTextExtension = ".txt";
+/// The dog's expressions that come with a sound: _0 barks, _1 plays.
+constexpr std::string_view kDogBase = "mojo";
+constexpr std::string_view kDogSoundSuffixes[] = {"_0", "_1"};
+
+/// The code points of `s`, or nothing when it is not valid UTF-8 (overlong forms, surrogates and
+/// values above U+10FFFF included): the box would show such a text garbled.
+std::optional<size_t> CountCharacters(std::string_view s) {
+  // By the count of continuation bytes: the lead byte's value bits, the smallest value allowed.
+  static constexpr uint32_t kLeadBits[] = {0x7F, 0x1F, 0x0F, 0x07};
+  static constexpr uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+  size_t count = 0;
+  for (size_t i = 0; i < s.size(); ++count) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    size_t extra = 0;
+    if (lead >= 0x80) {
+      if ((lead & 0xE0) == 0xC0)
+        extra = 1;
+      else if ((lead & 0xF0) == 0xE0)
+        extra = 2;
+      else if ((lead & 0xF8) == 0xF0)
+        extra = 3;
+      else
+        return std::nullopt;
+    }
+    uint32_t cp = lead & kLeadBits[extra];
+    if (i + extra >= s.size() && extra > 0) return std::nullopt;  // cut short
+    for (size_t k = 1; k <= extra; ++k) {
+      const auto next = static_cast<unsigned char>(s[i + k]);
+      if ((next & 0xC0) != 0x80) return std::nullopt;
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+    i += extra + 1;
+  }
+  return count;
+}
+
+/// What the box shows of an alternative: its text without the colour tags.
+std::string WithoutColourTags(std::string_view s) {
+  std::string out;
+  for (size_t i = 0; i < s.size();) {
+    if (s.substr(i, kStoryColourOpen.size()) == kStoryColourOpen ||
+        s.substr(i, kStoryColourClose.size()) == kStoryColourClose) {
+      const size_t end = s.find('>', i);
+      if (end == std::string_view::npos) break;
+      i = end + 1;
+    } else {
+      out += s[i++];
+    }
+  }
+  return out;
+}
 
 std::optional<std::string> CheckColourSpans(std::string_view text) {
   bool open = false;
   int spans = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text.substr(i, kColorClose.size()) == kColorClose) {
+    if (text.substr(i, kStoryColourClose.size()) == kStoryColourClose) {
       if (!open) return "a </color> without its <color>";
       open = false;
-    } else if (text.substr(i, kColorOpen.size()) == kColorOpen) {
+    } else if (text.substr(i, kStoryColourOpen.size()) == kStoryColourOpen) {
       if (open) return "a <color> inside another colour span";
+      if (text.find('>', i) == std::string_view::npos) return "an unfinished <color> tag";
       open = true;
       ++spans;
     }
@@ -40,6 +90,14 @@ std::optional<std::string> CheckColourSpans(std::string_view text) {
   if (open) return "a <color> span that is never closed";
   if (spans > kMaxColourSpans) return std::to_string(spans) + " colour spans (at most 2 are typed whole)";
   return std::nullopt;
+}
+
+/// The box plays the dog's sound only for the name forms DogSound knows; "[Mojo_0]" stays silent.
+bool IsSilentDogLine(const HeadIcon& icon, std::string_view speaker) {
+  if (icon.base != kDogBase) return false;
+  const bool hasSound = std::find(std::begin(kDogSoundSuffixes), std::end(kDogSoundSuffixes), icon.suffix) !=
+                        std::end(kDogSoundSuffixes);
+  return hasSound && DogSound(NameForm(speaker)).empty();
 }
 
 bool HasIcon(const std::vector<std::string>& iconNames, const std::string& key) {
@@ -77,8 +135,17 @@ std::string WithoutLanguage(const std::string& key) {
 
 }  // namespace
 
-std::vector<StoryTextProblem> CheckStoryTextFormat(std::string_view text, const std::vector<std::string>& iconNames) {
+size_t AlternativeLimit(std::string_view resource) {
+  const std::string_view english(kEnglishSuffix);
+  const bool isEnglish = resource.size() >= english.size() &&
+                         Lower(resource.substr(resource.size() - english.size())) == english;
+  return isEnglish ? kEnglishAlternativeLimit : kChineseAlternativeLimit;
+}
+
+std::vector<StoryTextProblem> CheckStoryTextFormat(std::string_view text, const std::vector<std::string>& iconNames,
+                                                   size_t alternativeLimit) {
   std::vector<StoryTextProblem> problems;
+  if (!CountCharacters(text)) return {{0, "not valid UTF-8"}};
   if (text.empty()) return {{0, "an empty text"}};
   if (text.back() == kStoryLineBreak) problems.push_back({0, "a line break after the last line"});
   const auto lines = ParseStoryText(text);
@@ -100,14 +167,24 @@ std::vector<StoryTextProblem> CheckStoryTextFormat(std::string_view text, const 
     const std::string& speaker = pieces[0];
     if (pieces.size() > 2) problems.push_back({n, "a second ':' (the box drops what follows; use '：')"});
     if (auto colour = CheckColourSpans(pieces[1])) problems.push_back({n, *colour});
-    for (const std::string& alternative : SplitAlternatives(pieces[1]))
-      if (StoryTrim(alternative).empty()) problems.push_back({n, "an empty text or '|' alternative"});
+    for (const std::string& alternative : SplitAlternatives(pieces[1])) {
+      const std::string shown = WithoutColourTags(alternative);
+      if (StoryTrim(shown).empty()) {
+        problems.push_back({n, "an empty text or '|' alternative"});
+      } else if (const size_t length = CountCharacters(shown).value_or(0); length > alternativeLimit) {
+        problems.push_back({n, "an alternative of " + std::to_string(length) + " characters (at most " +
+                                   std::to_string(alternativeLimit) + "): " + shown});
+      }
+    }
     if (IsBlankSpeaker(speaker)) continue;
     if (speaker.find('[') == std::string::npos) {
       problems.push_back({n, "speaker part '" + speaker + "' has no '['"});
       continue;
     }
     const HeadIcon icon = MatchHeadIcon(speaker);
+    if (IsSilentDogLine(icon, speaker))
+      problems.push_back({n, "dog line '" + speaker + "' plays no sound (English needs '[ Mojo" + icon.suffix +
+                                 "]' with the leading space)"});
     if (icon.kind == HeadIconKind::Unknown)
       problems.push_back({n, "speaker '" + speaker + "' matches no row of the portrait table"});
     else if (icon.kind == HeadIconKind::Portrait && !HasIcon(iconNames, icon.key()))
@@ -165,10 +242,9 @@ std::vector<std::string> CheckStoryTexts() {
       if (!present.count(base + suffix)) problems.push_back(shown + suffix + ": missing (story text '" + shown + "')");
 
   for (const auto& [key, shown] : present) {
-    if (WithoutLanguage(key) == Lower(kPlainText)) continue;
     const auto text = eng::Resources::ReadText(key, {kTextExtension});
     if (!text) continue;
-    for (const StoryTextProblem& p : CheckStoryTextFormat(*text, icons))
+    for (const StoryTextProblem& p : CheckStoryTextFormat(*text, icons, AlternativeLimit(key)))
       problems.push_back(shown + ":" + std::to_string(p.line) + ": " + p.what);
   }
   return problems;

@@ -121,6 +121,7 @@ TEST(HeadIcons, TheTableFindsBaseExpressionAndMirroringFirstMatchFirst) {
       {"[ 杰 克 _0]", K::Portrait, "jack_0", M::Mirrored},
       {"[  Jack_2]", K::Portrait, "jack_2", M::Mirrored},  // English forms are trimmed
       {"[jack]", K::Portrait, "jack", M::Mirrored},
+      {"[Jack]", K::Portrait, "jack", M::Mirrored},
       {"[傑克_0]", K::Portrait, "jack_0", M::Mirrored},
       {"[琳达_1]", K::Portrait, "linda_1", M::Unchanged},
       {"[Linda_0]", K::Portrait, "linda_0", M::Unchanged},
@@ -129,6 +130,7 @@ TEST(HeadIcons, TheTableFindsBaseExpressionAndMirroringFirstMatchFirst) {
       {"[神秘声音]", K::NoIcon, "", M::Unchanged},
       {"[Mystery voice]", K::NoIcon, "", M::Unchanged},
       {"[ 守 衛 _1]", K::Portrait, "npc1_1", M::Unmirrored},
+      {"[ 守 衛 _0]", K::Portrait, "npc1_0", M::Unmirrored},  // the Traditional Chinese form
       {"[Guard_0]", K::Portrait, "npc1_0", M::Unmirrored},
       {"[史密斯_1]", K::Portrait, "blackboss_1", M::Unmirrored},
       {"[ Mojo_0]", K::Portrait, "mojo_0", M::Unmirrored},
@@ -142,7 +144,9 @@ TEST(HeadIcons, TheTableFindsBaseExpressionAndMirroringFirstMatchFirst) {
       {"[众多幸存者]", K::NoIcon, "", M::Unchanged},
       {"[Tom_2]", K::Unknown, "_2", M::Unchanged},
       {"[坤 博 士 _0]", K::Unknown, "_0", M::Unchanged},  // spaced forms are exact
+      {"[Survivor boy_0]", K::Unknown, "_0", M::Unchanged},
       {"   ", K::Blank, "", M::Unchanged},
+      {"  ", K::Blank, "", M::Unchanged},
       {"", K::Blank, "", M::Unchanged},
   };
   for (const Case& c : cases) {
@@ -163,9 +167,9 @@ TEST(HeadIcons, OnlyTheWrittenDogFormsBark) {
   };
   const Case cases[] = {
       {"陌陌_0]", kDogBarkSound},   {" 沫 沫 _0]", kDogBarkSound}, {" Mojo_0]", kDogBarkSound},
-      {"Mojo_0]", ""},              {" 陌陌_1]", kDogPlaySound},   {" 沫 沫 _1]", kDogPlaySound},
-      {" Mojo_1]", kDogPlaySound},  {"Mojo_1]", ""},               {"陌陌_2]", ""},
-      {"杰克_0]", ""},
+      {"Mojo_0]", ""},              {" 陌陌_1]", kDogPlaySound},   {"陌陌_1]", kDogPlaySound},
+      {" 沫 沫 _1]", kDogPlaySound}, {" Mojo_1]", kDogPlaySound},  {"Mojo_1]", ""},
+      {"陌陌_2]", ""},              {"杰克_0]", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(DogSound(c.nameForm), c.sound) << c.nameForm;
 }
