@@ -11,6 +11,7 @@
 #include "services/game_settings.h"
 #include "services/lang_text.h"
 #include "services/memery_manager.h"
+#include "services/net_requests.h"
 #include "services/pop_up_interfaces.h"
 
 namespace game {
@@ -28,18 +29,27 @@ void BaseNet::Describe(eng::Type<BaseNet>& type) {
 
 void BaseNet::BeginRequest(const char* what) {
   startSendTime = static_cast<float>(world().time().time);
-  if (GameSettings::Current().isNet)
-    eng::log::Warn("{}: online mode waits for the server link; the save file serves meanwhile", what);
+  if (GameSettings::Current().isNet) eng::log::Info("{}: to the game server", what);
 }
 
 void BaseNet::LoadResetMemeryData() {
   BeginRequest("LoadResetMemeryData");
+  if (GameSettings::Current().isNet) {
+    StartOnlineSaveRequest(*this, OnlineSave::Reset, sendTimeOut, [this] { LoadResetOverCall(); },
+                           [this] { LoadResetMemeryData(); });
+    return;
+  }
   MemeryManager::Instance().ResetMemeryData();
   LoadResetOverCall();
 }
 
 void BaseNet::LoadMemeryData() {
   BeginRequest("LoadMemeryData");
+  if (GameSettings::Current().isNet) {
+    StartOnlineSaveRequest(*this, OnlineSave::Load, sendTimeOut, [this] { LoadNetOverCall(); },
+                           [this] { LoadMemeryData(); });
+    return;
+  }
   MemeryManager::Instance().LoadMemeryData();
   LoadNetOverCall();
 }
@@ -47,12 +57,22 @@ void BaseNet::LoadMemeryData() {
 void BaseNet::UpdateMemeryData() {
   eng::log::Info("连接上传数据");
   BeginRequest("UpdateMemeryData");
+  if (GameSettings::Current().isNet) {
+    StartOnlineSaveRequest(*this, OnlineSave::Store, sendTimeOut, [this] { UpdateMemeryDataOverCall(); },
+                           [this] { UpdateMemeryData(); });
+    return;
+  }
   MemeryManager::Instance().SaveMemeryData();
   UpdateMemeryDataOverCall();
 }
 
 void BaseNet::UpdateBuyShopData() {
   BeginRequest("UpdateBuyShopData");
+  if (GameSettings::Current().isNet) {
+    StartOnlineSaveRequest(*this, OnlineSave::BuyShopStore, sendTimeOut, [this] { UpdateMemeryDataOverCall(); },
+                           [this] { UpdateBuyShopData(); });
+    return;
+  }
   MemeryManager::Instance().SaveMemeryData();
   UpdateMemeryDataOverCall();
 }

@@ -37,6 +37,7 @@ bool Apply(const std::string& text, const std::string& where, GameSettings& s) {
       {"encryptKey", text_(s.encryptKey)}, {"isNet", flag(s.isNet)},           {"serverHost", text_(s.serverHost)},
       {"probeHost", text_(s.probeHost)},   {"serverPort", whole(s.serverPort)}, {"userId", text_(s.userId)},
       {"developer", flag(s.developer)},
+      {"probePort", whole(s.probePort)},
   };
   bool ok = true;
   for (auto it = j.begin(); it != j.end(); ++it) {

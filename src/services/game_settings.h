@@ -16,6 +16,7 @@ struct GameSettings {
   std::string serverHost;
   std::string probeHost;  ///< Asked first to learn whether the network is reachable.
   int serverPort = 0;
+  int probePort = 0;  ///< Port of the probe host.
   std::string userId;  ///< Identifier the server protocol sends with every login.
   bool developer = false;  ///< Cheat and test keys; off in what players get.
 

@@ -5,11 +5,14 @@
 #include "services/builder_manager.h"
 #include "services/config_manager.h"
 #include "services/demo_json.h"
+#include "services/game_center_manager.h"
 #include "services/game_manager.h"
 #include "services/item_manager.h"
 #include "services/lang_button.h"
 #include "services/lang_sprite.h"
 #include "services/loading_sence.h"
+#include "services/mavik_obj.h"
+#include "services/no_net_layer.h"
 #include "services/language_helper.h"
 #include "services/particle_auto_destruction.h"
 #include "services/particle_effect.h"
@@ -23,6 +26,7 @@
 #include "services/scene_transaction_controller.h"
 #include "services/sence_manager.h"
 #include "services/sound_manager.h"
+#include "services/start_net_sence.h"
 
 namespace game {
 
@@ -51,6 +55,10 @@ void RegisterServiceComponents() {
   eng::Register<SenceManager>();
   eng::Register<LoadingSence>();
   eng::Register<BaseNet>();
+  eng::Register<NoNetLayer>();
+  eng::Register<StartNetSence>();
+  eng::Register<GameCenterManager>();
+  eng::Register<MavikObj>();
 }
 
 }  // namespace game

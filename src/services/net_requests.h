@@ -1,0 +1,44 @@
+// The online half of the save base's requests: a new game, a load and the two stores go to the
+// game server through the server link, a routine waits for the answer in game time, and a
+// failure shows the no-network pop-up whose button repeats the request.
+//
+//   if (GameSettings::Current().isNet)
+//     return StartOnlineSaveRequest(*this, OnlineSave::Load, sendTimeOut,
+//                                   [this] { LoadNetOverCall(); }, [this] { LoadMemeryData(); });
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/routine.h"
+
+#include <functional>
+#include <string>
+
+namespace game {
+
+/// The day clock's hour, which the online store and load carry. The world's clock implements it;
+/// without one in the scene the save's hour is left as it is.
+class IDayClock {
+ public:
+  virtual ~IDayClock() = default;
+  virtual int CurrentHour() const = 0;
+  virtual void SetHour(int hour) = 0;
+};
+
+enum class OnlineSave { Reset, Load, Store, BuyShopStore };
+
+/// The request's JSON text, with the live save data for the stores (and, for Store, the clock's
+/// hour copied into it first).
+std::string OnlineSaveRequestText(eng::World& world, OnlineSave kind);
+
+/// Applies a reply on the main thread. Status 0: a reset or load replaces the save data (a load
+/// also sets the clock's hour). Any other status changes nothing and is logged; for a store it
+/// returns false (refused). Throws when a status-0 reset or load carries no readable save.
+bool ApplyOnlineSaveReply(eng::World& world, OnlineSave kind, const std::string& reply);
+
+/// Sends the request and waits for it as a routine of `owner`: `hook` once the data is in place;
+/// on no network, a time-out after `timeoutSeconds` of game time, a failure or a refused store,
+/// the no-network pop-up, whose button runs `retry` (only while `owner` still exists).
+eng::RoutineHandle StartOnlineSaveRequest(eng::Component& owner, OnlineSave kind, double timeoutSeconds,
+                                          std::function<void()> hook, std::function<void()> retry);
+
+}  // namespace game
