@@ -8,6 +8,8 @@
 #include "engine/render/camera.h"
 #include "player/base_player.h"
 #include "player/i_player_die_layer.h"
+#include "player/effects/change_bar.h"
+#include "player/guns/base_gun.h"
 #include "player/player_anim_controller.h"
 #include "services/event_service.h"
 #include "services/game_manager.h"
@@ -20,6 +22,7 @@ namespace game {
 namespace {
 constexpr std::string_view kPlayerLayer = "player";
 constexpr std::string_view kGroundLayer = "ground";
+constexpr std::string_view kEffectLayer = "effect";
 constexpr eng::Color kHurtTint{1, 0, 0, 1};
 }  // namespace
 
@@ -42,6 +45,18 @@ void PlayerController::Describe(eng::Type<PlayerController>& type) {
              {"StellWapn", CurWaponType::StellWapn}})
       .Field("showNoChangeControl", &PlayerController::showNoChangeControl)
       .Field("beControl", &PlayerController::beControl)
+      .Field("wapons", &PlayerController::wapons)
+      .Field("bigGun", &PlayerController::bigGun)
+      .Field("smallGun", &PlayerController::smallGun)
+      .Field("stellWapon", &PlayerController::stellWapon)
+      .Field("objBobm", &PlayerController::objBobm)
+      .Field("objFlashBomb", &PlayerController::objFlashBomb)
+      .Field("objBurnBomb", &PlayerController::objBurnBomb)
+      .Field("objBigBomb", &PlayerController::objBigBomb)
+      .Field("changeBar", &PlayerController::changeBar)
+      .Field("pointA", &PlayerController::pointA)
+      .Field("pointB", &PlayerController::pointB)
+      .Field("colorType", &PlayerController::colorType)
       .Action("ControllPlayerAction", &PlayerController::ControllPlayerAction)
       .Action("MoveOutWater", &PlayerController::MoveOutWater)
       .Action("MoveOutSand", &PlayerController::MoveOutSand)
@@ -54,6 +69,15 @@ void PlayerController::Describe(eng::Type<PlayerController>& type) {
       .Action("DieAnimOver", &PlayerController::DieAnimOver)
       .Action("DropGun", &PlayerController::DropGun)
       .Action("OnResumeGame", &PlayerController::OnResumeGame)
+      .Action("Player_StopFire", &PlayerController::Player_StopFire)
+      .Action("Player_Attack", &PlayerController::Player_Attack)
+      .Action("ChangeBulletAnimOver", &PlayerController::ChangeBulletAnimOver)
+      .Action("SetCurGun", &PlayerController::SetCurGun)
+      .Action("SetArrawColor", &PlayerController::SetArrawColor)
+      .Action("AnimCallAttack", &PlayerController::AnimCallAttack)
+      .Action("AttackOver", &PlayerController::AttackOver)
+      .Action("ThrowBomb", &PlayerController::ThrowBomb)
+      .Action("ThrowOver", &PlayerController::ThrowOver)
       .Routine("BeAttackEffect", &PlayerController::BeAttackEffect);
 }
 
@@ -64,6 +88,8 @@ void PlayerController::OnCreate() {
   basePlayer.Reset(gameObject().GetComponent<BasePlayer>());
   animController.Reset(gameObject().GetComponent<PlayerAnimController>());
   if (hurtEffect) hurtEffect->SetActive(false);
+  // Bombs leave from his hand and shells fall past him: effects never push the hero.
+  eng::Physics2D::Of(world()).IgnoreLayerCollision(kPlayerLayer, kEffectLayer, true);
   auto& memery = MemeryManager::Instance().memeryData;
   if (!memery.player) memery.player.emplace();
   memery.player->power = jumpPower;
@@ -115,8 +141,11 @@ void PlayerController::ControllPlayerAction(const std::string& arg) {
   else if (arg == E::Stop) Move_Stop();
   else if (arg == E::Jump) Player_Jump();
   else if (arg == E::RecoverHp) RecoverHp();
-  // "Fire", "Bomb", "ChangeGun" and "ChangeBullet" reach the weapons here once the hero carries
-  // them; "SitDown" is the dog's.
+  else if (arg == E::Fire) Player_Fire();
+  else if (arg == E::Bobm) Player_Bobm();
+  else if (arg == E::ChangeGun) ChangeGun();
+  else if (arg == E::ChangeBullet) Player_ChangeBullet();
+  // "SitDown" is the dog's.
 }
 
 void PlayerController::RecoverHp() {
@@ -389,7 +418,8 @@ void PlayerController::OnUpdate() {
     animController->Stop(curWaponId);
     return;
   }
-  // With a gun in hand the auto-aim target is chosen here once the hero carries guns.
+  if (curWaponId > kNoWeaponId)
+    if (BaseGun* gun = CurGun()) gun->curObj.Reset(SearchEnemys());
   Move();
 }
 

@@ -1,6 +1,7 @@
 // The hero's motion and state: walking, the double jump, the landing roll, ladders, swimming,
-// wading through quicksand, pushing, idling, standing frozen, the run to the station, and his
-// hurt flash and death. Commands come as the strings of ControlPlayerEvent.
+// wading through quicksand, pushing, idling, standing frozen, the run to the station, his hurt
+// flash and death, and his weapons: three slots, firing, reloading, changing and bombs
+// (player_weapons.cpp). Commands come as the strings of ControlPlayerEvent.
 #pragma once
 
 #include "engine/core/game_object.h"
@@ -9,18 +10,23 @@
 #include "engine/render/sprite_renderer.h"
 #include "services/events.h"
 #include "services/game_pause.h"
+#include "services/i_player_builder.h"
 
 #include <string>
+#include <vector>
 
 namespace game {
 
 class BasePlayer;
 class PlayerAnimController;
+class ChangeBar;
+class BaseGun;
+class BaseWapon;
 
 /// Placed by the hero's template beside BasePlayer and PlayerAnimController. The ladder, water,
 /// quicksand and push parts of the mechanisms write the zone flags below and call the MoveOut…
 /// operations when the hero leaves them.
-class PlayerController final : public GamePause, public IEventMesage {
+class PlayerController final : public GamePause, public IEventMesage, public IPlayerBuilder {
  public:
   static void Describe(eng::Type<PlayerController>& type);
 
@@ -40,6 +46,15 @@ class PlayerController final : public GamePause, public IEventMesage {
   static constexpr double kHurtFlashSeconds = 0.1;
   static constexpr int kFirstGunId = 11;  ///< Weapon ids from here are guns; below, melee.
   static constexpr float kDieImageScale = 3;  ///< Scale of the game-over layer's die picture.
+  static constexpr int kLastMeleeId = 9;      ///< Weapon ids 1 to 9 are melee weapons.
+  static constexpr int kNoWeaponId = 10;
+  static constexpr int kFirstPlainGunId = 15;  ///< From here guns raise the fire alert.
+  static constexpr int kMeleeOnlyId = 1;       ///< In hand when the save names nothing.
+  // Bomb items and what they throw.
+  static constexpr int kHandBombId = 117, kBigBombId = 118, kNothingBombId = 119, kBurnBombId = 120,
+                       kFlashBombId = 121;
+  /// Scenes whose enemies hear the hero's shots and bombs.
+  static constexpr std::string_view kAlertScenes[] = {"Level_6", "Level_39"};
 
   // --- commands and operations of others -------------------------------------------------------
   void ControllPlayerAction(const std::string& arg);
@@ -67,6 +82,39 @@ class PlayerController final : public GamePause, public IEventMesage {
   void DropGun() {}
 
   void OnResumeGame() override;
+
+  // --- weapons (player_weapons.cpp) ------------------------------------------------------------
+  void Player_Fire();
+  void Player_StopFire();
+  void Player_Attack();
+  void Player_ChangeBullet();
+  /// The reload bar is full.
+  void ChangeBulletAnimOver();
+  /// Next slot: big gun, small gun, melee weapon, skipping empty slots.
+  void ChangeGun();
+  /// Equips the slot named by curWaponType.
+  void SetCurGun();
+  void SetArrawColor(int _colorType) { colorType = _colorType; }
+  void Player_Bobm();
+  // Animation events of the swing and the throw.
+  void AnimCallAttack();
+  void AttackOver();
+  void ThrowBomb();
+  void ThrowOver();
+  /// The auto-aim target: the first collider on "enemy" in the rectangle pointA–pointB.
+  eng::GameObject* SearchEnemys() const;
+  /// IPlayerBuilder: slots from the save, the weapon in hand chosen and equipped.
+  void EquipFromSave(MemeryData& data) override;
+
+  eng::GameObject* CurWapon() const { return curWapon.get(); }
+  BaseGun* CurGun() const;
+  BaseWapon* CurMelee() const;
+  CurWaponType curWaponType = CurWaponType::SmallGun;
+  // The slots: templates of the equipped big gun, small gun and melee weapon (empty: none).
+  eng::TemplatePath bigGun, smallGun, stellWapon;
+  std::vector<eng::TemplatePath> wapons;  ///< Every weapon the hero can hold.
+  eng::Ref<ChangeBar> changeBar;
+  int colorType = -1;  ///< Arrow colour of the arrow guns.
 
   // --- zone flags, written by the ladder, water, quicksand and push parts ----------------------
   int playerStaus = 0;  ///< 1 while inside a ladder zone.
@@ -123,12 +171,16 @@ class PlayerController final : public GamePause, public IEventMesage {
   void ShowHeadAndGunByWeapon();
   void SetHeadAndGun(bool shown);
   bool GunInHand() const { return curWaponId >= kFirstGunId; }
+  void ChangeToWeapon(const eng::TemplatePath& slot, CurWaponType type, bool resetGunScale);
+  void EndActionAnimation();
+  bool InAlertScene() const;
+  eng::TemplatePath BombTemplate(int bombId) const;
   void SetOneWayFloors(bool solid);
   void Tint(eng::Color color);
   eng::Routine BeAttackEffect();
 
-  // Mouse aim, the pet dog's control switch, weapons and the auto-aim belong to later work;
-  // their hooks are marked where they enter (ChangeControl, Move, ControllPlayerAction).
+  // Mouse aim and the pet dog's control switch belong to later work; their hooks are marked
+  // where they enter (ChangeControl, Move).
 
   eng::Ref<eng::GameObject> head;  ///< The separate head, shown while a gun is in hand.
   eng::Ref<eng::SpriteRenderer> headSp;
@@ -143,7 +195,8 @@ class PlayerController final : public GamePause, public IEventMesage {
   eng::TemplatePath gameOverLayer;    ///< Made when the hero dies; none in the test yard.
   int jumpPower = 100;                ///< Copied into the saved power.
   double startStandTime = 0;          ///< Game time the hero began to stand still.
-  CurWaponType curWaponType = CurWaponType::SmallGun;
+  eng::TemplatePath objBobm, objFlashBomb, objBurnBomb, objBigBomb;
+  eng::Ref<eng::GameObject> pointA, pointB;  ///< Corners of the auto-aim area.
 
   eng::Ref<eng::Rigidbody2D> rbody;
   eng::Ref<BasePlayer> basePlayer;

@@ -28,6 +28,15 @@ class GameManager final : public GamePause {
   /// The object under `key`; null when none or destroyed.
   eng::GameObject* GetSceneObject(std::string_view key) const;
 
+  // --- the player object ----------------------------------------------------------------------
+  static constexpr const char* kPlayerKey = "player";
+  /// The player, placed at `pos`: the registered one while it lives, else a new one.
+  eng::GameObject* GetPlayer(eng::Vec3 pos);
+  /// A new player from `playerPreafab`, armed from the save and registered; null without a template.
+  eng::GameObject* builderPlayer(eng::Vec3 pos);
+  /// Releases the player at a scene exit: unregistered and destroyed.
+  void SavePlayer(eng::GameObject* go);
+
   eng::TemplatePath playerPreafab;  ///< The player's template.
   bool passLaserDoor = false;       ///< The colour-ring puzzle is solved (this run only).
   bool isStory = true;              ///< False when a level was chosen from the level list.
