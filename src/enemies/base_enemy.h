@@ -13,6 +13,7 @@
 #include "engine/core/resources.h"
 #include "player/i_enemy.h"
 #include "services/game_pause.h"
+#include "services/scene_change_sweep.h"
 
 #include <string>
 #include <vector>
@@ -30,7 +31,8 @@ namespace game {
 
 class BasePlayer;
 
-class BaseEnemy : public GamePause, public IEnemy {
+/// Swept away (ISceneChangeSwept) with the coins and bullets when the scene changes.
+class BaseEnemy : public GamePause, public IEnemy, public ISceneChangeSwept {
  public:
   static void Describe(eng::Type<BaseEnemy>& type);
 

@@ -71,8 +71,17 @@ TEST_F(BaseEnemyTest, EveryDeathDropsTwoToFourCoinsAndNoneWhenTheKindDropsNone) 
 }
 
 TEST_F(BaseEnemyTest, WithoutACoinTemplateDeathsGoOnAndSayItOnce) {
-  // The sounds but not the stand-in coin.
-  eng::Resources::SetRoots({fs::path(HOUNDFALL_TEST_DATA) / "sounds", fs::path(HOUNDFALL_SOURCE_DIR) / "content"});
+  // The game's content without its coin (nor the test's stand-in): the walkers, their clips,
+  // sounds and tables, linked into a folder of this test's own.
+  const fs::path content = fs::path(HOUNDFALL_SOURCE_DIR) / "content";
+  const fs::path noCoin = fs::temp_directory_path() / ("houndfall-nocoin-" + std::to_string(::getpid()));
+  fs::remove_all(noCoin);
+  fs::create_directories(noCoin / "prefabs");
+  for (const char* folder : {"animations", "config", "_sound", "settings", "Images"})
+    fs::create_directory_symlink(content / folder, noCoin / folder);
+  fs::create_directory_symlink(content / "prefabs/enemies", noCoin / "prefabs/enemies");
+  fs::copy_file(content / "project.yaml", noCoin / "project.yaml");
+  eng::Resources::SetRoots({fs::path(HOUNDFALL_TEST_DATA) / "sounds", noCoin});
   eng::log::Capture log;
   for (int i = 0; i < 3; ++i) {
     BaseEnemy* enemy = Spawn("MutatedManEnemy", 0);
@@ -83,6 +92,7 @@ TEST_F(BaseEnemyTest, WithoutACoinTemplateDeathsGoOnAndSayItOnce) {
   size_t notices = 0;
   for (size_t at = log.lines.find("dropCoin"); at != std::string::npos; at = log.lines.find("dropCoin", at + 1)) ++notices;
   EXPECT_EQ(notices, 1u);
+  fs::remove_all(noCoin);
 }
 
 TEST_F(BaseEnemyTest, TheKillMissionCountsToFifteenThenTheNextKillCompletesItAndShowsItsTipOnce) {

@@ -34,7 +34,8 @@ void BuildIndex(State& s) {
          it != fs::recursive_directory_iterator(); it.increment(ec)) {
       if (ec) break;
       if (!it->is_regular_file(ec)) continue;
-      std::string rel = fs::relative(it->path(), root, ec).generic_string();
+      // Lexically: a folder linked into a root keeps the path it has under that root.
+      std::string rel = it->path().lexically_relative(root).generic_string();
       s.files.emplace(ToLower(rel), it->path());
     }
   }

@@ -1,0 +1,82 @@
+// One frame with coins about: 40 flying coins on their way to a far gold counter, and 40 dropped
+// coins lying on the floor, each looking for the hero within its reach every frame.
+// needs: game_enemies
+#include "enemies/coins/coin_drop.h"
+#include "enemies/coins/coin_fly.h"
+#include "enemies/enemy_rewards.h"
+#include "enemies/registrations.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/content/pool.h"
+#include "engine/content/project.h"
+#include "engine/core/layers.h"
+#include "engine/core/resources.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics2d.h"
+#include "engine/platform/data_folder.h"
+#include "engine/render/sprite_renderer.h"
+#include "player/registrations.h"
+#include "services/game_settings.h"
+#include "services/registrations.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+constexpr int kCoins = 40;
+constexpr float kFarAway = 1e7f;  ///< Units to the gold counter: the coins never get there.
+constexpr double kNeverFades = 1e9;  ///< Seconds.
+
+std::unique_ptr<eng::World> BuildFloor() {
+  eng::Register<eng::Rigidbody2D>();
+  eng::Register<eng::BoxCollider2D>();
+  eng::Register<eng::CircleCollider2D>();
+  eng::Register<eng::AudioSource>();
+  eng::Register<eng::SpriteRenderer>();
+  game::RegisterServiceComponents();
+  game::RegisterPlayerComponents();
+  game::RegisterEnemiesComponents();
+  const auto data = std::filesystem::temp_directory_path() / "houndfall-bench-coins";
+  std::filesystem::remove_all(data);
+  eng::DataFolder::Set(data);
+  // The coin sounds as the enemy tests keep them built (content/_sound holds only their recipes).
+  const std::filesystem::path source(HOUNDFALL_SOURCE_DIR);
+  eng::Resources::SetRoots({source / "content", source / "tests/enemies/sounds"});
+  eng::LoadProject();
+  game::GameSettings::Load();
+
+  auto world = std::make_unique<eng::World>();
+  world->Service<eng::AudioSystem>().SetEffectsOn(false);
+  eng::GameObject* floor = world->CreateObject("ground");
+  floor->SetLayer(eng::Layers::Index("ground"));
+  floor->transform().SetPosition(eng::Vec2(0, -10));
+  floor->AddComponent<eng::BoxCollider2D>()->size = {4000, 20};
+  eng::GameObject* hud = world->CreateObject("MainUI");
+  world->CreateObject("gold", world->CreateObject("money", hud))->transform().SetPosition(eng::Vec2(kFarAway, 0));
+  return world;
+}
+
+void BM_FortyCoinsFlyingToTheGoldCounter(benchmark::State& state) {
+  auto world = BuildFloor();
+  auto& pool = world->Service<eng::Pool>();
+  for (int i = 0; i < kCoins; ++i) pool.Spawn("coinFly", eng::Vec3(-10.0f * static_cast<float>(i), 0, 0));
+  world->Step();
+  for (auto _ : state) world->Step();
+  state.counters["flying"] = static_cast<double>(world->FindObjectsOfType<game::CoinFly>().size());
+}
+BENCHMARK(BM_FortyCoinsFlyingToTheGoldCounter)->Unit(benchmark::kMicrosecond);
+
+void BM_FortyCoinsLyingOnTheFloor(benchmark::State& state) {
+  auto world = BuildFloor();
+  for (int i = 0; i < kCoins; ++i) game::DropCoins(*world, {-400.0f + 20.0f * static_cast<float>(i), 10}, 1);
+  for (game::CoinDrop* coin : world->FindObjectsOfType<game::CoinDrop>()) coin->liveTime = kNeverFades;
+  for (int i = 0; i < 180; ++i) world->Step();  // thrown out, fallen and settled
+  for (auto _ : state) world->Step();
+  state.counters["lying"] = static_cast<double>(world->FindObjectsOfType<game::CoinDrop>().size());
+}
+BENCHMARK(BM_FortyCoinsLyingOnTheFloor)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

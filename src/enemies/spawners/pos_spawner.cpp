@@ -1,0 +1,117 @@
+// The area and wave spawners: rounds of checks against the box, and one enemy made at a time.
+#include "enemies/spawners/pos_spawner.h"
+
+#include "enemies/base_enemy.h"
+#include "engine/content/pool.h"
+#include "engine/content/scenes.h"
+#include "engine/core/game_object.h"
+#include "engine/core/layers.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics2d.h"
+#include "player/base_player.h"
+#include "services/memery_manager.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+unsigned Mask(const char* layer) { return eng::Layers::Mask({layer}); }
+}  // namespace
+
+void PosSpawner::Describe(eng::Type<PosSpawner>& type) {
+  type.Base<GamePause>()
+      .Field("pointA", &PosSpawner::pointA)
+      .Field("pointB", &PosSpawner::pointB)
+      .Field("enemyPoolNames", &PosSpawner::enemyPoolNames)
+      .Field("delayTime", &PosSpawner::delayTime)
+      .Field("totalNum", &PosSpawner::totalNum)
+      .Field("isFllowPlayer", &PosSpawner::isFllowPlayer)
+      .Field("isRandomMove", &PosSpawner::isRandomMove)
+      .Field("isProduceEnemy", &PosSpawner::isProduceEnemy)
+      .Field("player", &PosSpawner::player)
+      .Field("randomX", &PosSpawner::randomX)
+      .Field("offsetY", &PosSpawner::offsetY)
+      .Field("enemyNum", &PosSpawner::enemyNum)
+      .Field("isChangeSpanwer", &PosSpawner::isChangeSpanwer)
+      .Action("ChangeSpanwner", &PosSpawner::ChangeSpanwner)
+      .Routine(kRoutineName, &PosSpawner::ProduceEnemy);
+}
+
+void PosSpawner::OnStart() { StartRoutine(kRoutineName); }
+
+eng::Vec2 PosSpawner::Corner(const eng::Ref<eng::GameObject>& point) const {
+  const eng::Vec3 p = point ? point->transform().position() : transform().position();
+  return {p.x, p.y};
+}
+
+int PosSpawner::CheckEnemyNum() {
+  return static_cast<int>(
+      eng::Physics2D::Of(world()).OverlapAreaAll(Corner(pointA), Corner(pointB), Mask("enemy")).size());
+}
+
+bool PosSpawner::PlayerInBox() {
+  return eng::Physics2D::Of(world()).OverlapArea(Corner(pointA), Corner(pointB), Mask("player")) != nullptr;
+}
+
+double PosSpawner::RandomDelay() { return world().random().Range(delayTime.x, delayTime.y); }
+
+eng::Routine PosSpawner::ProduceEnemy() {
+  // Runs on through pauses and while switched off: BuilderEnemy is what refuses.
+  for (;;) {
+    if (!player) player.Reset(world().FindObjectOfType<BasePlayer>());
+    if (player && CheckEnemyNum() < totalNum && PlayerInBox()) BuilderEnemy();
+    co_await eng::Seconds(RandomDelay());
+  }
+}
+
+BaseEnemy* PosSpawner::BuilderEnemy() {
+  if (paused || !isProduceEnemy || enemyPoolNames.empty()) return nullptr;
+  const std::string& name =
+      enemyPoolNames[static_cast<size_t>(world().random().Range(0, static_cast<int>(enemyPoolNames.size())))];
+  const eng::Vec3 at = transform().position();
+  eng::GameObject* made = world().Service<eng::Pool>().Spawn(name, at);
+  BaseEnemy* enemy = made ? made->GetComponent<BaseEnemy>() : nullptr;
+  if (!enemy) return nullptr;
+  // The values scale what the pooled enemy already has, so a reused one grows again.
+  if (world().Service<eng::Scenes>().current() == kFrailScene) {
+    enemy->moveSpeed = world().random().Range(enemy->moveSpeed - kFrailSpeedBelow, enemy->moveSpeed + kFrailSpeedAbove);
+    enemy->hp = kFrailHp;
+  }
+  enemy->is_radomMove = isRandomMove;
+  enemy->is_follwer_palyer = isFllowPlayer;
+  enemy->leftPosX = Corner(pointA).x;
+  enemy->rightPosX = Corner(pointB).x;
+  const MemeryData& save = MemeryManager::Instance().memeryData;
+  const int days = save.player ? save.player->liveDay : 0;
+  enemy->attackNum *= 1 + kBlowGrowthPerDay * static_cast<float>(days);
+  enemy->Reinit();
+  made->transform().SetPosition(eng::Vec3(at.x, at.y, made->transform().position().z));
+  return enemy;
+}
+
+// --- the wave box ------------------------------------------------------------------------------
+
+void StagePosSpawner::Describe(eng::Type<StagePosSpawner>& type) {
+  type.Base<PosSpawner>().Routine(kRoutineName, &StagePosSpawner::ProduceWaves);
+}
+
+eng::Routine StagePosSpawner::ProduceWaves() {
+  for (;;) {
+    const int needNum = totalNum - CheckEnemyNum();
+    eng::log::Debug("need num = {}", needNum);
+    // Only while the fight goes on: an emptied box is left empty.
+    if (needNum < totalNum) StartRoutine(SendWave(std::min(needNum, kMostPerWave)), "SendWave");
+    co_await eng::Seconds(kWaveSeconds);
+  }
+}
+
+eng::Routine StagePosSpawner::SendWave(int count) {
+  for (int i = 0; i < count; ++i) {
+    BuilderEnemy();
+    co_await eng::Seconds(RandomDelay());
+  }
+}
+
+}  // namespace game
