@@ -97,7 +97,7 @@ int Run(const Options& options, const fs::path& routeFile) {
   auto world = app::Boot(o.settings);
   if (!world) return 1;
   FrameStats stats;
-  Runner runner(*world);
+  Runner runner(*world, {}, &stats);
   RouteResult result = runner.Play(route.steps, o.shots);
   if (!result.passed) {
     fmt::print(stderr, "{}: {}\n", routeFile.string(), result.message);

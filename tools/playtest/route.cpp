@@ -1,5 +1,7 @@
 #include "route.h"
 
+#include "frame_stats.h"
+
 #include "engine/content/scenes.h"
 #include "engine/core/yaml.h"
 #include "engine/core/log.h"
@@ -197,11 +199,13 @@ std::function<bool(eng::World&, const std::filesystem::path&)>& Runner::PictureT
   return taker;
 }
 
-Runner::Runner(eng::World& world, std::function<void()> afterFrame)
-    : world_(world), afterFrame_(std::move(afterFrame)) {}
+Runner::Runner(eng::World& world, std::function<void()> afterFrame, FrameStats* stats)
+    : world_(world), afterFrame_(std::move(afterFrame)), stats_(stats) {}
 
 void Runner::Frame() {
+  if (stats_) stats_->Begin();
   world_.Step();
+  if (stats_) stats_->End();
   ++frames_;
   if (afterFrame_) afterFrame_();
 }

@@ -17,6 +17,7 @@
 namespace playtest {
 
 class Runner;
+class FrameStats;
 
 class Goal {
  public:
@@ -49,7 +50,8 @@ struct RouteResult {
 /// Steps the world and feeds it input; what every goal works through.
 class Runner {
  public:
-  Runner(eng::World& world, std::function<void()> afterFrame = {});
+  /// With `stats`, every frame's CPU time is recorded there.
+  Runner(eng::World& world, std::function<void()> afterFrame = {}, FrameStats* stats = nullptr);
 
   eng::World& world() { return world_; }
   /// Runs one frame.
@@ -73,6 +75,7 @@ class Runner {
  private:
   eng::World& world_;
   std::function<void()> afterFrame_;
+  FrameStats* stats_ = nullptr;
   long long frames_ = 0;
   bool touchMode_ = false;
 };
