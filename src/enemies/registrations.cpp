@@ -5,6 +5,7 @@
 #include "enemies/coins/coin_fly.h"
 #include "enemies/coins/coin_sound.h"
 #include "enemies/effects/pooled_effect.h"
+#include "enemies/shared/roster.h"
 #include "enemies/spawners/enemy_runner.h"
 #include "enemies/spawners/gear_level6_enemy.h"
 #include "enemies/spawners/pos_spawner.h"
@@ -17,6 +18,7 @@ void RegisterEnemiesComponents() {
   eng::Register<BaseEnemy>();
   eng::Register<PooledEffect>();
   RegisterWalkers();
+  RegisterEnemyRoster();
   eng::Register<PosSpawner>();
   eng::Register<StagePosSpawner>();
   eng::Register<ScreenSpawner>();

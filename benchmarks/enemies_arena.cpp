@@ -1,0 +1,84 @@
+// One frame of the enemy arena with 100 mixed enemies of the roster (soldiers, gunners, critters,
+// bugs, frogs, flyers) about the hero, who takes no damage: their casts, bullets, clips and bodies.
+// needs: game_enemies
+#include "enemies/registrations.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/content/pool.h"
+#include "engine/content/project.h"
+#include "engine/content/scenes.h"
+#include "engine/core/layers.h"
+#include "engine/core/resources.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics2d.h"
+#include "engine/platform/data_folder.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/trail.h"
+#include "player/base_player.h"
+#include "player/i_enemy.h"
+#include "player/registrations.h"
+#include "services/game_settings.h"
+#include "services/registrations.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+constexpr float kSpacing = 16;  ///< Units between enemies at the start.
+constexpr float kFlyHeight = 90;  ///< Units above the floor where the flyers start.
+const char* const kGround[] = {"SoldierEnemy", "GodEnemy",   "FemalePoliceEnemy", "MercenaryEnemy", "MercenaryEnemy2",
+                               "MercenaryEnemy3", "SnakeEnemy", "ExplodeEnemy",     "smallbug",       "SmallForgEnemy",
+                               "FrogEnemy",    "BatEnemy"};
+const char* const kAir[] = {"FlyEnemy", "FlyBatEnemy", "FlyBomb"};
+
+std::unique_ptr<eng::World> BuildArena(int enemies) {
+  eng::Register<eng::Rigidbody2D>();
+  eng::Register<eng::BoxCollider2D>();
+  eng::Register<eng::CircleCollider2D>();
+  eng::Register<eng::Animator>();
+  eng::Register<eng::AudioSource>();
+  eng::Register<eng::SpriteRenderer>();
+  eng::Register<eng::ParticleSystem>();
+  eng::Register<eng::TrailRenderer>();
+  eng::Register<eng::Camera>();
+  game::RegisterServiceComponents();
+  game::RegisterPlayerComponents();
+  game::RegisterEnemiesComponents();
+  const auto data = std::filesystem::temp_directory_path() / "houndfall-bench-arena";
+  std::filesystem::remove_all(data);
+  eng::DataFolder::Set(data);
+  eng::Resources::SetRoots({std::filesystem::path(HOUNDFALL_SOURCE_DIR) / "content"});
+  eng::LoadProject();
+  game::GameSettings::Load();
+
+  auto world = std::make_unique<eng::World>();
+  world->Service<eng::AudioSystem>().SetEffectsOn(false);
+  world->Service<eng::Scenes>().LoadNow("EnemyArena");
+  if (auto* hero = world->FindObjectOfType<game::BasePlayer>()) hero->isDebug = true;
+  auto& pool = world->Service<eng::Pool>();
+  for (int i = 0; i < enemies; ++i) {
+    const float side = i % 2 ? 1.0f : -1.0f;
+    const float x = side * (40 + kSpacing * static_cast<float>(i / 2));
+    const bool flyer = i % 5 == 4;
+    pool.Spawn(flyer ? kAir[i % std::size(kAir)] : kGround[i % std::size(kGround)],
+               eng::Vec3(x, flyer ? kFlyHeight : 0, 0));
+  }
+  for (int i = 0; i < 60; ++i) world->Step();  // settle: clips bound, the first shots under way
+  return world;
+}
+
+/// The argument is the number of enemies added to the arena's own; 0 gives the arena alone.
+void BM_ArenaWithMixedEnemies(benchmark::State& state) {
+  auto world = BuildArena(static_cast<int>(state.range(0)));
+  for (auto _ : state) world->Step();
+  state.counters["enemies"] = static_cast<double>(world->FindObjectsOfType<game::IEnemy>().size());
+}
+BENCHMARK(BM_ArenaWithMixedEnemies)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,213 @@
+// The frogs, the flyers and the turret from their real templates.
+#include "enemies/flyers/bee.h"
+#include "enemies/flyers/fly_enemy.h"
+#include "enemies/frogs/frog_enemy.h"
+#include "enemies/frogs/small_forg_enemy.h"
+#include "enemies/turret/machine_gun.h"
+#include "roster_fixture.h"
+#include "services/event_service.h"
+#include "services/events.h"
+#include "engine/content/scenes.h"
+#include "engine/render/camera.h"
+#include "engine/render/trail.h"
+
+namespace game::testing {
+namespace {
+
+class AirTest : public RosterTest {
+ protected:
+  FrogEnemy* Frog(float x, bool fixed) {
+    auto* frog = Spawn<FrogEnemy>("FrogEnemy", x);
+    frog->isFixedPos = fixed;
+    return frog;
+  }
+  int Bullets() { return static_cast<int>(world->FindAllByName("godEnemyBullet(Clone)").size()); }
+};
+
+TEST_F(AirTest, AColourFrogNeverAttacksInGreenOrYellowEvenWithAMovingHeroInReach) {
+  eng::GameObject* target = Dummy("runner", 30);
+  auto* frog = Frog(0, true);
+  bool shotInRed = false;
+  for (int i = 0; i < 60 * 12; ++i) {
+    target->GetComponent<eng::Rigidbody2D>()->SetVelocity({0, 0});
+    target->transform().SetPosition(eng::Vec2(30 + (i % 2), kGroundTop));  // always moving
+    target->GetComponent<eng::Rigidbody2D>()->SetVelocity({40, 0});
+    world->Step();
+    if (frog->color() != FrogEnemy::ColorStatus::Red)
+      EXPECT_FALSE(frog->attacking()) << "frame " << i;
+    else
+      shotInRed = shotInRed || frog->attacking();
+  }
+  EXPECT_TRUE(shotInRed) << "red does shoot at him";
+}
+
+TEST_F(AirTest, InRedAStillUnfiringHeroIsSparedAFiredShotIsRememberedAndKeptWhenNothingIsInReach) {
+  eng::GameObject* target = Dummy("stander", 30);
+  auto* frog = Frog(0, true);
+  frog->delayGreenTime = frog->delayYellowTime = 0.01f;  // straight to red
+  frog->delayRedTime = 100;
+  ASSERT_GT(FramesUntil([&] { return frog->color() == FrogEnemy::ColorStatus::Red; }, 2), 0);
+  Seconds(4);
+  EXPECT_FALSE(frog->attacking());
+  EXPECT_EQ(Bullets(), 0);
+  // The hero steps away and fires: the check with nothing in reach keeps the flag.
+  target->transform().SetPosition(eng::Vec2(400, kGroundTop));
+  EventService::Instance().GetEvent<FireAlertForg>().Publish();
+  Seconds(3);
+  EXPECT_TRUE(frog->heardFire());
+  EXPECT_FALSE(frog->attacking());
+  // Back in reach, standing still: the next check shoots.
+  target->transform().SetPosition(eng::Vec2(30, kGroundTop));
+  ASSERT_GT(FramesUntil([&] { return frog->attacking(); }, 3), 0);
+  EXPECT_FALSE(frog->heardFire());
+  ASSERT_GT(FramesUntil([&] { return Bullets() > 0; }, 2), 0) << "its clip's key frame fires";
+}
+
+TEST_F(AirTest, AFrogPlacedFixedNeverMovesAndOnePlacedFreeTakesTurns) {
+  auto* fixed = Frog(0, true);
+  auto* free = Frog(-300, false);
+  fixed->is_follwer_palyer = free->is_follwer_palyer = false;
+  Frames(2);
+  const float fixedX = X(fixed);
+  bool freeMoved = false, freeStood = false;
+  float lastFree = X(free);
+  for (int i = 0; i < 60 * 12; ++i) {
+    world->Step();
+    EXPECT_NEAR(X(fixed), fixedX, 0.01) << "frame " << i;
+    (std::fabs(X(free) - lastFree) > 0.01 ? freeMoved : freeStood) = true;
+    lastFree = X(free);
+  }
+  EXPECT_TRUE(freeMoved);
+  EXPECT_TRUE(freeStood);
+}
+
+TEST_F(AirTest, EverySmallFrogResetAddsAnotherPairOfLaunchImpulses) {
+  auto* frog = Spawn<SmallForgEnemy>("SmallForgEnemy", 0);
+  auto* rb = frog->gameObject().GetComponent<eng::Rigidbody2D>();
+  frog->minPowerY = frog->maxPowerY = 5000;  // 50 units/s at mass 100
+  frog->minPowerX = frog->maxPowerX = 0;
+  rb->SetVelocity({0, 0});
+  frog->Reinit();
+  EXPECT_NEAR(rb->velocity().y, 50, 0.5);
+  frog->Reinit();
+  EXPECT_NEAR(rb->velocity().y, 100, 0.5) << "the spawner's reset adds to the pool's";
+  world->Step();
+  EXPECT_TRUE(frog->gameObject().GetComponent<eng::Collider>()->isTrigger) << "rising faster than 20";
+  Seconds(3);  // up, through nothing, and down again
+  EXPECT_FALSE(frog->gameObject().GetComponent<eng::Collider>()->isTrigger);
+  EXPECT_NEAR(frog->transform().position().y, kGroundTop, 1) << "landed on the ground, not through it";
+}
+
+TEST_F(AirTest, AFlyerWithoutAreaCornersChasesTheHeroEverywhereFromItsFirstFrame) {
+  BasePlayer* hero = Hero(400);
+  auto* fly = Spawn<FlyEnemy>("FlyEnemy", 0);
+  fly->transform().SetPosition(eng::Vec2(0, 80));
+  Frames(1);
+  EXPECT_TRUE(fly->chasing());
+  const float before = std::fabs(X(fly) - X(hero));
+  Seconds(1);
+  EXPECT_LT(std::fabs(X(fly) - X(hero)), before - 30);
+  EXPECT_TRUE(fly->chasing());
+}
+
+TEST_F(AirTest, ADyingBeeOrGuardFlyerIgnoresASecondHit) {
+  auto* bee = Spawn<Bee>("Bee", 0);
+  auto* fly = Spawn<FlyEnemy>("FlyEnemy", 100);
+  Frames(2);
+  for (IEnemy* e : {static_cast<IEnemy*>(bee), static_cast<IEnemy*>(fly)}) {
+    e->BeAttack(1000, {0, 0}, 1, 1);
+    e->BeAttack(1000, {0, 0}, 1, 1);
+    e->BeBomb(1000);
+  }
+  EXPECT_EQ(world->FindAllByName("critterDeath(Clone)").size(), 2u) << "one death effect each";
+  EXPECT_EQ(world->FindAllByName("critterBlood(Clone)").size(), 2u) << "one blood each";
+  EXPECT_FALSE(bee->gameObject().activeSelf());
+  EXPECT_FALSE(fly->gameObject().activeSelf());
+}
+
+TEST_F(AirTest, AFlyingBombHurtsOnlyWithinTwelve) {
+  struct Case {
+    float offset;
+    bool hurts;
+  };
+  for (const Case& c : {Case{10, true}, Case{30, false}}) {
+    SCOPED_TRACE(c.offset);
+    BasePlayer* hero = Hero(0);
+    auto* bomb = Spawn<FlyBomb>("FlyBomb", 0);
+    bomb->transform().SetPosition(eng::Vec2(c.offset, 14));
+    bomb->hateDis = 0;  // hold off the hunt: it is shot where it hangs
+    Frames(1);
+    const float full = hero->curHp;
+    bomb->transform().SetPosition(eng::Vec2(c.offset, 14));
+    bomb->BeAttack(bomb->hp, {0, 0}, 1, 1);
+    EXPECT_EQ(hero->curHp < full, c.hurts);
+    Frames(1);
+    world->Destroy(&hero->gameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(AirTest, TheTurretFiresAtTheHeroInItsAreaEvenWithAnEnemyInTheLine) {
+  BasePlayer* hero = Hero(120);
+  auto* walker = Spawn<BaseEnemy>("MutatedManEnemy", 60);
+  walker->moveSpeed = 0;
+  auto* gun = Make<MachineGun>("MachineGun", 0);
+  Frames(2);
+  const float walkerHp = walker->curHp;
+  Seconds(1.5);
+  EXPECT_TRUE(gun->firing());
+  EXPECT_EQ(gun->facing(), 1);
+  EXPECT_LT(walker->curHp, walkerHp) << "the walker stands first on the line";
+  (void)hero;
+}
+
+TEST_F(AirTest, ALoneEnemyInTheLineIsShotWithTheTurretKeepingItsWay) {
+  auto* walker = Spawn<BaseEnemy>("MutatedManEnemy", 80);
+  walker->moveSpeed = 0;
+  walker->is_follwer_palyer = false;
+  auto* gun = Make<MachineGun>("MachineGun", 0);
+  Frames(2);
+  const float walkerHp = walker->curHp;
+  Seconds(1);
+  EXPECT_TRUE(gun->firing());
+  EXPECT_EQ(gun->facing(), 1);
+  EXPECT_LT(walker->curHp, walkerHp);
+}
+
+TEST_F(AirTest, AnEnemysBlowOnTheHitBoxHurtsTheTurretByItsAttack) {
+  auto* gun = Make<MachineGun>("MachineGun", 0);
+  Frames(1);
+  const float hp = gun->hp;
+  auto* box = gun->gameObject().FindChild("player")->GetComponent<MachineGunPlayer>();
+  ASSERT_NE(box, nullptr);
+  box->BeAttack(7);
+  EXPECT_FLOAT_EQ(gun->hp, hp - 7);
+  static_cast<IEnemy*>(gun)->BeAttack(10, {0, 0}, 1, 1);
+  EXPECT_FLOAT_EQ(gun->hp, hp - 17);
+  eng::Ref<eng::GameObject> body(&gun->gameObject());
+  box->BeAttack(1000);
+  Frames(1);
+  EXPECT_FALSE(body);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(AirTest, TheArenaLoadsWithEveryKindAndRunsWithoutAnError) {
+  eng::Register<eng::Camera>();
+  eng::Register<eng::CircleCollider2D>();
+  eng::Register<eng::TrailRenderer>();
+  eng::log::Capture log;
+  ASSERT_TRUE(world->Service<eng::Scenes>().LoadNow("EnemyArena"));
+  Frames(1);
+  constexpr size_t kPlaced = 20;  // seven shooters, five critters, three bats, four flyers, the turret
+  EXPECT_EQ(world->FindObjectsOfType<IEnemy>().size(), kPlaced);
+  Seconds(5);  // they find the hero and fight
+  EXPECT_EQ(log.errors, "");
+}
+
+}  // namespace
+}  // namespace game::testing
