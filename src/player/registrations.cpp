@@ -16,10 +16,13 @@
 #include "player/effects/dizzy_effect.h"
 #include "player/effects/gun_fire_effect.h"
 #include "player/guns/gun_family.h"
+#include "player/jack_controller.h"
 #include "player/melee/base_wapon.h"
 #include "player/player_anim_controller.h"
 #include "player/player_controller.h"
 #include "player/player_effects.h"
+#include "player/player_lighit.h"
+#include "player/rador.h"
 
 namespace game {
 
@@ -69,6 +72,9 @@ void RegisterPlayerComponents() {
   eng::Register<ClokEffect>();
   eng::Register<DizzyEffect>();
   // The second walker, the lamp and the hero's trigger child.
+  eng::Register<JackController>();
+  eng::Register<PlayerLighit>();
+  eng::Register<Rador>();
 }
 
 }  // namespace game

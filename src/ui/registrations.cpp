@@ -1,12 +1,30 @@
 // Every component content may place from the HUD folder.
 #include "ui/registrations.h"
 
+#include "engine/core/game_object.h"
+
 #include "ui/hud_hold_button.h"
 #include "ui/sence_name_tip.h"
 #include "ui/tip_canvas.h"
 #include "ui/tip_layer.h"
 #include "ui/top_money_bar.h"
 #include "ui/ui_controller.h"
+#include "ui/guides/guide_blink.h"
+#include "ui/guides/guide_finger_tip.h"
+#include "ui/guides/guide_tip.h"
+#include "ui/guides/show_door_finger_tip.h"
+#include "ui/screen/image_ignorl.h"
+#include "ui/screen/mouse_style.h"
+#include "ui/screen/plat_tip.h"
+#include "ui/screen/show_fps.h"
+#include "ui/screen/show_hide_sprite.h"
+#include "ui/screen/ui_auto_scale.h"
+#include "ui/touch/repeat_press_event_trigger.h"
+#include "ui/touch/touch_event.h"
+#include "ui/touch/touch_move_event_trigger.h"
+#include "ui/touch/ui_fire_and_change.h"
+#include "ui/touch/ui_move.h"
+#include "ui/touch/vj_handler.h"
 
 namespace game {
 
@@ -17,6 +35,23 @@ void RegisterUiGameComponents() {
   eng::Register<TipCanvas>();
   eng::Register<SenceNameTip>();
   eng::Register<HudHoldButton>();
+  // Touch widgets, tutorial guides and small screen parts.
+  eng::Register<UiFireAndChange>();
+  eng::Register<UIMove>();
+  eng::Register<RepeatPressEventTrigger>();
+  eng::Register<TouchMoveEventTrigger>();
+  eng::Register<TouchEvent>();
+  eng::Register<VJHandler>();
+  eng::Register<GuideBlink>();
+  eng::Register<GuideTip>();
+  eng::Register<GuideFingerTip>();
+  eng::Register<ShowDoorFingerTip>();
+  eng::Register<MouseStyle>();
+  eng::Register<UIAutoScale>();
+  eng::Register<ShowFps>();
+  eng::Register<ShowHideSprite>();
+  eng::Register<PlatTip>();
+  eng::Register<ImageIgnorl>();
 }
 
 }  // namespace game

@@ -101,6 +101,7 @@ void UIController::Describe(eng::Type<UIController>& type) {
       .Action("PauseGame", &UIController::PauseGame)
       .Action("RemuseTimeScale", &UIController::RemuseTimeScale)
       .Action("ChangeFireIcon", &UIController::ChangeFireIcon);
+  DescribeGuides(type);
 }
 
 // --- life ------------------------------------------------------------------------------------------
@@ -178,6 +179,7 @@ void UIController::TouchBranch() {
     Publish(Cmd::Stop);
   }
   if (IHudPlayer* player = Player()) SyncTouchButtons(*player);
+  CheckTouchGuides();
 }
 
 void UIController::SyncTouchButtons(IHudPlayer& player) {
@@ -247,7 +249,9 @@ bool UIController::DesktopBranch() {
   }
   if (input.GetKeyDown(Key::U) || input.GetMouseButton(kRightButton)) Publish(Cmd::Bobm);
   if (input.GetKeyDown(Key::R)) Publish(Cmd::ChangeBullet);
+  CheckPcGuideFire();
   if (IHudPlayer* player = Player()) SyncSwitchButton(*player);
+  CheckGuideChangeGun();
   return true;
 }
 
@@ -294,17 +298,23 @@ void UIController::Jump() {
 void UIController::Bobm() {
   if (isGuiding) return;
   Publish(Cmd::Bobm);
-  // Ending the bomb guide belongs to the tutorial guides.
+  if (_guideWay == GuideWay::GuideBomb) EndGuideBomb();
 }
 
 void UIController::ChangeGun() {
-  const IFireGuideWidget* widget = btn_fire ? btn_fire->GetComponent<IFireGuideWidget>() : nullptr;
-  const int guide = widget ? widget->GuideFire() : 0;
+  // The first widget on the fire button that is part of a guide decides.
+  int guide = 0;
+  if (btn_fire)
+    for (const IFireGuideWidget* widget : btn_fire->GetComponents<IFireGuideWidget>())
+      if (guide == 0) guide = widget->GuideFire();
   if (guide == kFireGuide) return;
   if (guide == kChangeGunGuide || ChangeGunAllowed()) Publish(Cmd::ChangeGun);
 }
 
-void UIController::ChangeBullet() { Publish(Cmd::ChangeBullet); }
+void UIController::ChangeBullet() {
+  Publish(Cmd::ChangeBullet);
+  if (isGuideChangeBullet) EndReloadFinger();
+}
 
 void UIController::RemuseCoverHp() { Publish(Cmd::RecoverHp); }
 
@@ -363,6 +373,7 @@ void UIController::OpenBackPack() {
   PauseGame();
   if (eng::GameObject* window = OpenWindow(BackPack, "backpack")) {
     if (auto* backpack = window->GetComponent<IBackpackWindow>()) backpack->OpenOwnItems();
+    FinishBackpackFinger(window);
   }
   PlayClick();
 }
@@ -381,8 +392,9 @@ void UIController::OpenMission() {
     return;
   }
   PauseGame();
-  OpenWindow(missionLayer, "mission window");
+  eng::GameObject* window = OpenWindow(missionLayer, "mission window");
   PlayClick();
+  FinishMissionFinger(window);
 }
 
 void UIController::DebugTime() {

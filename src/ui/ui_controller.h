@@ -15,6 +15,7 @@
 #include "services/game_pause.h"
 #include "services/hud_player.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,27 @@ class UIController final : public GamePause {
   /// The fire-button picture by weapon kind: 0 melee, 1 big gun, 2 small gun.
   void ChangeFireIcon(int gunType);
 
+  // --- tutorial guides (ui_controller_guides.cpp) ---------------------------------------------
+  /// The fire step: enemies frozen and counted, the fire button blinking, until two are gone.
+  void GuideFire();
+  void GuidePcFire();
+  /// The move step: the right arrow blinks until the view reaches the first door.
+  void GuideMove();
+  void GuideFireBomb();
+  /// The drum blew up: the fire-bomb step ends.
+  void GuideFireBombStop();
+  /// The change-gun step: ends when gun 20 is in hand.
+  void GuidChangeGun();
+  void GuidePcChangeGun();
+  void GuideBomb();
+  /// Button fingers: at the mission button (kinds 1, 3, 4) or the backpack button (kind 2).
+  void GuideOpenMissionPanel(std::function<void()> callbackAction);
+  void GuidChangeWeapon();
+  void GuideOpneMissonDr(std::function<void()> callbackAction);
+  void GuideOpemMissionOverPanel(std::function<void()> callbackAction);
+  /// The finger shown now (reload or button finger); null when none.
+  eng::GameObject* shownGuideFinger() const { return guideFinger.get(); }
+
   // --- displays ------------------------------------------------------------------------------
   /// Builds every view from the save data.
   void Init();
@@ -91,6 +113,10 @@ class UIController final : public GamePause {
   GuideWay _guideWay = GuideWay::None;
   int guideType = 0;  ///< The finger guide's kind: 0 none, 1, 3, 4 mission button, 2 backpack.
   float curPercent = 1;  ///< Last health fraction.
+  int guideKillNum = 0;  ///< Enemies in the scene when the fire step began.
+  bool isGuideChangeBullet = false;  ///< The reload finger shows.
+  /// The desktop key-hint animation; the Level_1 script makes and removes it.
+  eng::Ref<eng::GameObject> keyWordtip;
 
  protected:
   void OnCreate() override;
@@ -157,6 +183,37 @@ class UIController final : public GamePause {
 
   eng::Tween hpTween_, yellowTween_;
   eng::RoutineHandle trailRoutine_;
+
+  // Tutorial guides.
+  static void DescribeGuides(eng::Type<UIController>& type);
+  void CheckTouchGuides();
+  void CheckGuideChangeGun();
+  void CheckGuideMove();
+  void CheckGuideFire();
+  void CheckPcGuideFire();
+  bool FireGuideDone() const;
+  void EndReloadFinger();
+  void EndGuideBomb();
+  void FinishMissionFinger(eng::GameObject* window);
+  void FinishBackpackFinger(eng::GameObject* window);
+  void SetFireWidgetGuide(int guide);
+  /// Freezes every enemy and counts them.
+  void FreezeEnemies();
+  void ThawEnemies();
+  void ShowButtonFinger(int kind, eng::Vec3 at, std::function<void()> callback);
+  eng::Ref<eng::GameObject> ShowFinger(eng::Vec3 at, float scale);
+  eng::Ref<eng::GameObject> MakeUnder(const char* templatePath, eng::Vec3 at, float scale);
+  eng::Ref<eng::GameObject> MakeBlinkCopy(const eng::Ref<eng::GameObject>& control, const eng::PicturePath& sprite);
+  void Remove(eng::Ref<eng::GameObject>& object);
+  void AskForRunDialog();
+
+  eng::Ref<eng::GameObject> guideFinger;
+  std::function<void()> guideCallback;  ///< Run when the mission window opens from a finger.
+  eng::TemplatePath guideFingerPreb;
+  eng::PicturePath guideFireSp, guideBombSp, guideMoveRighSp;
+  eng::Ref<eng::GameObject> _coloneFire, _coloneBombFire, _coloneMoveRight, _coloneChangeGun, _coloneBomb;
+  eng::Ref<eng::GameObject> pcMouseAnim, pcGuideChangeGunAnim;
+  bool reloadFingerShown_ = false;  ///< The reload finger shows once per HUD.
 };
 
 }  // namespace game
