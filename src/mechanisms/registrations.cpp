@@ -1,7 +1,14 @@
 // Registers the mechanisms for content.
 #include "mechanisms/registrations.h"
 
+#include "mechanisms/exits/game_end_exits.h"
+#include "mechanisms/exits/gear_door.h"
+#include "mechanisms/exits/go_door.h"
+#include "mechanisms/exits/mission_door.h"
+#include "mechanisms/exits/pass_recoder.h"
+#include "mechanisms/hold/gear_open_bar.h"
 #include "mechanisms/ladders/gear_ladder.h"
+#include "mechanisms/petrol/gear_petrol.h"
 #include "mechanisms/push/push_trigger.h"
 #include "mechanisms/sand/gear_trap_sand.h"
 #include "mechanisms/water/gear_water_area.h"
@@ -18,6 +25,17 @@ void RegisterMechanismsComponents() {
   eng::Register<GearWaterBorder>();
   eng::Register<GearTrapSand>();
   eng::Register<PushTrigger>();
+  eng::Register<GearOpenBar>();
+  eng::Register<GoDoor>();
+  eng::Register<ChooseDoor>();
+  eng::Register<GearDoor>();
+  eng::Register<MissionDoor>();
+  eng::Register<TriggerOver>();
+  eng::Register<DogOverVideo>();
+  eng::Register<PassRecoder>();
+  eng::Register<PassTip>();
+  eng::Register<GearPetrol>();
+  eng::Register<GearTnt>();
 }
 
 }  // namespace game

@@ -3,9 +3,25 @@
 
 #include "engine/core/reflection.h"
 #include "story/game_dialog.h"
+#include "story/props/story_props.h"
 
 namespace game {
 
-void RegisterStoryComponents() { eng::Register<GameDialog>(); }
+void RegisterStoryComponents() {
+  eng::Register<GameDialog>();
+  eng::Register<GunBulletBox>();
+  eng::Register<FixedBox>();
+  eng::Register<BoxProp>();
+  eng::Register<TimeRandomBox>();
+  eng::Register<Shoe>();
+  eng::Register<MissionBlood>();
+  eng::Register<PigMeatAndBlood>();
+  eng::Register<WoodProp>();
+  eng::Register<StoneWaterProp>();
+  eng::Register<FoodAndWater>();
+  eng::Register<GearMissionFish>();
+  eng::Register<GearSysMissionFish>();
+  eng::Register<BadMan>();
+}
 
 }  // namespace game

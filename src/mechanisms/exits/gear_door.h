@@ -1,0 +1,46 @@
+// A closed door that rises once the player completes its press-and-hold control; walking into
+// the open door saves the progress and changes the scene.
+#pragma once
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "mechanisms/hold/gear_open_bar.h"
+#include "services/base_net.h"
+
+#include <string>
+
+namespace game {
+
+class GearDoor final : public BaseNet {
+ public:
+  static constexpr double kOpenDelaySeconds = 0.5;  ///< Game seconds between the hold and the rise.
+  static constexpr float kRise = 70;                ///< Units the door picture rises.
+
+  static void Describe(eng::Type<GearDoor>& type);
+
+  void OpenDoor();
+  void OpenDoorOver();
+  void ChangeScene();
+  void OnTriggerEnter(eng::Collider& other) override;
+  void OnTriggerStay(eng::Collider& other) override;
+
+  eng::Ref<eng::GameObject> tipUi;  ///< Not read.
+  eng::Ref<GearOpenBar> openBar;
+  bool isOpened = false;
+  float openTime = 3;  ///< Seconds the door takes to rise.
+  std::string curSceneName, nextSceneName;
+  eng::Ref<eng::GameObject> spTransform;  ///< The picture that rises.
+  eng::Vec3 playerBackPos{0}, playerNextPos{0};
+  bool isChangeScene = false;
+
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+  void UpdateMemeryDataOverCall() override;
+
+ private:
+  void SetPassable();
+  void Touched(eng::Collider& other);
+};
+
+}  // namespace game

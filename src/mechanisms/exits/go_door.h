@@ -1,0 +1,69 @@
+// The ordinary level exit: walking into it clears the enemies, removes the player, records a
+// perfect pass, saves the progress and goes on to the next scene. ChooseDoor is the same exit
+// used on purpose, with the key E or its on-screen button.
+#pragma once
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/ui/button.h"
+#include "services/base_net.h"
+
+#include <string>
+
+namespace game {
+
+class GoDoor : public BaseNet {
+ public:
+  static constexpr const char* kPlayerTag = "player";
+  static constexpr const char* kStartScene = "StartSence";
+  /// The perfect-pass award layer, a template under prefabs/.
+  static constexpr const char* kPassTip = "mechanisms/PassTip";
+
+  static void Describe(eng::Type<GoDoor>& type);
+
+  void OnTriggerEnter(eng::Collider& other) override;
+  void OnTriggerExit(eng::Collider& other) override;
+  /// The save route; the perfect-pass award calls it when it closes.
+  void ShowPassCallBack();
+  /// Loads `sceneName` through the scene-effect object.
+  void ChangeSence();
+
+  bool isDebug = false;  ///< Not read.
+  std::string curSceneName;  ///< The scene the door stands in.
+  std::string sceneName;     ///< The scene it leads to.
+  bool goNextSence = true;   ///< It leads forward.
+  bool isGoing = false;      ///< In use; blocks a second entry.
+  eng::Vec3 playerBackPos{0};  ///< Where the player comes back into curSceneName.
+  eng::Vec3 playerNextPos{0};  ///< Where the player is placed in sceneName.
+
+ protected:
+  void UpdateMemeryDataOverCall() override;
+  /// Records a perfect pass and opens its award layer; false (nothing done) when the level was
+  /// not passed unhurt.
+  bool PerfectPass();
+};
+
+class ChooseDoor final : public GoDoor {
+ public:
+  static constexpr float kReachHalfWidth = 50, kReachHalfHeight = 20;  ///< Units around the door.
+
+  static void Describe(eng::Type<ChooseDoor>& type);
+
+  bool CheckReachOpenArea();
+  /// Touch: bound to btnOpen.
+  void GoInSecene();
+  /// Desktop: the key E in reach while the button is usable.
+  virtual void PcCheck();
+
+  eng::Ref<eng::ui::Button> btnOpen;
+
+ protected:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void UpdateMemeryDataOverCall() override;
+
+ private:
+  void GoIn();
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+// The evening door back to the hub.
+#include "mechanisms/exits/mission_door.h"
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider2d.h"
+#include "mechanisms/exits/level_steps.h"
+#include "services/memery_manager.h"
+#include "services/sence_manager.h"
+#include "world/daynight/day_time_manager.h"
+
+namespace game {
+
+void MissionDoor::Describe(eng::Type<MissionDoor>& type) { type.Field("isGoing", &MissionDoor::isGoing); }
+
+void MissionDoor::OnTriggerEnter(eng::Collider& other) {
+  if (other.gameObject().tag() != "player" || isGoing) return;
+  isGoing = true;
+  if (DayTimeManager* clock = DayTimeManager::Instance()) clock->curHour = kEveningHour;
+  MemeryData& data = MemeryManager::Instance().memeryData;
+  data.curMissionId = kEscortMission;
+  SenceManager::Instance()->UpdateBackPos(kHubScene, kHubArrival);
+  data.saveSencePos = SavedVector{kHubArrival.x, kHubArrival.y, kHubArrival.z};
+  LoadSceneCovered(world(), kHubScene, true);
+}
+
+}  // namespace game

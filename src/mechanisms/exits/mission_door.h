@@ -1,0 +1,23 @@
+// The story door that sends the player back to the hub "Level_2" in the evening, with main
+// mission 9 as the current one. It writes no file: the next save point stores the step.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace game {
+
+class MissionDoor final : public eng::Component {
+ public:
+  static constexpr const char* kHubScene = "Level_2";
+  static constexpr int kEveningHour = 18;
+  static constexpr int kEscortMission = 9;
+  static constexpr eng::Vec3 kHubArrival{-673, -43, 0};
+
+  static void Describe(eng::Type<MissionDoor>& type);
+  void OnTriggerEnter(eng::Collider& other) override;
+
+  bool isGoing = false;  ///< Once per scene load.
+};
+
+}  // namespace game
