@@ -11,6 +11,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/render_components.h"
 #include "engine/ui/register.h"
+#include "levels/registrations.h"
 #include "mechanisms/registrations.h"
 #include "player/registrations.h"
 #include "services/registrations.h"
@@ -48,6 +49,7 @@ void RegisterComponents() {
   game::RegisterUiGameComponents();
   game::RegisterMechanismsComponents();
   game::RegisterStoryComponents();
+  game::RegisterLevelsComponents();
 }
 
 }  // namespace app

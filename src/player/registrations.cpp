@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/register.h"
+#include "player/aim/pc_controller.h"
 #include "player/base_player.h"
 #include "player/bombs/burn_bobm.h"
 #include "player/bombs/burn_ing_fire.h"
@@ -18,6 +19,8 @@
 #include "player/guns/gun_family.h"
 #include "player/jack_controller.h"
 #include "player/melee/base_wapon.h"
+#include "player/pet/pet_control_switch.h"
+#include "player/pet/pet_controller.h"
 #include "player/player_anim_controller.h"
 #include "player/player_controller.h"
 #include "player/player_effects.h"
@@ -75,6 +78,9 @@ void RegisterPlayerComponents() {
   eng::Register<JackController>();
   eng::Register<PlayerLighit>();
   eng::Register<Rador>();
+  eng::Register<PetController>();
+  eng::Register<PetControlSwitch>();
+  eng::Register<PCController>();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // Every component content may place from the services folder.
 #include "services/registrations.h"
 
+#include "services/alert_layer.h"
 #include "services/base_net.h"
 #include "services/builder_manager.h"
 #include "services/config_manager.h"
@@ -11,6 +12,7 @@
 #include "services/lang_button.h"
 #include "services/lang_sprite.h"
 #include "services/loading_sence.h"
+#include "services/logn_layer.h"
 #include "services/mavik_obj.h"
 #include "services/no_net_layer.h"
 #include "services/language_helper.h"
@@ -59,6 +61,8 @@ void RegisterServiceComponents() {
   eng::Register<StartNetSence>();
   eng::Register<GameCenterManager>();
   eng::Register<MavikObj>();
+  eng::Register<AlertLayer>();
+  eng::Register<LognLayer>();
 }
 
 }  // namespace game

@@ -1,10 +1,13 @@
 // Every component content may place from the HUD folder.
 #include "ui/registrations.h"
 
-#include "engine/core/game_object.h"
-
+#include "ui/choose_sence_item.h"
+#include "ui/game_over_layer.h"
 #include "ui/hud_hold_button.h"
+#include "ui/over_layers.h"
+#include "ui/pause_layer.h"
 #include "ui/sence_name_tip.h"
+#include "ui/start_game_layer.h"
 #include "ui/tip_canvas.h"
 #include "ui/tip_layer.h"
 #include "ui/top_money_bar.h"
@@ -35,6 +38,16 @@ void RegisterUiGameComponents() {
   eng::Register<TipCanvas>();
   eng::Register<SenceNameTip>();
   eng::Register<HudHoldButton>();
+  eng::Register<StartGameLayer>();
+  eng::Register<ChooseSenceItem>();
+  eng::Register<GameFileLayer>();
+  eng::Register<PauseLayer>();
+  eng::Register<GameOverLayer>();
+  eng::Register<PlayerDie>();
+  eng::Register<OverPanel>();
+  eng::Register<OverLayer>();
+  eng::Register<OverAnimLayer>();
+  eng::Register<ComingLayer>();
   // Touch widgets, tutorial guides and small screen parts.
   eng::Register<UiFireAndChange>();
   eng::Register<UIMove>();

@@ -5,6 +5,9 @@
 #include "engine/content/scenes.h"
 #include "engine/core/yaml.h"
 #include "engine/core/log.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 
 #include <cmath>
 #include <fstream>
@@ -87,6 +90,19 @@ class TapGoal final : public Goal {
   int frames_ = 0;
 };
 
+/// The UI object at `path`: its first part names an active root (a copy of a template, named
+/// "X(Clone)", answers to "X"), the rest a child below it.
+eng::GameObject* UiObjectAt(eng::World& world, const std::string& path) {
+  const size_t slash = path.find('/');
+  const std::string rootName = path.substr(0, slash);
+  eng::GameObject* root = world.Find(rootName);
+  if (!root)
+    for (const auto& r : world.roots())
+      if (r->activeInHierarchy() && r->name() == rootName + "(Clone)") root = r.get();
+  if (!root || slash == std::string::npos) return root;
+  return root->FindChild(path.substr(slash + 1));
+}
+
 /// Checks the state of the world, waiting up to `timeout` for it to become true.
 class ExpectGoal final : public Goal {
  public:
@@ -102,6 +118,16 @@ class ExpectGoal final : public Goal {
     }
     if (const Value* gone = spec_.Find("missing"); gone && why.empty()) {
       if (r.world().Find(gone->AsString())) why = "object '" + gone->AsString() + "' is still there";
+    }
+    if (const Value* texts = spec_.Find("text"); texts && why.empty()) {
+      for (auto& [path, wanted] : texts->Entries()) {
+        eng::GameObject* o = UiObjectAt(r.world(), path);
+        auto* text = o && o->activeInHierarchy() ? o->GetComponent<eng::ui::Text>() : nullptr;
+        if (!text) why = "no shown text '" + path + "'";
+        else if (text->text.find(wanted.AsString()) == std::string::npos)
+          why = "text '" + path + "' reads '" + text->text + "', without '" + wanted.AsString() + "'";
+        if (!why.empty()) break;
+      }
     }
     return why.empty() ? Status::Done : Status::Running;
   }
@@ -161,6 +187,39 @@ class FramesGoal final : public Goal {
   long long n_;
 };
 
+/// Clicks a UI control by its path, at its centre, as a player's pointer would.
+class ClickGoal final : public Goal {
+ public:
+  explicit ClickGoal(std::string path) : path_(std::move(path)) { timeout = 5; }
+  Status Update(Runner& r, std::string& why) override {
+    if (step_ <= 1) {  // found, then placed after a frame's layout
+      eng::GameObject* o = UiObjectAt(r.world(), path_);
+      auto* rect = o ? o->GetComponent<eng::ui::RectTransform>() : nullptr;
+      if (!rect || !o->activeInHierarchy()) {
+        why = "no shown UI control '" + path_ + "'";
+        step_ = 0;
+        return Status::Running;
+      }
+      const auto corners = rect->WorldCorners();
+      at_ = r.world().Service<eng::ui::UiSystem>().WorldToScreen((corners[0] + corners[2]) * 0.5f);
+      if (step_ == 1) r.PointerMove(at_);
+    } else if (step_ == 2) {
+      r.PointerDown(at_);
+    } else if (step_ == 3) {
+      r.PointerUp(at_);
+    } else {
+      return Status::Done;
+    }
+    ++step_;
+    return Status::Running;
+  }
+
+ private:
+  std::string path_;
+  eng::Vec2 at_{0, 0};
+  int step_ = 0;
+};
+
 void AddBuiltInGoals(std::map<std::string, GoalFactory>& g) {
   g["wait"] = [](const Value& v) { return std::make_unique<WaitGoal>(v.AsNumber()); };
   g["frames"] = [](const Value& v) { return std::make_unique<FramesGoal>(v.AsInt()); };
@@ -177,11 +236,12 @@ void AddBuiltInGoals(std::map<std::string, GoalFactory>& g) {
   g["expect"] = [](const Value& v) {
     if (!v.IsMap()) throw eng::LoadError(v.mark(), "expect takes a map such as {scene: Level_1}");
     for (auto& [k, x] : v.Entries())
-      if (k != "scene" && k != "object" && k != "missing" && k != "within")
+      if (k != "scene" && k != "object" && k != "missing" && k != "text" && k != "within")
         throw eng::LoadError(x.mark(), "expect cannot check '" + k + "'");
     return std::make_unique<ExpectGoal>(v);
   };
   g["walk_to"] = [](const Value& v) { return std::make_unique<WalkToGoal>(v); };
+  g["click"] = [](const Value& v) { return std::make_unique<ClickGoal>(v.AsString()); };
 }
 }  // namespace
 

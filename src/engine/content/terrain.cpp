@@ -102,8 +102,6 @@ constexpr const char* kThemeExtension = ".yaml";
 constexpr float kSizeTolerance = 1e-3f;  ///< Units; a band may end this far past its picture.
 constexpr int kMaxRowsPerColumn = 4096;  ///< A guard against absurd views (maps of huge levels).
 constexpr int kMaxBackdropCopies = 256;   ///< Of the far layer side by side in one view (a guard, as above).
-constexpr float kBackdropSlicePixels = 128;  ///< Widest slice of the far layer, in window pixels.
-constexpr int kMaxBackdropSlices = 64;        ///< Per copy.
 
 /// Picks the theme's file; nothing when there is none.
 std::optional<std::filesystem::path> ThemeFile(const std::string& path) {
@@ -608,32 +606,18 @@ void Terrain::DrawBackground(DrawList& list, float z) const {
   const int n1 = std::min(static_cast<int>(std::floor((view.max().x - anchor) / period + 0.5f)),
                           n0 + kMaxBackdropCopies);
   const float y0 = view.center.y - height / 2, y1 = view.center.y + height / 2;
-  // Each copy is cut to the view and sent in narrow upright slices: the software renderer (shots,
-  // maps, tests) misreads the texture across a triangle that covers much of the window.
-  const Vec2 vlo = view.min(), vhi = view.max();
-  const float bottom = std::max(y0, vlo.y), top = std::min(y1, vhi.y);
-  if (bottom >= top) return;
-  const float vb = tile.vBottom + (tile.vTop - tile.vBottom) * (bottom - y0) / height;
-  const float vt = tile.vBottom + (tile.vTop - tile.vBottom) * (top - y0) / height;
-  const float sliceWidth = kBackdropSlicePixels * view.unitsPerPixel();
-  if (!(sliceWidth > 0)) return;
   for (int n = n0; n <= n1; ++n) {
+    // Both edges from one expression, so neighbouring copies share theirs exactly.
     const float left = anchor + (static_cast<float>(n) - 0.5f) * period;
-    const float from = std::max(left, vlo.x), to = std::min(left + period, vhi.x);
-    const int slices = std::min(static_cast<int>(std::ceil((to - from) / sliceWidth)), kMaxBackdropSlices);
-    for (int i = 0; i < slices; ++i) {
-      const float x0 = from + (to - from) * static_cast<float>(i) / static_cast<float>(slices);
-      const float x1 = i + 1 == slices ? to : from + (to - from) * static_cast<float>(i + 1) / static_cast<float>(slices);
-      const float u0 = tile.u0 + (tile.u1 - tile.u0) * (x0 - left) / period;
-      const float u1 = tile.u0 + (tile.u1 - tile.u0) * (x1 - left) / period;
-      Quad q;
-      q.texture = tile.picture->texture.get();
-      q.corners = {Vec2(x0, bottom), Vec2(x1, bottom), Vec2(x1, top), Vec2(x0, top)};
-      q.uv = {Vec2(u0, vb), Vec2(u1, vb), Vec2(u1, vt), Vec2(u0, vt)};
-      q.key = {tile.layer, tile.order, z};
-      q.material = tile.material;
-      list.Add(q);
-    }
+    const float right = anchor + (static_cast<float>(n) + 0.5f) * period;
+    Quad q;
+    q.texture = tile.picture->texture.get();
+    q.corners = {Vec2(left, y0), Vec2(right, y0), Vec2(right, y1), Vec2(left, y1)};
+    q.uv = {Vec2(tile.u0, tile.vBottom), Vec2(tile.u1, tile.vBottom), Vec2(tile.u1, tile.vTop),
+            Vec2(tile.u0, tile.vTop)};
+    q.key = {tile.layer, tile.order, z};
+    q.material = tile.material;
+    list.Add(q);
   }
 }
 

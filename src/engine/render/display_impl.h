@@ -29,6 +29,8 @@ class DisplayImpl {
   int width() const;
   int height() const;
   bool headless() const { return window_ == nullptr; }
+  /// Whether SDL draws in software (always when headless): its triangles need soft::AddQuad.
+  bool software() const { return software_; }
 
   /// Makes sure the lit and light-map targets match the output size.
   bool PrepareTargets();
@@ -58,6 +60,7 @@ class DisplayImpl {
   SDL_Window* window_;
   SDL_Surface* surface_;  ///< Headless output; owned.
   SDL_Renderer* renderer_;
+  bool software_ = false;
   SDL_Texture* lit_ = nullptr;
   SDL_Texture* light_ = nullptr;
   int targetW_ = 0, targetH_ = 0;

@@ -11,9 +11,11 @@
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/rain.h"
+#include "engine/render/soft_geometry.h"
 #include "engine/render/trail.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 
@@ -27,18 +29,19 @@ constexpr int kLightSegments = 32;                          ///< Triangles of a 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
-/// World units to pixels of a target (top-left origin), for one view.
+/// World units to pixels of a target (top-left origin), for one view. Offsets from the view's
+/// centre are scaled, not whole coordinates: far from the origin and zoomed in, a product of the
+/// coordinate and the scale would lose the fraction of a pixel.
 struct PixelMap {
+  Vec2 centre;
   float ax, bx, ay, by;
-  PixelMap(const View& v, float divisor) {
-    const Vec2 lo = v.min();
+  PixelMap(const View& v, float divisor) : centre(v.center) {
     ax = v.viewportW / (2 * v.halfWidth) / divisor;
-    bx = (v.viewportX - lo.x * v.viewportW / (2 * v.halfWidth)) / divisor;
-    const float cy = v.viewportH / (2 * v.halfHeight);
-    ay = -cy / divisor;
-    by = (v.windowHeight - v.viewportY + lo.y * cy) / divisor;
+    bx = (v.viewportX + v.viewportW / 2) / divisor;
+    ay = -v.viewportH / (2 * v.halfHeight) / divisor;
+    by = (v.windowHeight - v.viewportY - v.viewportH / 2) / divisor;
   }
-  SDL_FPoint operator()(Vec2 p) const { return {ax * p.x + bx, ay * p.y + by}; }
+  SDL_FPoint operator()(Vec2 p) const { return {ax * (p.x - centre.x) + bx, ay * (p.y - centre.y) + by}; }
 };
 
 using Clock = std::chrono::steady_clock;
@@ -60,7 +63,8 @@ SDL_BlendMode ToSdl(Blend b) { return b == Blend::Additive ? SDL_BLENDMODE_ADD :
 
 class Batcher {
  public:
-  Batcher(DisplayImpl& d, Renderer::Stats& s) : d_(d), stats_(s) {}
+  Batcher(DisplayImpl& d, Renderer::Stats& s)
+      : d_(d), stats_(s), software_(d.software()), whole_{0, 0, d.width(), d.height()} {}
   void Add(const Quad& q, const PixelMap& map, const SDL_Rect* clip) {
     const SDL_BlendMode blend = ToSdl(q.blend);
     if (!vertices_.empty() && (q.texture != texture_ || blend != blend_ || !SameClip(clip))) Flush();
@@ -69,6 +73,14 @@ class Batcher {
     hasClip_ = clip != nullptr;
     if (clip) clip_ = *clip;
     const SDL_Color c = ToSdl(q.color);
+    if (software_) {
+      // SDL's software blitter needs its quads prepared (large ones cut, corners and texels snapped).
+      const std::array<SDL_FPoint, 4> px{map(q.corners[0]), map(q.corners[1]), map(q.corners[2]), map(q.corners[3])};
+      const SDL_Rect& bounds = clip ? *clip : base_ ? *base_ : whole_;
+      soft::AddQuad(px, q.uv, c, q.texture ? q.texture->width() : 0, q.texture ? q.texture->height() : 0, bounds,
+                    vertices_, indices_);
+      return;
+    }
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i)
       vertices_.push_back({map(q.corners[i]), c, {q.uv[i].x, q.uv[i].y}});
@@ -92,6 +104,8 @@ class Batcher {
   }
   DisplayImpl& d_;
   Renderer::Stats& stats_;
+  bool software_;
+  SDL_Rect whole_;  ///< The target, when no clip is set.
   const Texture* texture_ = nullptr;
   SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
   bool hasClip_ = false;

@@ -1,0 +1,236 @@
+// The layers of the game loop in a real test level: the pause layer's switches and ways out, the
+// game-over layer's counters, retry, exit and revive, and the ending texts.
+#include "enemies/base_enemy.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
+#include "menus_fixture.h"
+#include "player/base_player.h"
+#include "player/player_controller.h"
+#include "services/config_manager.h"
+#include "services/sence_manager.h"
+#include "services/sound_manager.h"
+#include "ui/game_over_layer.h"
+#include "ui/over_layers.h"
+#include "ui/pause_layer.h"
+
+namespace game::testing {
+namespace {
+
+class LoopLayersTest : public MenusTest {
+ protected:
+  void SetUp() override {
+    MenusTest::SetUp();
+    eng::Preferences::SetString("curLan", "en");
+  }
+  void OpenPause() {
+    Click("MainUI/btn_pause_pc");
+    ASSERT_NE(world->FindObjectOfType<PauseLayer>(), nullptr);
+  }
+  bool Shown(const char* path) { return Under<PauseLayer>(path)->activeSelf(); }
+  PlayerController* Hero() { return world->FindObjectOfType<PlayerController>(); }
+  GameOverLayer* Over() { return world->FindObjectOfType<GameOverLayer>(); }
+  /// The hero dies as a hit kills him.
+  void KillHero() {
+    Hero()->gameObject().GetComponent<BasePlayer>()->BeAttack(100000);
+    Step();
+    ASSERT_NE(Over(), nullptr);
+  }
+};
+
+TEST_F(LoopLayersTest, PauseHidesTheHudAndContinueBringsEverythingBack) {
+  Load("MenuLoop");
+  OpenPause();
+  EXPECT_EQ(world->timeScale(), 0);
+  EXPECT_EQ(world->Find("MainUI"), nullptr);  // hidden: searches see active objects only
+  EXPECT_TRUE(Under<PauseLayer>("window/btn_autoAim")->activeSelf());  // the desktop's
+  EXPECT_FALSE(Under<PauseLayer>("window/btn_Grade")->activeSelf());
+  ClickUnder<PauseLayer>("window/btn_goOn");
+  EXPECT_EQ(world->FindObjectOfType<PauseLayer>(), nullptr);
+  EXPECT_EQ(world->timeScale(), 1);
+  EXPECT_NE(world->Find("MainUI"), nullptr);
+}
+
+TEST_F(LoopLayersTest, TheLanguageMarkTheAimSwitchAndTheSoundClickOnlyOnTheWayOn) {
+  Load("MenuLoop");
+  OpenPause();
+  EXPECT_TRUE(Shown("window/btn_Lan/lanImage"));
+  EXPECT_FALSE(Shown("window/btn_Lan/lanText"));
+  ClickUnder<PauseLayer>("window/btn_Lan");
+  ClickUnder<PauseLayer>("chooseLanPanel/window/lan_tw");
+  EXPECT_EQ(eng::Preferences::GetString("curLan"), "tw");
+  EXPECT_FALSE(Shown("window/btn_Lan/lanImage"));  // the text mark replaces the picture
+  EXPECT_TRUE(Shown("window/btn_Lan/lanText"));
+  EXPECT_FALSE(Shown("chooseLanPanel"));
+
+  ASSERT_TRUE(ConfigManager::Instance()->isAutoAim);  // no stored choice counts as auto-aim
+  EXPECT_FALSE(Shown("window/btn_autoAim/aimBg"));
+  ClickUnder<PauseLayer>("window/btn_autoAim");
+  EXPECT_EQ(eng::Preferences::GetString("curAim"), "noAuto");
+  EXPECT_TRUE(Shown("window/btn_autoAim/aimBg"));
+  ClickUnder<PauseLayer>("window/btn_autoAim");
+  EXPECT_EQ(eng::Preferences::GetString("curAim"), "auto");
+
+  SoundManager* sound = SoundManager::Instance();
+  PauseLayer& layer = *world->FindObjectOfType<PauseLayer>();
+  auto clicks = [&] { return world->FindAllByName(SoundManager::kClickClip).size(); };
+  const size_t before = clicks();
+  layer.SoundClick();
+  EXPECT_FALSE(sound->isSoundOn);
+  EXPECT_TRUE(Shown("window/btn_sound/soundBg"));
+  EXPECT_EQ(clicks(), before);  // off: no click
+  layer.SoundClick();
+  EXPECT_TRUE(sound->isSoundOn);
+  EXPECT_FALSE(Shown("window/btn_sound/soundBg"));
+  EXPECT_EQ(clicks(), before + 1);  // on: the click sounds
+  layer.MusicClick();
+  EXPECT_FALSE(sound->isMusicOn);
+  EXPECT_TRUE(Shown("window/btn_music/musicBg"));
+}
+
+TEST_F(LoopLayersTest, TheHelpPagesShowTheirWordsOverPictures) {
+  Load("MenuLoop");
+  OpenPause();
+  ClickUnder<PauseLayer>("window/pcHelp");
+  EXPECT_TRUE(Shown("pcHelpPanel"));
+  EXPECT_TRUE(Shown("pcHelpPanel/window/mouseWords"));
+  ClickUnder<PauseLayer>("pcHelpPanel/window/keyPage");
+  EXPECT_FALSE(Shown("pcHelpPanel/window/mouseWords"));
+  EXPECT_TRUE(Shown("pcHelpPanel/window/keyWords"));
+  EXPECT_NE(Under<PauseLayer>("pcHelpPanel/window/keyWords")->GetComponent<eng::ui::Text>()->text.find("Tab: control the dog"),
+            std::string::npos);
+  ClickUnder<PauseLayer>("pcHelpPanel/window/closeHelp");
+  EXPECT_FALSE(Shown("pcHelpPanel"));
+}
+
+TEST_F(LoopLayersTest, ExitFromALevelDropsTheHeroAndGoesToTheMenuWithoutTheCover) {
+  Load("MenuLoop");
+  OpenPause();
+  world->FindObjectOfType<PauseLayer>()->ExitClick();
+  EXPECT_EQ(world->timeScale(), 1);
+  EXPECT_TRUE(Hero()->gameObject().isDestroyPending());
+  EXPECT_EQ(Tiles(), 0);
+  Step();  // no cover: the loading scene comes at the end of this very frame
+  EXPECT_EQ(scenes().current(), SenceManager::kLoadingScene);
+  EXPECT_EQ(SenceManager::Instance()->changeToSceneName, "StartSence");
+  for (int i = 0; i < 10 * kFps && scenes().current() != "StartSence"; ++i) Step();
+  EXPECT_EQ(scenes().current(), "StartSence");
+}
+
+TEST_F(LoopLayersTest, GameOverPausesDropsUnsavedProgressAndShowsTheCountersFromTheDisk) {
+  MemeryData data = SaveIn("MenuLoop");
+  data.killNum = 12;
+  data.player->Gold.Set(3400);
+  data.perfectPassNum = 1;
+  data.pickupBoxNum = 2;
+  WriteSave(data);
+  Load("MenuLoop");
+  MemeryManager::Instance().memeryData.killNum = 40;  // gained since the last save point
+  KillHero();
+  GameOverLayer& over = *Over();
+  EXPECT_EQ(over.totalText->text, "Kill zombies:12\nTotal golds:3400\nPerfect pass:1\nTotal boxes:2\n");
+  EXPECT_EQ(over.gameOverWord->text, "You'll do better next time.");
+  EXPECT_EQ(MemeryManager::Instance().memeryData.killNum, 12);
+  EXPECT_TRUE(over.paused);  // the game pause reached every pausable component
+  EXPECT_EQ(world->FindObjectOfType<UIController>(), nullptr);  // the HUD is hidden
+
+  // The sequence: the opening, the dying picture, the line, the buttons sliding up (desktop: at once).
+  EXPECT_FALSE(over.gameOverWord->gameObject().activeSelf());
+  Step(6 * kFps);
+  EXPECT_TRUE(over.gameOverWord->gameObject().activeSelf());
+  EXPECT_NEAR(over.bottomBtsGo->transform().localPosition().y, 0, 0.01);
+  EXPECT_FALSE(over.shareImg->gameObject().activeSelf());  // phones only
+  EXPECT_EQ(eng::log::ErrorCount(), errorsBefore);
+}
+
+TEST_F(LoopLayersTest, WithoutASaveFileTheCountersAreZero) {
+  Load("MenuLoop");
+  std::filesystem::remove(MemeryManager::FilePath());
+  KillHero();
+  EXPECT_EQ(Over()->totalText->text, "Kill zombies:0\nTotal golds:0\nPerfect pass:0\nTotal boxes:0\n");
+}
+
+TEST_F(LoopLayersTest, TryAgainGoesToTheSavedSceneInStoryModeAndToThisOneInReplay) {
+  struct Case {
+    bool story;
+    const char* saved;
+    const char* expected;
+  };
+  for (const Case& c : {Case{true, "HudLevelA", "HudLevelA"}, Case{false, "HudLevelA", "MenuLoop"}}) {
+    WriteSave(SaveIn(c.saved));
+    Load("MenuLoop");
+    GameManager::Instance()->isStory = c.story;
+    KillHero();
+    Over()->ClickTryAgain();
+    Over()->ClickTryAgain();  // a second press while loading is ignored
+    EXPECT_TRUE(Over()->isLoading);
+    for (auto* enemy : world->FindObjectsOfType<BaseEnemy>()) EXPECT_TRUE(enemy->gameObject().isDestroyPending());
+    std::string target;
+    for (int i = 0; i < 10 * kFps && target.empty(); ++i) {
+      Step();
+      if (scenes().current() == SenceManager::kLoadingScene) target = SenceManager::Instance()->changeToSceneName;
+    }
+    EXPECT_EQ(target, c.expected) << c.story;
+  }
+}
+
+TEST_F(LoopLayersTest, ExitFromGameOverGoesToTheMenu) {
+  Load("MenuLoop");
+  KillHero();
+  Over()->ClickExitGame();
+  for (int i = 0; i < 10 * kFps && scenes().current() != "StartSence"; ++i) Step();
+  EXPECT_EQ(scenes().current(), "StartSence");
+  EXPECT_EQ(world->timeScale(), 1);
+}
+
+TEST_F(LoopLayersTest, TheReviveInPlaceResumesTheGame) {
+  Load("MenuLoop");
+  KillHero();
+  Step(2);
+  ASSERT_EQ(Hero(), nullptr);
+  GameOverLayer* over = Over();
+  bool called = false;
+  over->callAction = [&] { called = true; };
+  over->OnceAgin();
+  Step();
+  EXPECT_TRUE(called);
+  EXPECT_EQ(Over(), nullptr);
+  EXPECT_NE(world->FindObjectOfType<UIController>(), nullptr);
+  // Nothing pausable is left paused: the level goes on.
+  for (GamePause* p : world->FindObjectsOfType<GamePause>()) EXPECT_FALSE(p->paused) << p->gameObject().Path();
+}
+
+TEST_F(LoopLayersTest, EndingPassagesSplitAtTheMarkAndFollowTheLanguage) {
+  EXPECT_EQ(SplitPassages("one passage\nof two lines"), (std::vector<std::string>{"one passage\nof two lines"}));
+  EXPECT_EQ(SplitPassages("a|b||c"), (std::vector<std::string>{"a", "b", "", "c"}));
+  eng::Preferences::SetString("curLan", "en");
+  const auto plain = LoadEndingPassages();
+  ASSERT_GT(plain.size(), 1u);
+  EXPECT_NE(plain.front().find("The light at the end of the tunnel"), std::string::npos);
+  EXPECT_NE(plain.front().find("隧道尽头"), std::string::npos);  // "en" reads the plain text too
+  eng::Preferences::SetString("curLan", "tw");
+  EXPECT_NE(LoadEndingPassages().front().find("隧道盡頭"), std::string::npos);
+}
+
+TEST_F(LoopLayersTest, TheEndingSceneShowsEachPassageAfterItsWaitAndReturnsToTheMenu) {
+  ASSERT_TRUE(scenes().LoadNow("OverSence"));
+  Step();  // its start: the first wait begins
+  auto* layer = world->FindObjectOfType<OverAnimLayer>();
+  ASSERT_NE(layer, nullptr);
+  const size_t passages = layer->textAll.size();
+  ASSERT_GT(passages, 0u);
+  eng::GameObject& word = layer->textWord->gameObject();
+  Step(6 * kFps - 5);
+  EXPECT_FALSE(word.activeSelf());
+  Step(10);
+  EXPECT_TRUE(word.activeSelf());
+  EXPECT_EQ(layer->textWord->text, layer->textAll[0]);
+  Step(5 * kFps);  // 0.4 in, 3 held, 0.7 out
+  EXPECT_FALSE(word.activeSelf());
+  const int toMenu = static_cast<int>((6 * (passages - 1) + 10 + 3) * kFps);
+  for (int i = 0; i < toMenu && scenes().current() == "OverSence"; ++i) Step();
+  EXPECT_NE(scenes().current(), "OverSence");
+}
+
+}  // namespace
+}  // namespace game::testing
