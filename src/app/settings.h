@@ -9,7 +9,7 @@
 namespace app {
 
 struct Settings {
-  std::string scene = "Sample";   ///< Scene to start in.
+  std::string scene = "AlertSence";  ///< Scene to start in: the start-up screen.
   bool headless = false;          ///< No window: frames run back to back.
   int frames = -1;                ///< Stop after this many frames (-1: until closed).
   uint64_t seed = 1;
