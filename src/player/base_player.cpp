@@ -117,7 +117,7 @@ void BasePlayer::BeIceBallBulletHurt(float /*attNum: the ice ball only freezes*/
   eng::log::Info("被冰球击中");
   auto* controller = Controller();
   if (controller) {
-    controller->isFrozen = true;
+    controller->SetFrozen(true);
     controller->is_roll = false;
   }
   frozenId.Kill();
@@ -145,7 +145,7 @@ void BasePlayer::BeIceBallBulletHurt(float /*attNum: the ice ball only freezes*/
 }
 
 void BasePlayer::BeFlowerAttack(float attNum, float stayTime) {
-  if (auto* controller = Controller()) controller->isFrozen = true;
+  if (auto* controller = Controller()) controller->SetFrozen(true);
   StartRoutine(SlowFor(stayTime + kFlowerExtraSlow));
   frozenId.Kill();
   eng::SpriteRenderer* ice = frozenObj ? frozenObj->GetComponent<eng::SpriteRenderer>() : nullptr;
@@ -170,7 +170,7 @@ void BasePlayer::BeFlowerAttack(float attNum, float stayTime) {
 
 void BasePlayer::RemuseNoFrozen() {
   if (frozenObj) frozenObj->SetActive(false);
-  if (auto* controller = Controller()) controller->isFrozen = false;
+  if (auto* controller = Controller()) controller->SetFrozen(false);
   if (auto* anim = gameObject().GetComponent<PlayerAnimController>()) anim->Remuse();
 }
 

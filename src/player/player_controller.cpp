@@ -1,6 +1,10 @@
 // The hero's commands, motion, landing, ladders, water, sand, idling, hurt flash and death.
 #include "player/player_controller.h"
 
+#include "player/aim/pc_controller.h"
+#include "player/pet/pet_control_switch.h"
+#include "services/config_manager.h"
+
 #include "engine/content/pool.h"
 #include "engine/content/templates.h"
 #include "engine/core/world.h"
@@ -64,6 +68,7 @@ void PlayerController::Describe(eng::Type<PlayerController>& type) {
       .Action("MoveOutFromLadderUp", &PlayerController::MoveOutFromLadderUp)
       .Action("RunToStation", &PlayerController::RunToStation)
       .Action("JumpOver", &PlayerController::JumpOver)
+      .Action("ShowPetDog", &PlayerController::ShowPetDog)
       .Action("RollOver", &PlayerController::RollOver)
       .Action("ShowAnimIdelOver", &PlayerController::ShowAnimIdelOver)
       .Action("DieAnimOver", &PlayerController::DieAnimOver)
@@ -87,6 +92,8 @@ void PlayerController::OnCreate() {
   rbody.Reset(gameObject().GetComponent<eng::Rigidbody2D>());
   basePlayer.Reset(gameObject().GetComponent<BasePlayer>());
   animController.Reset(gameObject().GetComponent<PlayerAnimController>());
+  pcController.Reset(gameObject().GetComponent<PCController>());
+  petSwitch.Reset(gameObject().GetComponent<PetControlSwitch>());
   if (hurtEffect) hurtEffect->SetActive(false);
   // Bombs leave from his hand and shells fall past him: effects never push the hero.
   eng::Physics2D::Of(world()).IgnoreLayerCollision(kPlayerLayer, kEffectLayer, true);
@@ -291,7 +298,10 @@ void PlayerController::OnCollisionEnter(const eng::Collision& collision) {
     if (basePlayer->curSpeed == 0) {
       animController->Stop(curWaponId);
     } else if (is_fly) {
-      // With mouse aim, a landing against the aim direction never rolls (hooks in here).
+      // With mouse aim, a landing against the aim direction never rolls.
+      if (MouseAims() && !((cur_direction == "left" && !pcController->direction) ||
+                           (cur_direction == "right" && pcController->direction)))
+        canRoll = false;
       if (isFrozen) canRoll = false;
       if (myY > otherY && canRoll) {
         is_roll = true;
@@ -431,7 +441,24 @@ void PlayerController::Move() {
   ApplyFacing();
 }
 
+bool PlayerController::MouseAims() const {
+  const ConfigManager* config = ConfigManager::Existing();
+  return pcController && config && config->isPc && !config->isAutoAim;
+}
+
+void PlayerController::ShowPetDog() {
+  if (petSwitch) petSwitch->ShowPetDog();
+}
+
+void PlayerController::SetFrozen(bool frozen) {
+  isFrozen = frozen;
+  if (pcController) pcController->isFrozen = frozen;
+}
+
 void PlayerController::ApplyFacing() {
+  if (MouseAims()) {
+    moveVector = pcController->direction ? 1 : -1;  // the aim decides which way he looks
+  }
   eng::Vec3 s = transform().localScale();
   s.x = -static_cast<float>(moveVector) * std::fabs(s.x);  // The rig is drawn facing left.
   transform().SetLocalScale(s);

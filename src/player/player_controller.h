@@ -26,6 +26,9 @@ class BaseWapon;
 /// Placed by the hero's template beside BasePlayer and PlayerAnimController. The ladder, water,
 /// quicksand and push parts of the mechanisms write the zone flags below and call the MoveOut…
 /// operations when the hero leaves them.
+class PCController;
+class PetControlSwitch;
+
 class PlayerController final : public GamePause, public IEventMesage, public IPlayerBuilder {
  public:
   static void Describe(eng::Type<PlayerController>& type);
@@ -167,6 +170,15 @@ class PlayerController final : public GamePause, public IEventMesage, public IPl
   void RecoverHp();
   void Move();
   void ApplyFacing();
+  /// On the desktop with mouse aim the facing follows the mouse, not the walk.
+  bool MouseAims() const;
+ public:
+  /// In story mode, the dog beside the hero as the scene wants it.
+  void ShowPetDog();
+  /// Sets the freeze here and on the mouse aim, which holds still while frozen.
+  void SetFrozen(bool frozen);
+
+ private:
   /// Head and gun shown exactly when a gun is in hand.
   void ShowHeadAndGunByWeapon();
   void SetHeadAndGun(bool shown);
@@ -200,6 +212,8 @@ class PlayerController final : public GamePause, public IEventMesage, public IPl
 
   eng::Ref<eng::Rigidbody2D> rbody;
   eng::Ref<BasePlayer> basePlayer;
+  eng::Ref<PCController> pcController;  ///< The desktop mouse aim, when the hero has one.
+  eng::Ref<PetControlSwitch> petSwitch;  ///< Hands control to the dog and back.
   eng::Ref<PlayerAnimController> animController;
   bool dying_ = false;
 };

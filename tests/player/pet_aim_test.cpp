@@ -218,3 +218,47 @@ TEST_F(AimTest, WithoutCameraTargetsTheTurnWaitsAFrame) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+/// The real hero with the desktop mouse aim on his arm.
+class HeroAimTest : public PetAimTest {
+ protected:
+  void SetUp() override {
+    PetAimTest::SetUp();
+    ConfigManager::Instance()->isPc = true;
+    ConfigManager::Instance()->isAutoAim = false;
+    MakeHero({0, 0}, "prefabs/test/testHeroWithAim");
+    aim = heroObject->GetComponent<PCController>();
+    ASSERT_NE(aim, nullptr);
+    follow->AddCameraTarget(*heroObject);
+    Frames(20);
+  }
+  void Point(float degrees) {
+    const eng::Vec2 at = eng::Camera::main()->WorldToScreenPoint(eng::Vec2(heroObject->transform().position()));
+    const float r = degrees / PCController::kDegreesPerRadian;
+    eng::InputEvent e{eng::InputEvent::Type::MouseMove};
+    e.position = at + 150.0f * eng::Vec2(std::cos(r), std::sin(r));
+    world->input().Queue(e);
+  }
+  PCController* aim = nullptr;
+};
+
+TEST_F(HeroAimTest, WalkingKeepsTheFacingTheMouseGivesAndAFreezeReachesTheAim) {
+  Point(180);  // the mouse to his left
+  Frames(5);
+  ASSERT_FALSE(aim->direction);
+  WalkFrames(30, 1);  // walking right, backwards
+  EXPECT_GT(X(), 5) << "he does walk";
+  EXPECT_GT(heroObject->transform().localScale().x, 0) << "still facing left, towards the mouse";
+  Point(0);
+  Frames(5);
+  WalkFrames(5, 1);
+  EXPECT_LT(heroObject->transform().localScale().x, 0) << "the mouse to his right turns him";
+  health->BeIceBallBulletHurt(0, 1);
+  EXPECT_TRUE(aim->isFrozen);
+}
+
+}  // namespace
+}  // namespace game::testing
