@@ -1,32 +1,19 @@
 // One frame of the enemy arena with 100 mixed enemies of the roster (soldiers, gunners, critters,
 // bugs, frogs, flyers) about the hero, who takes no damage: their casts, bullets, clips and bodies.
 // needs: game_enemies
-#include "enemies/registrations.h"
+#include "enemies_bench_world.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/audio_system.h"
 #include "engine/content/pool.h"
-#include "engine/content/project.h"
 #include "engine/content/scenes.h"
-#include "engine/core/layers.h"
-#include "engine/core/resources.h"
-#include "engine/core/world.h"
-#include "engine/physics/physics2d.h"
-#include "engine/platform/data_folder.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail.h"
 #include "player/base_player.h"
 #include "player/i_enemy.h"
-#include "player/registrations.h"
-#include "services/game_settings.h"
-#include "services/registrations.h"
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <memory>
 
 namespace {
 
@@ -47,18 +34,7 @@ std::unique_ptr<eng::World> BuildArena(int enemies) {
   eng::Register<eng::ParticleSystem>();
   eng::Register<eng::TrailRenderer>();
   eng::Register<eng::Camera>();
-  game::RegisterServiceComponents();
-  game::RegisterPlayerComponents();
-  game::RegisterEnemiesComponents();
-  const auto data = std::filesystem::temp_directory_path() / "houndfall-bench-arena";
-  std::filesystem::remove_all(data);
-  eng::DataFolder::Set(data);
-  eng::Resources::SetRoots({std::filesystem::path(HOUNDFALL_SOURCE_DIR) / "content"});
-  eng::LoadProject();
-  game::GameSettings::Load();
-
-  auto world = std::make_unique<eng::World>();
-  world->Service<eng::AudioSystem>().SetEffectsOn(false);
+  auto world = bench::EnemiesWorld("houndfall-bench-arena");
   world->Service<eng::Scenes>().LoadNow("EnemyArena");
   if (auto* hero = world->FindObjectOfType<game::BasePlayer>()) hero->isDebug = true;
   auto& pool = world->Service<eng::Pool>();

@@ -4,25 +4,12 @@
 #include "enemies/coins/coin_drop.h"
 #include "enemies/coins/coin_fly.h"
 #include "enemies/enemy_rewards.h"
-#include "enemies/registrations.h"
+#include "enemies_bench_world.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/audio_system.h"
 #include "engine/content/pool.h"
-#include "engine/content/project.h"
-#include "engine/core/layers.h"
-#include "engine/core/resources.h"
-#include "engine/core/world.h"
-#include "engine/physics/physics2d.h"
-#include "engine/platform/data_folder.h"
 #include "engine/render/sprite_renderer.h"
-#include "player/registrations.h"
-#include "services/game_settings.h"
-#include "services/registrations.h"
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <memory>
 
 namespace {
 
@@ -36,24 +23,9 @@ std::unique_ptr<eng::World> BuildFloor() {
   eng::Register<eng::CircleCollider2D>();
   eng::Register<eng::AudioSource>();
   eng::Register<eng::SpriteRenderer>();
-  game::RegisterServiceComponents();
-  game::RegisterPlayerComponents();
-  game::RegisterEnemiesComponents();
-  const auto data = std::filesystem::temp_directory_path() / "houndfall-bench-coins";
-  std::filesystem::remove_all(data);
-  eng::DataFolder::Set(data);
   // The coin sounds as the enemy tests keep them built (content/_sound holds only their recipes).
-  const std::filesystem::path source(HOUNDFALL_SOURCE_DIR);
-  eng::Resources::SetRoots({source / "content", source / "tests/enemies/sounds"});
-  eng::LoadProject();
-  game::GameSettings::Load();
-
-  auto world = std::make_unique<eng::World>();
-  world->Service<eng::AudioSystem>().SetEffectsOn(false);
-  eng::GameObject* floor = world->CreateObject("ground");
-  floor->SetLayer(eng::Layers::Index("ground"));
-  floor->transform().SetPosition(eng::Vec2(0, -10));
-  floor->AddComponent<eng::BoxCollider2D>()->size = {4000, 20};
+  auto world = bench::EnemiesWorld("houndfall-bench-coins", "tests/enemies/sounds");
+  bench::AddFloor(*world, 4000);
   eng::GameObject* hud = world->CreateObject("MainUI");
   world->CreateObject("gold", world->CreateObject("money", hud))->transform().SetPosition(eng::Vec2(kFarAway, 0));
   return world;

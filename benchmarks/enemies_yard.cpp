@@ -1,30 +1,17 @@
 // One frame of a yard under siege: 60 pooled walkers of several kinds chasing the hero (who
 // takes no damage) on a long floor, striking when they reach him; their clips, casts and bodies.
 // needs: game_enemies
-#include "enemies/registrations.h"
 #include "enemies/walkers/walkers.h"
+#include "enemies_bench_world.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/audio_system.h"
 #include "engine/content/pool.h"
-#include "engine/content/project.h"
 #include "engine/content/templates.h"
-#include "engine/core/layers.h"
-#include "engine/core/resources.h"
-#include "engine/core/world.h"
-#include "engine/physics/physics2d.h"
-#include "engine/platform/data_folder.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "player/base_player.h"
-#include "player/registrations.h"
-#include "services/game_settings.h"
-#include "services/registrations.h"
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <memory>
 
 namespace {
 
@@ -39,22 +26,8 @@ std::unique_ptr<eng::World> BuildYard(int walkers) {
   eng::Register<eng::AudioSource>();
   eng::Register<eng::SpriteRenderer>();
   eng::Register<eng::ParticleSystem>();
-  game::RegisterServiceComponents();
-  game::RegisterPlayerComponents();
-  game::RegisterEnemiesComponents();
-  const auto data = std::filesystem::temp_directory_path() / "houndfall-bench-enemies";
-  std::filesystem::remove_all(data);
-  eng::DataFolder::Set(data);
-  eng::Resources::SetRoots({std::filesystem::path(HOUNDFALL_SOURCE_DIR) / "content"});
-  eng::LoadProject();
-  game::GameSettings::Load();
-
-  auto world = std::make_unique<eng::World>();
-  world->Service<eng::AudioSystem>().SetEffectsOn(false);
-  eng::GameObject* floor = world->CreateObject("ground");
-  floor->SetLayer(eng::Layers::Index("ground"));
-  floor->transform().SetPosition(eng::Vec2(0, -10));
-  floor->AddComponent<eng::BoxCollider2D>()->size = {kFloorWidth, 20};
+  auto world = bench::EnemiesWorld("houndfall-bench-enemies");
+  bench::AddFloor(*world, kFloorWidth);
   eng::GameObject* hero = world->Service<eng::Templates>().Instantiate("prefabs/player/Player", eng::Vec3(0, 0, 0), 0);
   hero->GetComponent<game::BasePlayer>()->isDebug = true;
   auto& pool = world->Service<eng::Pool>();

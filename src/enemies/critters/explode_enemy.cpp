@@ -28,14 +28,7 @@ void ExplodeEnemy::Reinit() {
 }
 
 void ExplodeEnemy::OnUpdate() {
-  if (paused) {
-    StopMoving();
-    return;
-  }
-  if (!alive()) {
-    if (!startDie) Anim_Die(0);
-    return;
-  }
+  if (HeldOrDying()) return;
   if (InState(kAttackState)) {
     StopMoving();
     return;

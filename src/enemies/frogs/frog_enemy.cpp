@@ -49,14 +49,7 @@ eng::Routine FrogEnemy::ChangeFixeStatus() {
 }
 
 void FrogEnemy::OnUpdate() {
-  if (paused) {
-    StopMoving();
-    return;
-  }
-  if (!alive()) {
-    if (!startDie) Anim_Die(0);
-    return;
-  }
+  if (HeldOrDying()) return;
   if (isStunned()) {
     StopMoving();
     return;

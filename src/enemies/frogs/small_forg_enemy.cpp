@@ -55,14 +55,7 @@ void SmallForgEnemy::OnCollisionEnter(const eng::Collision& c) {
 }
 
 void SmallForgEnemy::OnUpdate() {
-  if (paused) {
-    StopMoving();
-    return;
-  }
-  if (!alive()) {
-    if (!startDie) Anim_Die(0);
-    return;
-  }
+  if (HeldOrDying()) return;
   if (coll && body()) coll->isTrigger = body()->velocity().y > kPassUpSpeed;
   if (InState(kThrewState)) return;  // no steering in the air
   if (InState(kAttackState)) {

@@ -5,37 +5,30 @@
 // A kind is a short declaration below with its range; its numbers and looks are on its template.
 #pragma once
 
-#include "enemies/shared/ground_enemy.h"
+#include "enemies/shared/shooter_enemy.h"
 
 namespace game {
 
-class GunnerEnemy : public GroundEnemy {
+class GunnerEnemy : public ShooterEnemy {
  public:
   static void Describe(eng::Type<GunnerEnemy>& type);
 
-  void Attack() override { BaseEnemy::Attack(); }
-  void BeAttack(float attNum, eng::Vec2 hitPoint, float scaleX, int pVector) override;
-  void Move() override;
-  void Reinit() override;
-  /// The shooting clip's striking frame: the shot.
-  void Anim_Call_Attack() override;
+  /// The shooting clip's striking frame: the shot, to the kind's range.
+  void Anim_Call_Attack() override { Shoot(fireDis); }
   /// The end of the shooting clip.
   void FireAnimOver();
 
-  eng::TemplatePath bulletTemplate;  ///< A GodEnemyBullet, copied fresh for every shot.
-  eng::TemplatePath fireEffect;      ///< The muzzle flash.
-  eng::Ref<eng::GameObject> effectPos;  ///< The muzzle.
-  float fireDis = 0;                 ///< The bullet's range, units.
+  float fireDis = 0;  ///< The bullet's range, units.
 
  protected:
   explicit GunnerEnemy(float range) : fireDis(range) {}
-  void OnStart() override { Reinit(); }
-  void OnUpdate() override;
   void AttackPlayer() override;
-  void RandomMove() override;
-  void Anim_Die(int pVector) override { BaseEnemy::Anim_Die(pVector); }
+  /// The base's patrol too shows walking.
+  void RandomMove() override { Patrol(); }
+  void ShowWalking() override { Play(kMoveState); }
 
  private:
+  static constexpr const char* kMoveState = "move";
   void Play(const char* state);
 };
 

@@ -33,6 +33,18 @@ void GroundEnemy::TakeHit(float attNum, eng::Vec2 hitPoint, float scaleX, int pV
   if (style.flinches) StartHitFlash();  // not once it has gone back to the pool
 }
 
+bool GroundEnemy::HeldOrDying() {
+  if (paused) {
+    StopMoving();
+    return true;
+  }
+  if (!alive()) {
+    if (!startDie) Anim_Die(0);
+    return true;
+  }
+  return false;
+}
+
 void GroundEnemy::RaiseOnly(std::initializer_list<const char*> flags, std::string_view chosen) {
   eng::Animator* a = animator();
   if (!a) return;

@@ -30,6 +30,10 @@ class GroundEnemy : public BaseEnemy {
   /// at 0, and with a push the death at once.
   void TakeHit(float attNum, eng::Vec2 hitPoint, float scaleX, int pVector, const HitStyle& style);
 
+  /// The head of a kind's own frame: a paused body stops, one at 0 health starts its death (once);
+  /// true when either ends the frame.
+  bool HeldOrDying();
+
   /// Raises `chosen` and lowers every other flag of `flags` on the animator.
   void RaiseOnly(std::initializer_list<const char*> flags, std::string_view chosen);
   bool InState(std::string_view state) const;
