@@ -30,7 +30,7 @@ struct Arg {
 
 // An effect: optionally one leading word from `words`, then between min_args and
 // args.size() numbers (the last range repeats when `repeat_last`), or exactly `even` pairs.
-struct EffectSpec {
+struct EffectRule {
   std::set<std::string> words;
   std::size_t min_args;
   std::vector<Arg> args;
@@ -43,8 +43,8 @@ const Arg kHz{1, 24000};
 const Arg kWidth{0.01, 100};  // Q or octaves
 const Arg kDb{-60, 40};
 
-const std::map<std::string, EffectSpec>& effect_specs() {
-  static const std::map<std::string, EffectSpec> specs = {
+const std::map<std::string, EffectRule>& effect_rules() {
+  static const std::map<std::string, EffectRule> rules = {
       {"fade", {{"q", "h", "t", "l", "p"}, 1, {kSeconds, kSeconds, kSeconds}}},
       {"gain", {{}, 1, {kDb}}},
       {"norm", {{}, 0, {{-60, 0}}}},
@@ -73,7 +73,7 @@ const std::map<std::string, EffectSpec>& effect_specs() {
       {"delay", {{}, 1, {kSeconds, kSeconds}}},
       {"repeat", {{}, 1, {{1, 50, true}}}},
   };
-  return specs;
+  return rules;
 }
 
 const std::set<std::string>& tone_types() {
@@ -151,24 +151,24 @@ struct Parser {
   Tokens effect(const YAML::Node& at) const {
     Tokens t = split(scalar(at, "an effect"));
     if (t.empty()) fail(at, "empty effect");
-    auto it = effect_specs().find(t[0]);
-    if (it == effect_specs().end())
+    auto it = effect_rules().find(t[0]);
+    if (it == effect_rules().end())
       fail(at, "effect '" + t[0] + "' is not allowed (allowed: " + allowed_effects() + ")");
-    const EffectSpec& spec = it->second;
+    const EffectRule& rule = it->second;
     std::size_t i = 1;
-    if (!spec.words.empty() && i < t.size() && spec.words.count(t[i])) ++i;
+    if (!rule.words.empty() && i < t.size() && rule.words.count(t[i])) ++i;
     const std::size_t count = t.size() - i;
-    const std::size_t max = spec.repeat_last ? spec.max_args : spec.args.size();
-    if (count < spec.min_args || count > max) {
+    const std::size_t max = rule.repeat_last ? rule.max_args : rule.args.size();
+    if (count < rule.min_args || count > max) {
       const std::string range =
-          std::to_string(spec.min_args) + (max == spec.min_args ? "" : " to " + std::to_string(max));
+          std::to_string(rule.min_args) + (max == rule.min_args ? "" : " to " + std::to_string(max));
       fail(at, t[0] + " takes " + range + (range == "1" ? " number" : " numbers") + ", not " + std::to_string(count));
     }
-    if (spec.repeat_last && count % 2 != 0) fail(at, t[0] + " takes gain-in, gain-out, then delay/decay pairs");
+    if (rule.repeat_last && count % 2 != 0) fail(at, t[0] + " takes gain-in, gain-out, then delay/decay pairs");
     for (std::size_t k = 0; k < count; ++k) {
       // For echo the ranges after the first two alternate delay, decay.
-      const std::size_t slot = (spec.repeat_last && k >= spec.args.size()) ? spec.args.size() - 2 + (k % 2) : k;
-      number(at, t[i + k], spec.args[slot], t[0] + " argument " + std::to_string(k + 1));
+      const std::size_t slot = (rule.repeat_last && k >= rule.args.size()) ? rule.args.size() - 2 + (k % 2) : k;
+      number(at, t[i + k], rule.args[slot], t[0] + " argument " + std::to_string(k + 1));
     }
     return t;
   }
@@ -262,7 +262,7 @@ void emit(const SfxNode& node, const SfxRecipe& recipe, const fs::path& scratch,
 
 std::string allowed_effects() {
   std::string out;
-  for (const auto& [name, spec] : effect_specs()) out += (out.empty() ? "" : ", ") + name;
+  for (const auto& [name, rule] : effect_rules()) out += (out.empty() ? "" : ", ") + name;
   return out;
 }
 

@@ -59,14 +59,14 @@ double OggLength(const std::filesystem::path& file) {
 }
 
 double WavLength(const std::filesystem::path& file) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* buffer = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &bytes)) return 0;
+  if (!SDL_LoadWAV(file.string().c_str(), &format, &buffer, &bytes)) return 0;
   SDL_FreeWAV(buffer);
-  const double frameBytes = static_cast<double>(SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels);
-  if (frameBytes <= 0 || spec.freq <= 0) return 0;
-  return bytes / frameBytes / spec.freq;
+  const double frameBytes = static_cast<double>(SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels);
+  if (frameBytes <= 0 || format.freq <= 0) return 0;
+  return bytes / frameBytes / format.freq;
 }
 
 std::string WithoutFolder(std::string_view name) {
