@@ -120,35 +120,18 @@ void BasePlayer::BeIceBallBulletHurt(float /*attNum: the ice ball only freezes*/
     controller->SetFrozen(true);
     controller->is_roll = false;
   }
-  frozenId.Kill();
+  eng::SpriteRenderer* ice = nullptr;
   if (frozenObj) {
     frozenObj->SetActive(true);
-    if (auto* ice = frozenObj->GetComponent<eng::SpriteRenderer>()) {
-      ice->color = eng::Color::White();
-      eng::Ref<eng::SpriteRenderer> iceRef(ice);
-      frozenId = world()
-                     .scheduler()
-                     .To<float>(
-                         ice, [iceRef] { return iceRef ? iceRef->color.a : 0.0f; },
-                         [iceRef](const float& a) {
-                           if (iceRef) iceRef->color.a = a;
-                         },
-                         0.0f, frozenTime)
-                     .OnComplete([self = eng::Ref<BasePlayer>(this)] {
-                       if (self) self->RemuseNoFrozen();
-                     });
-    }
+    ice = frozenObj->GetComponent<eng::SpriteRenderer>();
+    if (ice) ice->color = eng::Color::White();
   }
-  if (!frozenId.active())  // No overlay to fade: the freeze still ends on time.
-    frozenId = world().scheduler().DelayedCall(*this, frozenTime, [this] { RemuseNoFrozen(); });
+  FadeFreeze(ice, frozenTime);
   if (auto* anim = gameObject().GetComponent<PlayerAnimController>()) anim->Pause();
 }
 
-void BasePlayer::BeFlowerAttack(float attNum, float stayTime) {
-  if (auto* controller = Controller()) controller->SetFrozen(true);
-  StartRoutine(SlowFor(stayTime + kFlowerExtraSlow));
+void BasePlayer::FadeFreeze(eng::SpriteRenderer* ice, float seconds) {
   frozenId.Kill();
-  eng::SpriteRenderer* ice = frozenObj ? frozenObj->GetComponent<eng::SpriteRenderer>() : nullptr;
   if (ice) {
     eng::Ref<eng::SpriteRenderer> iceRef(ice);
     frozenId = world()
@@ -158,13 +141,19 @@ void BasePlayer::BeFlowerAttack(float attNum, float stayTime) {
                        [iceRef](const float& a) {
                          if (iceRef) iceRef->color.a = a;
                        },
-                       0.0f, stayTime)
+                       0.0f, seconds)
                    .OnComplete([self = eng::Ref<BasePlayer>(this)] {
                      if (self) self->RemuseNoFrozen();
                    });
-  } else {
-    frozenId = world().scheduler().DelayedCall(*this, stayTime, [this] { RemuseNoFrozen(); });
   }
+  if (!frozenId.active())  // No overlay to fade: the freeze still ends on time.
+    frozenId = world().scheduler().DelayedCall(*this, seconds, [this] { RemuseNoFrozen(); });
+}
+
+void BasePlayer::BeFlowerAttack(float attNum, float stayTime) {
+  if (auto* controller = Controller()) controller->SetFrozen(true);
+  StartRoutine(SlowFor(stayTime + kFlowerExtraSlow));
+  FadeFreeze(frozenObj ? frozenObj->GetComponent<eng::SpriteRenderer>() : nullptr, stayTime);
   BeAttack(attNum);
 }
 

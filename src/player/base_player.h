@@ -8,6 +8,10 @@
 
 #include <string>
 
+namespace eng {
+class SpriteRenderer;
+}  // namespace eng
+
 namespace game {
 
 class PlayerController;
@@ -64,6 +68,8 @@ class BasePlayer final : public GamePause {
   void OnUpdate() override;
 
  private:
+  /// Fades the freeze overlay out over `seconds` and ends the freeze then (at once if none).
+  void FadeFreeze(eng::SpriteRenderer* ice, float seconds);
   void ArmourCoins();
   void SaveHp();
   eng::Routine SlowFor(float seconds);
