@@ -166,15 +166,7 @@ void FrogEnemy::Move() {
     MoveLook();
   else
     StandLook();
-  if (is_follwer_palyer) {
-    is_radomMove = false;
-  } else if (!SearchPlayer()) {
-    is_radomMove = true;
-    RandomMove();
-    return;
-  }
-  SetMoveDircetion();
-  Walk();
+  BaseEnemy::Move();  // the chase or the patrol, as every enemy moves
 }
 
 void FrogEnemy::RandomMove() {
