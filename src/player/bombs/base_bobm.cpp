@@ -2,7 +2,9 @@
 #include "player/bombs/base_bobm.h"
 
 #include "engine/content/pool.h"
+#include "engine/core/layers.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics2d.h"
 #include "services/event_service.h"
 #include "services/events.h"
 #include "services/sound_manager.h"
@@ -43,6 +45,11 @@ bool BaseBobm::BeginExplosion() {
   if (exploded_) return false;
   exploded_ = true;
   return true;
+}
+
+std::vector<eng::Collider*> BaseBobm::CollidersInBlast() {
+  const eng::Vec3 at = transform().position();
+  return eng::Physics2D::Of(world()).OverlapCircleAll({at.x, at.y}, bombRadius, eng::Layers::Mask({"enemy", "boss"}));
 }
 
 void BaseBobm::BlastAndShake() const {

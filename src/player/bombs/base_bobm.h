@@ -2,11 +2,13 @@
 // then it acts on what is around it, leaves a pooled effect and destroys itself.
 #pragma once
 
+#include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "player/base_item.h"
 #include "player/i_bomb.h"
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -35,6 +37,8 @@ class BaseBobm : public BaseItem, public IBomb {
   bool BeginExplosion();
   /// The blast sound and the camera's grenade shake.
   void BlastAndShake() const;
+  /// Every enemy and boss collider within `bombRadius` of the bomb.
+  std::vector<eng::Collider*> CollidersInBlast();
   /// Spawns `poolName` where the bomb is, detached, and destroys the bomb.
   void LeaveEffect(const std::string& poolName);
   eng::Rigidbody2D* body() const { return body_.get(); }

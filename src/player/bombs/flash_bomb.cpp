@@ -15,9 +15,7 @@ namespace game {
 void FlashBomb::Bobmed() {
   if (!BeginExplosion()) return;
   BlastAndShake();
-  const eng::Vec3 at = transform().position();
-  const auto found = eng::Physics2D::Of(world()).OverlapCircleAll({at.x, at.y}, bombRadius, eng::Layers::Mask({"enemy", "boss"}));
-  for (eng::Collider* collider : found) {
+  for (eng::Collider* collider : CollidersInBlast()) {
     eng::GameObject& o = collider->gameObject();
     if (!o.CompareTag("enemy") || o.GetComponentInChildren<DizzyEffect>()) continue;
     eng::GameObject* mark = world().Service<eng::Pool>().Spawn(kMarkPool);

@@ -13,9 +13,7 @@ namespace game {
 void HandBomb::Bobmed() {
   if (!BeginExplosion()) return;
   BlastAndShake();
-  const eng::Vec3 at = transform().position();
-  const auto found = eng::Physics2D::Of(world()).OverlapCircleAll({at.x, at.y}, bombRadius, eng::Layers::Mask({"enemy", "boss"}));
-  for (eng::Collider* collider : found) {
+  for (eng::Collider* collider : CollidersInBlast()) {
     eng::GameObject& o = collider->gameObject();
     // An enemy with two colliders in the circle is hit twice.
     if (o.CompareTag("enemy")) {
