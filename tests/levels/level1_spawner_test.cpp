@@ -77,9 +77,9 @@ struct MapRow {
 TEST_F(TunnelTest, TheMapFollowsTheMainMission) {
   const MapRow rows[] = {
       // mission status statusObj nextDoor missionWall GearScene(2) shoe boss1Door GearScene
-      // Mission 1 leaves "GearScene (2)" as the scene has it (shown).
-      {1, 1, true, false, true, true, false, false, true},
-      {1, 2, false, true, true, true, false, false, true},
+      // Mission 1 leaves "GearScene (2)" as the scene has it (hidden).
+      {1, 1, true, false, true, false, false, false, true},
+      {1, 2, false, true, true, false, false, false, true},
       {2, 0, false, true, false, false, false, false, true},
       {3, 0, false, true, true, false, true, false, true},
       {3, 1, false, true, true, false, false, false, true},

@@ -5,6 +5,8 @@
 #include "engine/content/scenes.h"
 #include "engine/core/yaml.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -103,6 +105,32 @@ eng::GameObject* UiObjectAt(eng::World& world, const std::string& path) {
   return root->FindChild(path.substr(slash + 1));
 }
 
+/// An active object by path, where the copy of a template ("X(Clone)") answers to "X" too.
+eng::GameObject* ShownObject(eng::World& world, const std::string& path) {
+  if (eng::GameObject* o = world.Find(path)) return o;
+  eng::GameObject* o = UiObjectAt(world, path);
+  return o && o->activeInHierarchy() ? o : nullptr;
+}
+
+/// The window point at the centre of the shown UI control at `path`; false when it is not shown.
+bool UiCentre(eng::World& world, const std::string& path, eng::Vec2& at) {
+  eng::GameObject* o = UiObjectAt(world, path);
+  auto* rect = o ? o->GetComponent<eng::ui::RectTransform>() : nullptr;
+  if (!rect || !o->activeInHierarchy()) return false;
+  const auto corners = rect->WorldCorners();
+  const eng::Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+  // A canvas in the world (a use button over a crate) is seen through the game camera.
+  auto* canvas = o->GetComponentInParent<eng::ui::Canvas>();
+  if (canvas && canvas->mode == eng::ui::CanvasMode::World) {
+    eng::Camera* camera = eng::Camera::main();
+    if (!camera) return false;
+    at = camera->WorldToScreenPoint(centre);
+  } else {
+    at = world.Service<eng::ui::UiSystem>().WorldToScreen(centre);
+  }
+  return true;
+}
+
 /// Checks the state of the world, waiting up to `timeout` for it to become true.
 class ExpectGoal final : public Goal {
  public:
@@ -114,10 +142,10 @@ class ExpectGoal final : public Goal {
       if (now != scene->AsString()) why = "the scene is '" + now + "', not '" + scene->AsString() + "'";
     }
     if (const Value* object = spec_.Find("object"); object && why.empty()) {
-      if (!r.world().Find(object->AsString())) why = "no active object '" + object->AsString() + "'";
+      if (!ShownObject(r.world(), object->AsString())) why = "no active object '" + object->AsString() + "'";
     }
     if (const Value* gone = spec_.Find("missing"); gone && why.empty()) {
-      if (r.world().Find(gone->AsString())) why = "object '" + gone->AsString() + "' is still there";
+      if (ShownObject(r.world(), gone->AsString())) why = "object '" + gone->AsString() + "' is still there";
     }
     if (const Value* texts = spec_.Find("text"); texts && why.empty()) {
       for (auto& [path, wanted] : texts->Entries()) {
@@ -129,6 +157,8 @@ class ExpectGoal final : public Goal {
         if (!why.empty()) break;
       }
     }
+    if (const Value* save = spec_.Find("save"); save && why.empty()) why = SaveMismatch(*save, false);
+    if (const Value* saved = spec_.Find("saved"); saved && why.empty()) why = SaveMismatch(*saved, true);
     return why.empty() ? Status::Done : Status::Running;
   }
 
@@ -142,7 +172,10 @@ class WalkToGoal final : public Goal {
   explicit WalkToGoal(const Value& v)
       : x_(static_cast<float>(Field(v, "x").AsNumber())),
         within_(static_cast<float>(Number(v, "within", 4))),
-        who_(v.Find("who") ? v.Find("who")->AsString() : "") {
+        who_(v.Find("who") ? v.Find("who")->AsString() : ""),
+        left_(v.Find("left") ? v.Find("left")->AsString() : ""),
+        right_(v.Find("right") ? v.Find("right")->AsString() : "") {
+    if (left_.empty() != right_.empty()) throw eng::LoadError(v.mark(), "walk_to by touch needs both 'left' and 'right'");
     timeout = Number(v, "timeout", 20);
   }
   Status Update(Runner& r, std::string& why) override {
@@ -153,14 +186,22 @@ class WalkToGoal final : public Goal {
     }
     const float dx = x_ - p->transform().position().x;
     why = "the player stands at x " + std::to_string(p->transform().position().x);
-    const eng::Key want = dx > 0 ? eng::Key::D : eng::Key::A;
     if (std::abs(dx) <= within_) {
       Release(r);
       return Status::Done;
     }
+    const int want = dx > 0 ? 1 : -1;
     if (held_ != want) {
       Release(r);
-      r.KeyDown(want);
+      if (left_.empty()) {
+        r.KeyDown(want > 0 ? eng::Key::D : eng::Key::A);
+      } else {
+        if (!UiCentre(r.world(), want > 0 ? right_ : left_, touchAt_)) {
+          why = "no shown touch button '" + (want > 0 ? right_ : left_) + "'";
+          return Status::Running;
+        }
+        r.TouchDown(kFinger, touchAt_);
+      }
       held_ = want;
     }
     return Status::Running;
@@ -168,13 +209,123 @@ class WalkToGoal final : public Goal {
   void End(Runner& r) override { Release(r); }
 
  private:
+  static constexpr int kFinger = 1;
   void Release(Runner& r) {
-    if (held_ != eng::Key::None) r.KeyUp(held_);
-    held_ = eng::Key::None;
+    if (held_ == 0) return;
+    if (left_.empty())
+      r.KeyUp(held_ > 0 ? eng::Key::D : eng::Key::A);
+    else
+      r.TouchUp(kFinger, touchAt_);
+    held_ = 0;
   }
   float x_, within_;
-  std::string who_;
-  eng::Key held_ = eng::Key::None;
+  std::string who_, left_, right_;
+  int held_ = 0;  ///< -1 walking left, 1 right.
+  eng::Vec2 touchAt_{0, 0};
+};
+
+/// Moves the mouse pointer over a world object (plus `offset` world units), as a player aims.
+class AimGoal final : public Goal {
+ public:
+  explicit AimGoal(const Value& v) : path_(v.IsScalar() ? v.AsString() : Field(v, "at").AsString()) {
+    if (v.IsMap())
+      if (const Value* off = v.Find("offset")) {
+        eng::LoadContext ctx;
+        eng::FieldCodec<eng::Vec2>::Load(offset_, *off, ctx);
+      }
+    timeout = 5;
+  }
+  Status Update(Runner& r, std::string& why) override {
+    eng::GameObject* o = ShownObject(r.world(), path_);
+    eng::Camera* camera = eng::Camera::main();
+    if (!o || !camera) {
+      why = o ? "there is no camera" : "no active object '" + path_ + "'";
+      return Status::Running;
+    }
+    const eng::Vec3 p = o->transform().position();
+    r.PointerMove(camera->WorldToScreenPoint(eng::Vec2(p.x, p.y) + offset_));
+    return ++frames_ >= 2 ? Status::Done : Status::Running;
+  }
+
+ private:
+  std::string path_;
+  eng::Vec2 offset_{0, 0};
+  int frames_ = 0;
+};
+
+/// Holds a finger on a shown UI control (`touch: PATH` is a tap).
+class TouchGoal final : public Goal {
+ public:
+  TouchGoal(std::string path, double seconds) : path_(std::move(path)), seconds_(seconds) { timeout = seconds + 5; }
+  Status Update(Runner& r, std::string& why) override {
+    if (!down_) {
+      if (!UiCentre(r.world(), path_, at_)) {
+        why = "no shown UI control '" + path_ + "'";
+        return Status::Running;
+      }
+      r.TouchDown(kFinger, at_);
+      down_ = true;
+      until_ = r.world().time().unscaledTime + seconds_;
+      return Status::Running;
+    }
+    return r.world().time().unscaledTime + 1e-9 >= until_ ? Status::Done : Status::Running;
+  }
+  void End(Runner& r) override {
+    if (down_) r.TouchUp(kFinger, at_);
+  }
+
+ private:
+  static constexpr int kFinger = 2;
+  std::string path_;
+  double seconds_, until_ = 0;
+  bool down_ = false;
+  eng::Vec2 at_{0, 0};
+};
+
+/// Reads a dialogue on: presses a key (or taps a UI control) every `every` seconds until the
+/// object `box` is gone.
+class ReadGoal final : public Goal {
+ public:
+  explicit ReadGoal(const Value& v)
+      : box_(v.Find("box") ? v.Find("box")->AsString() : "GameDialog/box"),
+        touch_(v.Find("touch") ? v.Find("touch")->AsString() : ""),
+        key_(v.Find("key") ? KeyArg(*v.Find("key")) : eng::Key::Space),
+        every_(Number(v, "every", 0.3)) {
+    timeout = Number(v, "within", 40);
+  }
+  Status Update(Runner& r, std::string& why) override {
+    const double now = r.world().time().unscaledTime;
+    if (down_) {  // lift after one frame
+      if (touch_.empty()) r.KeyUp(key_); else r.TouchUp(kFinger, at_);
+      down_ = false;
+      return Status::Running;
+    }
+    if (!ShownObject(r.world(), box_)) return seen_ ? Status::Done : Status::Running;
+    seen_ = true;
+    why = "the dialogue '" + box_ + "' is still open";
+    if (now < next_) return Status::Running;
+    next_ = now + every_;
+    if (touch_.empty()) {
+      r.KeyDown(key_);
+    } else {
+      if (!UiCentre(r.world(), touch_, at_)) return Status::Running;
+      r.TouchDown(kFinger, at_);
+    }
+    down_ = true;
+    return Status::Running;
+  }
+  void End(Runner& r) override {
+    if (!down_) return;
+    if (touch_.empty()) r.KeyUp(key_); else r.TouchUp(kFinger, at_);
+  }
+
+ private:
+  static constexpr int kFinger = 3;
+  std::string box_, touch_;
+  eng::Key key_;
+  double every_, next_ = 0;
+  bool down_ = false, seen_ = false;
+  eng::Vec2 at_{0, 0};
 };
 
 /// Runs a number of frames.
@@ -193,15 +344,11 @@ class ClickGoal final : public Goal {
   explicit ClickGoal(std::string path) : path_(std::move(path)) { timeout = 5; }
   Status Update(Runner& r, std::string& why) override {
     if (step_ <= 1) {  // found, then placed after a frame's layout
-      eng::GameObject* o = UiObjectAt(r.world(), path_);
-      auto* rect = o ? o->GetComponent<eng::ui::RectTransform>() : nullptr;
-      if (!rect || !o->activeInHierarchy()) {
+      if (!UiCentre(r.world(), path_, at_)) {
         why = "no shown UI control '" + path_ + "'";
         step_ = 0;
         return Status::Running;
       }
-      const auto corners = rect->WorldCorners();
-      at_ = r.world().Service<eng::ui::UiSystem>().WorldToScreen((corners[0] + corners[2]) * 0.5f);
       if (step_ == 1) r.PointerMove(at_);
     } else if (step_ == 2) {
       r.PointerDown(at_);
@@ -236,12 +383,19 @@ void AddBuiltInGoals(std::map<std::string, GoalFactory>& g) {
   g["expect"] = [](const Value& v) {
     if (!v.IsMap()) throw eng::LoadError(v.mark(), "expect takes a map such as {scene: Level_1}");
     for (auto& [k, x] : v.Entries())
-      if (k != "scene" && k != "object" && k != "missing" && k != "text" && k != "within")
+      if (k != "scene" && k != "object" && k != "missing" && k != "text" && k != "within" && k != "save" &&
+          k != "saved")
         throw eng::LoadError(x.mark(), "expect cannot check '" + k + "'");
     return std::make_unique<ExpectGoal>(v);
   };
   g["walk_to"] = [](const Value& v) { return std::make_unique<WalkToGoal>(v); };
   g["click"] = [](const Value& v) { return std::make_unique<ClickGoal>(v.AsString()); };
+  g["touch"] = [](const Value& v) {
+    if (v.IsScalar()) return std::make_unique<TouchGoal>(v.AsString(), 0);
+    return std::make_unique<TouchGoal>(Field(v, "at").AsString(), Number(v, "seconds", 0));
+  };
+  g["aim"] = [](const Value& v) { return std::make_unique<AimGoal>(v); };
+  g["read"] = [](const Value& v) { return std::make_unique<ReadGoal>(v); };
 }
 }  // namespace
 
@@ -285,6 +439,19 @@ void Runner::PointerUp(eng::Vec2 at) {
 }
 void Runner::PointerMove(eng::Vec2 at) {
   eng::InputEvent e{eng::InputEvent::Type::MouseMove};
+  e.position = at;
+  world_.input().Queue(e);
+}
+
+void Runner::TouchDown(int finger, eng::Vec2 at) {
+  eng::InputEvent e{eng::InputEvent::Type::TouchDown};
+  e.fingerId = finger;
+  e.position = at;
+  world_.input().Queue(e);
+}
+void Runner::TouchUp(int finger, eng::Vec2 at) {
+  eng::InputEvent e{eng::InputEvent::Type::TouchUp};
+  e.fingerId = finger;
   e.position = at;
   world_.input().Queue(e);
 }

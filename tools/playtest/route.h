@@ -62,6 +62,9 @@ class Runner {
   void PointerDown(eng::Vec2 at);
   void PointerUp(eng::Vec2 at);
   void PointerMove(eng::Vec2 at);
+  /// A finger on the screen, as a phone reports it (no mouse events).
+  void TouchDown(int finger, eng::Vec2 at);
+  void TouchUp(int finger, eng::Vec2 at);
   long long frames() const { return frames_; }
   /// The object goals mean by "the player": tagged "player", or named by `who`.
   eng::GameObject* Player(const std::string& who = "") const;
@@ -77,7 +80,6 @@ class Runner {
   std::function<void()> afterFrame_;
   FrameStats* stats_ = nullptr;
   long long frames_ = 0;
-  bool touchMode_ = false;
 };
 
 /// Reads a route file: `scene:` to start in and `steps:`; throws eng::LoadError with file:line.
@@ -86,5 +88,10 @@ struct Route {
   eng::Value steps;
 };
 Route LoadRoute(const std::filesystem::path& file);
+
+/// Checks `expected` ({"player/Gold": 20, "curMissionId": 2}: slash paths into the saved game's
+/// JSON) against the save data in memory, or in the save file when `onDisk`. Empty when all match,
+/// else why not.
+std::string SaveMismatch(const eng::Value& expected, bool onDisk);
 
 }  // namespace playtest
