@@ -27,6 +27,7 @@ namespace {
 constexpr std::string_view kPlayerLayer = "player";
 constexpr std::string_view kGroundLayer = "ground";
 constexpr std::string_view kEffectLayer = "effect";
+constexpr std::string_view kEnemyLayer = "enemy";
 constexpr eng::Color kHurtTint{1, 0, 0, 1};
 }  // namespace
 
@@ -105,6 +106,13 @@ void PlayerController::OnCreate() {
 
 void PlayerController::OnEnable() { SubscribeEvent(); }
 void PlayerController::OnDisable() { UnSubscribeEvent(); }
+void PlayerController::OnDestroy() {
+  if (isRunStation) SetEnemiesBlock(true);
+}
+
+void PlayerController::SetEnemiesBlock(bool block) {
+  eng::Physics2D::Of(world()).IgnoreLayerCollision(kPlayerLayer, kEnemyLayer, !block);
+}
 
 void PlayerController::SubscribeEvent() {
   auto& bus = EventService::Instance();
@@ -128,7 +136,10 @@ void PlayerController::OnResumeGame() {
 void PlayerController::ControllPlayerAction(const std::string& arg) {
   using E = ControlPlayerEvent;
   if (paused) return;
-  if (arg == E::PlayerAlive) isRunStation = false;
+  if (arg == E::PlayerAlive && isRunStation) {
+    isRunStation = false;
+    SetEnemiesBlock(true);
+  }
   if (arg == E::ChangeControl) {
     if (showNoChangeControl) return;
     // The switch to the pet dog and back enters here when the dog exists.
@@ -396,6 +407,9 @@ void PlayerController::MoveOutSand() {
 
 void PlayerController::RunToStation() {
   isRunStation = true;
+  // The run takes no commands, so an enemy standing in the way would hold him there for good:
+  // he passes through them until the next scene starts.
+  SetEnemiesBlock(false);
   if (auto* manager = GameManager::Instance()) manager->ResumeGame();
 }
 

@@ -69,6 +69,8 @@ class PlayerController final : public GamePause, public IEventMesage, public IPl
   void MoveOutLadder();
   void MoveOutFromLadderUp();
   void RunToStation();
+  /// Whether enemies stop him (they do, but for the run to the station).
+  void SetEnemiesBlock(bool block);
   /// True when `ground` is above the hero and he moves faster than half his walking speed.
   bool CheckOnGroundTop(eng::GameObject& ground) const;
 
@@ -152,6 +154,7 @@ class PlayerController final : public GamePause, public IEventMesage, public IPl
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void OnUpdate() override;
   void OnCollisionEnter(const eng::Collision& collision) override;
 

@@ -16,6 +16,16 @@ std::string Shown(const nlohmann::json& j) { return j.is_string() ? j.get<std::s
 
 bool Same(const nlohmann::json& have, const eng::Value& want) {
   const std::string& text = want.AsString();
+  // ">= N" and "<= N" bound a number where the exact figure is not the point.
+  if (have.is_number() && text.size() > 2 && (text.starts_with(">=") || text.starts_with("<="))) {
+    double bound = 0;
+    try {
+      bound = std::stod(text.substr(2));
+    } catch (const std::exception&) {
+      throw eng::LoadError(want.mark(), "'" + text + "' is no bound such as '>= 10'");
+    }
+    return text[0] == '>' ? have.get<double>() >= bound - 1e-6 : have.get<double>() <= bound + 1e-6;
+  }
   if (have.is_number()) {
     try {
       return std::abs(have.get<double>() - want.AsNumber()) < 1e-6;
