@@ -13,6 +13,7 @@
 #include "services/events.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
+#include "story/survivors/luck_player.h"
 #include "ui/tip_layer.h"
 #include "ui/ui_controller.h"
 
@@ -221,6 +222,12 @@ void Level1Spawner::ShowMissionLuckPlayerOver() {
   SetHudShown(true);
   PausePlayerOnly(false);
   SetProducing(true);
+  // The two rescued run to the hero and are gone once they reach him.
+  for (const eng::Ref<eng::GameObject>& who : {luckPlayer1, luckPlayer2})
+    if (auto* survivor = who ? who->GetComponent<LuckPlayer>() : nullptr) {
+      survivor->isFlowerPlayer = true;
+      survivor->isDestory = true;
+    }
   AcceptSysMission(kEscortSideMission);
   GrantEscortAward();
 }

@@ -4,6 +4,8 @@
 #include "engine/core/reflection.h"
 #include "story/game_dialog.h"
 #include "story/props/story_props.h"
+#include "story/survivors/luck_player.h"
+#include "story/survivors/lucky_mission_area.h"
 
 namespace game {
 
@@ -22,6 +24,8 @@ void RegisterStoryComponents() {
   eng::Register<GearMissionFish>();
   eng::Register<GearSysMissionFish>();
   eng::Register<BadMan>();
+  eng::Register<LuckPlayer>();
+  eng::Register<LuckyMissionArea>();
 }
 
 }  // namespace game

@@ -16,8 +16,10 @@
 #include "mechanisms/registrations.h"
 #include "services/game_manager.h"
 #include "services/sence_manager.h"
+#include "story/game_dialog.h"
 #include "story/registrations.h"
 #include "ui/registrations.h"
+#include "ui/tip_layer.h"
 #include "world/registrations.h"
 
 namespace game::testing {
@@ -113,6 +115,28 @@ TEST_F(TunnelTest, EscortArrivalMovesTheMissionOnOnce) {
   EXPECT_TRUE(On("luckPlayer1"));
   EXPECT_TRUE(On("luckPlayer2"));
   EXPECT_FALSE(On("nextDoor")) << "the door waits for the escort's end";
+
+  // The escort's last words read on (Space, as a player would): the two run to the hero and are gone.
+  eng::Ref<eng::GameObject> first(script->luckPlayer1.get()), second(script->luckPlayer2.get());
+  GameDialog* box = GameDialog::share();
+  ASSERT_NE(box, nullptr);
+  bool opened = false;
+  bool awarded = false;
+  for (int i = 0; i < 3000 && (first || second); ++i) {
+    opened = opened || box->isChat();
+    // The award pop-up stops time until it is closed.
+    if (auto* award = world->FindObjectOfType<TipLayer>(); award && i % 20 == 10) {
+      awarded = true;
+      award->CloseLayer();
+    }
+    if (i % 20 == 0) world->input().Queue({eng::InputEvent::Type::KeyDown, eng::Key::Space});
+    if (i % 20 == 1) world->input().Queue({eng::InputEvent::Type::KeyUp, eng::Key::Space});
+    world->Step();
+  }
+  EXPECT_TRUE(opened) << "the escort's end was told";
+  EXPECT_TRUE(awarded) << "the escort's award was shown";
+  EXPECT_FALSE(first) << "the first survivor reached the hero and went";
+  EXPECT_FALSE(second);
 }
 
 TEST_F(TunnelTest, TheHeroIsBuiltAtTheReturnPosition) {

@@ -109,8 +109,8 @@ TEST_F(PetAimTest, AFollowingDogGlidesBeyondFiftyWithoutChangingHeightAndIdlesAf
 
 TEST_F(PetAimTest, TabHandsControlToTheDogAndBack) {
   MakeHeroOnFloor();
-  auto* pets = heroObject->AddComponent<PetControlSwitch>();
-  pets->petDog = eng::TemplatePath{"prefabs/pet/PetDog"};
+  auto* pets = heroObject->GetComponent<PetControlSwitch>();  // the hero's template brings it
+  ASSERT_NE(pets, nullptr);
   follow->AddCameraTarget(*heroObject);
   Frames(10);
   Send("changeControl");

@@ -26,8 +26,10 @@ std::string FrameStats::Summary() const {
   std::vector<double> s = samples_;
   std::sort(s.begin(), s.end());
   auto at = [&](double q) { return s[std::min(s.size() - 1, static_cast<size_t>(q * static_cast<double>(s.size())))]; };
-  return fmt::format("frames {}, cpu ms/frame median {:.3f} p99 {:.3f} worst {:.3f}, peak memory {:.0f} MB",
-                     s.size(), at(0.5), at(0.99), s.back(), peakMb);
+  // Which frame was the worst tells a scene load from a hitch in play.
+  const size_t worstFrame = static_cast<size_t>(std::max_element(samples_.begin(), samples_.end()) - samples_.begin()) + 1;
+  return fmt::format("frames {}, cpu ms/frame median {:.3f} p99 {:.3f} worst {:.3f} (frame {}), peak memory {:.0f} MB",
+                     s.size(), at(0.5), at(0.99), s.back(), worstFrame, peakMb);
 }
 
 }  // namespace playtest

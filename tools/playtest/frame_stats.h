@@ -10,7 +10,7 @@ class FrameStats {
  public:
   void Begin();
   void End();
-  /// "frames 600, cpu ms/frame median 0.12 p99 0.30 worst 1.10, peak memory 42 MB".
+  /// "frames 600, cpu ms/frame median 0.12 p99 0.30 worst 1.10 (frame 7), peak memory 42 MB".
   std::string Summary() const;
   size_t frames() const { return samples_.size(); }
 

@@ -73,6 +73,8 @@ struct ColliderState {
   unsigned stamp = ~0u;        ///< Structure stamp when the body was chosen.
   unsigned seenVersion = ~0u;  ///< Transform version when `relative` was computed.
   size_t slot = 0;             ///< Index in Impl::colliders.
+  /// Ids of colliders this one never meets as a solid (IgnoreCollision); kept while disabled.
+  std::vector<unsigned long long> ignored;
 };
 
 /// The private state of components, for this folder's code.

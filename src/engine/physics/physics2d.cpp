@@ -222,7 +222,11 @@ bool Physics2D::Impl::Collides(int layerA, int layerB) const {
 bool Physics2D::Impl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   // Triggers are found by our own overlap pass (Box2D sensors miss kinematic pairs).
   if (a->IsSensor() || b->IsSensor()) return false;
-  return Collides(St(ColliderOf(a))->layer, St(ColliderOf(b))->layer);
+  const ColliderState* sa = St(ColliderOf(a));
+  const ColliderState* sb = St(ColliderOf(b));
+  if (!sa->ignored.empty() && std::find(sa->ignored.begin(), sa->ignored.end(), sb->id) != sa->ignored.end())
+    return false;
+  return Collides(sa->layer, sb->layer);
 }
 
 void Physics2D::Impl::PreSolve(b2Contact* contact, const b2Manifold*) {
@@ -287,6 +291,28 @@ void Physics2D::IgnoreLayerCollision(std::string_view a, std::string_view b, boo
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int a, int b) const { return !impl_->Collides(a, b); }
+
+void Physics2D::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
+  if (&a == &b || GetIgnoreCollision(a, b) == ignore) return;
+  ColliderState* sa = St(&a);
+  ColliderState* sb = St(&b);
+  for (ColliderState* st : {sa, sb})
+    if (st->id == 0) st->id = ++impl_->nextId;  // not yet enabled
+  for (auto [from, to] : {std::pair{sa, sb}, std::pair{sb, sa}}) {
+    if (ignore)
+      from->ignored.push_back(to->id);
+    else
+      std::erase(from->ignored, to->id);
+  }
+  for (ColliderState* st : {sa, sb})
+    for (b2Fixture* f : st->fixtures) f->Refilter();
+}
+
+bool Physics2D::GetIgnoreCollision(const Collider& a, const Collider& b) const {
+  const ColliderState* sa = St(&a);
+  return St(&b)->id != 0 && std::find(sa->ignored.begin(), sa->ignored.end(), St(&b)->id) != sa->ignored.end();
+}
+
 unsigned Physics2D::CollisionMask(int layer) const { return impl_->masks[static_cast<size_t>(LayerSlot(layer))]; }
 
 // --- registration ------------------------------------------------------------------------------

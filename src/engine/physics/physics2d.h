@@ -64,6 +64,11 @@ class Physics2D final : public WorldService {
   bool GetIgnoreLayerCollision(int a, int b) const;
   /// Layers that `layer` collides with, as a mask.
   unsigned CollisionMask(int layer) const;
+  /// Switches the solid contact of two colliders off (or back on), whatever their layers; their
+  /// triggers still meet. Kept while either is disabled; a pet that follows its owner passes
+  /// through him this way.
+  void IgnoreCollision(const Collider& a, const Collider& b, bool ignore = true);
+  bool GetIgnoreCollision(const Collider& a, const Collider& b) const;
 
   // --- queries: they see this frame's moves; "first" is the nearest, then the oldest -------
   RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, unsigned layerMask = kAllLayers,

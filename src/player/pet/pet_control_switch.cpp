@@ -6,6 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera_follow.h"
 #include "player/aim/pc_controller.h"
@@ -55,6 +57,10 @@ PetController* PetControlSwitch::Dog() {
     }
     dog = world().Service<eng::Templates>().Instantiate(petDog.path, transform().position(), 0);
     if (!dog) return nullptr;
+    // The dog at his heels must never stand in his way, nor he in the dog's.
+    auto* mine = gameObject().GetComponent<eng::Collider>();
+    auto* its = dog->GetComponent<eng::Collider>();
+    if (mine && its) eng::Physics2D::Of(world()).IgnoreCollision(*mine, *its);
   }
   PetController* pet = dog->GetComponent<PetController>();
   if (pet) pet->player = &gameObject();

@@ -175,6 +175,32 @@ TEST_F(PhysicsTest, TheLayerTableComesFromContentAndFromCode) {
   EXPECT_GT(a->transform().position().x, 50);
 }
 
+TEST_F(PhysicsTest, TwoCollidersSetToIgnoreEachOtherPassThroughWhileOthersStillMeetThem) {
+  Rigidbody2D* runner = Body("runner", {0, 0}, {10, 10});
+  runner->gravityScale = 0;
+  auto* journal = runner->gameObject().AddComponent<Journal>();
+  Wall("friend", {40, 0}, {10, 10});
+  Wall("stranger", {120, 0}, {10, 10});
+  auto* friendCollider = world.Find("friend")->GetComponent<Collider>();
+  auto* runnerCollider = runner->gameObject().GetComponent<Collider>();
+  // Set while one of them is switched off: kept for when it comes back.
+  friendCollider->SetEnabled(false);
+  physics.IgnoreCollision(*runnerCollider, *friendCollider);
+  friendCollider->SetEnabled(true);
+  EXPECT_TRUE(physics.GetIgnoreCollision(*friendCollider, *runnerCollider));
+  for (int i = 0; i < 60; ++i) {
+    runner->SetVelocity({120, 0});
+    world.Step();
+  }
+  EXPECT_GT(runner->transform().position().x, 50) << "through the friend";
+  EXPECT_LT(runner->transform().position().x, 116) << "stopped by the stranger";
+  EXPECT_EQ(journal->Count("collision enter", "friend"), 0);
+  EXPECT_EQ(journal->Count("collision enter", "stranger"), 1);
+
+  physics.IgnoreCollision(*runnerCollider, *friendCollider, false);
+  EXPECT_FALSE(physics.GetIgnoreCollision(*runnerCollider, *friendCollider));
+}
+
 TEST_F(PhysicsTest, AOneWayFloorIsPassedFromBelowAndStoodOnFromAbove) {
   Wall("floor", {0, 0}, {100, 4});  // "ground"
   Rigidbody2D* hero = Body("hero", {0, -30}, {8, 28});

@@ -1,0 +1,62 @@
+// The escort's end: counting the survivors in, then the hero's entry.
+#include "story/survivors/lucky_mission_area.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "mechanisms/exits/level_steps.h"
+#include "player/base_player.h"
+#include "services/game_manager.h"
+#include "services/memery_manager.h"
+#include "services/sence_manager.h"
+#include "story/survivors/luck_player.h"
+
+namespace game {
+namespace {
+
+/// The object that walked in: the body's object, else the collider's own.
+eng::GameObject& Entering(eng::Collider& other) {
+  if (eng::Rigidbody2D* body = other.attachedRigidbody()) return body->gameObject();
+  return other.gameObject();
+}
+
+}  // namespace
+
+void LuckyMissionArea::Describe(eng::Type<LuckyMissionArea>& type) {
+  type.Base<BaseNet>().Field("num", &LuckyMissionArea::num).Action("GoNextMission", &LuckyMissionArea::GoNextMission);
+}
+
+void LuckyMissionArea::OnTriggerEnter(eng::Collider& other) {
+  eng::GameObject& entering = Entering(other);
+  if (entering.isDestroyPending()) return;
+  const std::string& name = entering.name();
+  // Scenes name the survivors "luckyPlayer…" or place the survivor template under any name; the
+  // hero's template names him "Player".
+  if (name.starts_with(kSurvivorPrefix) || entering.GetComponent<LuckPlayer>()) {
+    ++num;
+    world().Destroy(&entering);
+    return;
+  }
+  if ((name.starts_with(kPlayerPrefix) || entering.GetComponent<BasePlayer>()) && num == kSurvivors) GoNextMission();
+}
+
+void LuckyMissionArea::GoNextMission() {
+  MemeryManager& saves = MemeryManager::Instance();
+  MainMission mission = saves.GetCurMainMission();
+  if (mission.missionId != kEscortMission || mission.missionStatus != 0) return;
+  mission.missionStatus = 1;
+  saves.UpdateMainMissionStatus(mission);
+  SenceManager::Instance()->UpdateBackPos(kNextScene, kNextScenePos);
+  MemeryData& data = saves.memeryData;
+  data.saveSenceName = kNextScene;
+  data.saveSencePos = SavedVector{kNextScenePos.x, kNextScenePos.y, kNextScenePos.z};
+  UpdateMemeryData();
+}
+
+void LuckyMissionArea::UpdateMemeryDataOverCall() {
+  if (GameManager* manager = GameManager::Instance()) manager->ResumeGame();
+  LoadSceneCovered(world(), kNextScene, true);
+}
+
+}  // namespace game
