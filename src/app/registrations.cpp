@@ -12,6 +12,7 @@
 #include "engine/render/render_components.h"
 #include "engine/ui/register.h"
 #include "levels/registrations.h"
+#include "rooms/registrations.h"
 #include "mechanisms/registrations.h"
 #include "player/registrations.h"
 #include "services/registrations.h"
@@ -49,6 +50,7 @@ void RegisterComponents() {
   game::RegisterUiGameComponents();
   game::RegisterMechanismsComponents();
   game::RegisterStoryComponents();
+  game::RegisterRoomsComponents();
   game::RegisterLevelsComponents();
 }
 

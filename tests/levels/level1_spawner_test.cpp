@@ -14,6 +14,8 @@
 #include "levels/level1_spawner.h"
 #include "levels/registrations.h"
 #include "mechanisms/registrations.h"
+#include "rooms/registrations.h"
+#include "rooms/spawner_randow_box.h"
 #include "services/game_manager.h"
 #include "services/sence_manager.h"
 #include "story/game_dialog.h"
@@ -46,6 +48,7 @@ class TunnelTest : public HeroWorld {
     RegisterUiGameComponents();
     RegisterMechanismsComponents();
     RegisterStoryComponents();
+    RegisterRoomsComponents();
     RegisterLevelsComponents();
   }
   void Mission(int id, int status) {
@@ -73,22 +76,22 @@ class TunnelTest : public HeroWorld {
 
 struct MapRow {
   int mission, status;
-  bool statusObj, nextDoor, missionWall, deepCache, shoe, boss1Door, gears;
+  bool statusObj, nextDoor, missionWall, deepCache, shoe, boss1Door, gears, boxes;
 };
 
 TEST_F(TunnelTest, TheMapFollowsTheMainMission) {
   const MapRow rows[] = {
-      // mission status statusObj nextDoor missionWall GearScene(2) shoe boss1Door GearScene
+      // mission status statusObj nextDoor missionWall GearScene(2) shoe boss1Door GearScene boxes
       // Mission 1 leaves "GearScene (2)" as the scene has it (hidden).
-      {1, 1, true, false, true, false, false, false, true},
-      {1, 2, false, true, true, false, false, false, true},
-      {2, 0, false, true, false, false, false, false, true},
-      {3, 0, false, true, true, false, true, false, true},
-      {3, 1, false, true, true, false, false, false, true},
-      {5, 0, false, true, false, false, false, false, true},
-      {6, 0, false, true, false, true, false, false, true},
-      {8, 0, false, true, false, true, false, true, false},
-      {8, 2, false, true, false, true, false, false, true},
+      {1, 1, true, false, true, false, false, false, true, true},
+      {1, 2, false, true, true, false, false, false, true, true},
+      {2, 0, false, true, false, false, false, false, true, true},
+      {3, 0, false, true, true, false, true, false, true, false},
+      {3, 1, false, true, true, false, false, false, true, false},
+      {5, 0, false, true, false, false, false, false, true, true},
+      {6, 0, false, true, false, true, false, false, true, true},
+      {8, 0, false, true, false, true, false, true, false, false},
+      {8, 2, false, true, false, true, false, false, true, true},
   };
   for (const MapRow& row : rows) {
     SCOPED_TRACE(::testing::Message() << "main mission " << row.mission << " status " << row.status);
@@ -103,6 +106,9 @@ TEST_F(TunnelTest, TheMapFollowsTheMainMission) {
     EXPECT_EQ(On("shoe"), row.shoe);
     EXPECT_EQ(On("boss1Door"), row.boss1Door);
     EXPECT_EQ(On("GearScene"), row.gears);
+    auto* boxes = world->FindObjectOfType<SpawnerRandowBox>();
+    ASSERT_NE(boxes, nullptr);
+    EXPECT_EQ(boxes->showBox, row.boxes) << "reward boxes";
     EXPECT_FALSE(On("luckPlayer1")) << "survivors only at the escort's arrival";
   }
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+/// The components of the hub rooms, story triggers and room missions.
+void RegisterRoomsComponents();
+}  // namespace game
