@@ -62,6 +62,10 @@ struct GameServer::Impl {
       return false;
     };
     if (options.key.size() != 8) return fail("the cipher key must be 8 ASCII characters");
+    // The acceptor takes the port as 16 bits: 70000 would quietly become 4464.
+    if (options.port < 0 || options.port > 65535) return fail("the port must be from 0 to 65535");
+    if (!(options.idleSeconds > 0)) return fail("the idle time must be above 0 s");
+    if (options.loginSeconds <= 0) return fail("the login time must be above 0 s");
     const std::filesystem::path config = options.contentRoot / "config";
     for (const std::string& name : ConfigTables::TableNames(false)) {
       auto text = ReadFile(config / (name + ".json"));

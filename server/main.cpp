@@ -29,14 +29,18 @@ int main(int argc, char** argv) {
   std::filesystem::path settings;
   CLI::App app{"The Houndfall game server: saves of the online mode over the game's frames."};
   app.add_option("--bind", options.bindAddress, "Address to listen on")->capture_default_str();
-  app.add_option("--port", options.port, "Port to listen on; 0 takes a free one")->capture_default_str();
+  app.add_option("--port", options.port, "Port to listen on; 0 takes a free one")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 65535));
   app.add_option("--database", options.database, "SQLite file of the saves")->required();
   app.add_option("--content", options.contentRoot, "The game's content folder (its config/ tables)")->required();
   app.add_option("--settings", settings, "Settings file holding \"encryptKey\" (default: CONTENT/settings/game_settings.json)");
   app.add_option("--idle-seconds", options.idleSeconds, "Drop a connection that has not sent its request by then")
-      ->capture_default_str();
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   app.add_option("--login-seconds", options.loginSeconds, "How long a login admits stores, loads and resets")
-      ->capture_default_str();
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
   // The log goes to stderr: stdout carries only the line that tells the port.
   spdlog::set_default_logger(spdlog::stderr_color_mt("server"));

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
   cli.add_option("--frames", settings.frames, "Stop after this many frames");
   cli.add_option("--seed", settings.seed, "Seed of the random source");
   cli.add_option("--data-dir", settings.dataDir, "Folder for the save and settings (default: the player's own)");
+  cli.add_option("--settings", settings.settingsFile, "Game settings read over the shipped ones (server host and port, online mode)")
+      ->check(CLI::ExistingFile);
   CLI11_PARSE(cli, argc, argv);
 
   std::signal(SIGINT, OnSignal);

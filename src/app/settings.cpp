@@ -43,7 +43,7 @@ bool ApplyProcessSettings(const Settings& s) {
   eng::Resources::SetRoots(s.contentRoots.empty() ? DefaultContentRoots() : s.contentRoots);
   if (!eng::LoadProject()) return false;
   game::GameSettings::Current().platform = s.platform;
-  return game::GameSettings::Load();
+  return game::GameSettings::Load(s.settingsFile);
 }
 
 }  // namespace app

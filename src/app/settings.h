@@ -17,6 +17,9 @@ struct Settings {
   std::string platform = "desktop";  ///< "desktop", "android" or "ios": which controls and rules apply.
   std::string language;              ///< "cn", "en" or "tw" to override the saved choice; empty keeps it.
   std::vector<std::filesystem::path> contentRoots;
+  /// A settings file read after the shipped one and the data folder's (the playtest tool's
+  /// --settings: a route's own server); empty: none.
+  std::filesystem::path settingsFile;
 };
 
 /// Content roots: $HOUNDFALL_CONTENT (colon-separated), else the source tree's content/ and

@@ -14,7 +14,8 @@ class BaseNet : public GamePause {
   static constexpr const char* kSceneNameTip = "prefabs/senceNameTip";
   static constexpr int kSceneNameFontSize = 9;
   static constexpr float kSceneNameSeconds = 2;
-  static constexpr float kSendTimeOut = 15;  ///< Game seconds an online request may take.
+  /// Seconds an online request may take, of game time and of real time both.
+  static constexpr float kSendTimeOut = 15;
 
   static void Describe(eng::Type<BaseNet>& type);
 

@@ -7,9 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace game {
@@ -61,6 +63,45 @@ bool Apply(const std::string& text, const std::string& where, GameSettings& s) {
   return ok;
 }
 
+std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) return std::nullopt;
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool IsHostName(const std::string& host) {
+  if (host.empty() || host.size() > GameSettings::kLongestHost) return false;
+  return std::none_of(host.begin(), host.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u <= ' ' || u == 0x7F;  // spaces and control characters
+  });
+}
+
+bool IsPort(int port) { return port >= GameSettings::kLowestPort && port <= GameSettings::kHighestPort; }
+
+/// The values' ranges, whichever file set them.
+bool Valid(const GameSettings& s) {
+  bool ok = true;
+  auto bad = [&ok](const char* what) {
+    eng::log::Error("setting {}", what);
+    ok = false;
+  };
+  if (!s.encryptKey.empty() && s.encryptKey.size() != 8) bad("\"encryptKey\" must be 8 ASCII characters");
+  // The online mode needs somewhere to go; offline, the server members are not used.
+  if (s.isNet || !s.serverHost.empty())
+    if (!IsHostName(s.serverHost)) bad("\"serverHost\" must be a host name or address without spaces");
+  if (s.isNet || s.serverPort != 0)
+    if (!IsPort(s.serverPort)) bad("\"serverPort\" must be a port from 1 to 65535");
+  // An empty probe host means no probe (always reachable); its port then goes unused.
+  if (!s.probeHost.empty()) {
+    if (!IsHostName(s.probeHost)) bad("\"probeHost\" must be a host name or address without spaces");
+    if (!IsPort(s.probePort)) bad("\"probePort\" must be a port from 1 to 65535");
+  }
+  return ok;
+}
+
 }  // namespace
 
 GameSettings& GameSettings::Current() {
@@ -68,7 +109,7 @@ GameSettings& GameSettings::Current() {
   return settings;
 }
 
-bool GameSettings::Load() {
+bool GameSettings::Load(const std::filesystem::path& extraFile) {
   GameSettings& s = Current();
   bool ok = true;
   if (auto shipped = eng::Resources::ReadText(kShippedResource, {".json"})) {
@@ -78,16 +119,16 @@ bool GameSettings::Load() {
     ok = false;
   }
   const auto own = eng::DataFolder::Path() / kOverrideFile;
-  if (std::ifstream in(own); in) {
-    std::stringstream text;
-    text << in.rdbuf();
-    ok = Apply(text.str(), own.string(), s) && ok;
+  if (auto text = ReadWhole(own)) ok = Apply(*text, own.string(), s) && ok;
+  if (!extraFile.empty()) {
+    if (auto text = ReadWhole(extraFile)) {
+      ok = Apply(*text, extraFile.string(), s) && ok;
+    } else {
+      eng::log::Error("the settings file {} cannot be read", extraFile.string());
+      ok = false;
+    }
   }
-  if (!s.encryptKey.empty() && s.encryptKey.size() != 8) {
-    eng::log::Error("setting \"encryptKey\" must be 8 ASCII characters");
-    ok = false;
-  }
-  return ok;
+  return Valid(s) && ok;
 }
 
 }  // namespace game

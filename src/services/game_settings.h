@@ -1,7 +1,10 @@
 // The game's settings: shipped in content/settings/game_settings.json, each member overridable
-// by the same member in settings.json of the data folder. The app loads them at start-up.
+// by the same member in settings.json of the data folder, and then in a file named at start-up
+// (the playtest tool's --settings, which points a route at a test's own server). The app loads
+// them at start-up.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace game {
@@ -9,6 +12,9 @@ namespace game {
 struct GameSettings {
   static constexpr const char* kShippedResource = "settings/game_settings";
   static constexpr const char* kOverrideFile = "settings.json";
+  static constexpr int kLowestPort = 1;
+  static constexpr int kHighestPort = 65535;
+  static constexpr size_t kLongestHost = 253;  ///< Characters of a DNS name.
 
   std::string platform = "desktop";  ///< "desktop", "android" or "ios"; from the command line.
   std::string encryptKey;            ///< 8 ASCII characters: the save and server cipher key.
@@ -24,9 +30,11 @@ struct GameSettings {
 
   /// The settings of this run.
   static GameSettings& Current();
-  /// Reads the shipped file, then the data folder's overrides, into Current(). False, with every
-  /// problem logged (never a value), when a file is broken; what could be read is kept.
-  static bool Load();
+  /// Reads the shipped file, then the data folder's overrides, then `extraFile` (when given; it
+  /// must exist) into Current(). False, with every problem logged (never a value), when a file is
+  /// broken or a value is out of range (a port outside 1 to 65535, a host that is empty in online
+  /// mode or holds spaces or control characters); what could be read is kept.
+  static bool Load(const std::filesystem::path& extraFile = {});
 };
 
 }  // namespace game

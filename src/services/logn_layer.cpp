@@ -66,19 +66,21 @@ void LognLayer::ShowQuenmoorLogo() {
 void LognLayer::QuenmoorDelayHide() { Hold(&LognLayer::HideQuenmoorLogo); }
 void LognLayer::HideQuenmoorLogo() { Fade(0, kFadeOutSeconds, &LognLayer::LoadSence); }
 
+const char* LognLayer::NextScene() { return GameSettings::Current().isNet ? kNetStartScene : kStartScene; }
+
 void LognLayer::LoadSence() {
   if (GameSettings::Current().platform == "android") {
     eng::log::Info("{}", kAndroidScaleNote);
     StartRoutine(ScaleThenLoad(), "ScaleThenLoad");
     return;
   }
-  world().Service<eng::Scenes>().Load(kStartScene);
+  world().Service<eng::Scenes>().Load(NextScene());
 }
 
 eng::Routine LognLayer::ScaleThenLoad() {
   setDesignContentScale();
   co_await eng::Seconds(kResolutionSettle);
-  world().Service<eng::Scenes>().Load(kStartScene);
+  world().Service<eng::Scenes>().Load(NextScene());
 }
 
 void LognLayer::setDesignContentScale() { scale.Apply(DeviceScreen::Of(world())); }

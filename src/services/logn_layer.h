@@ -1,6 +1,7 @@
 // The logo screen, the other start-up screen a first scene may hold: on the very first start it
 // picks the game's language, fades two logos in and out one after the other (4 s) and then goes
-// on to the start menu.
+// on to the start menu, or in online mode to the online start scene, whose login the server
+// needs before it takes any store.
 #pragma once
 
 #include "engine/core/component.h"
@@ -20,6 +21,10 @@ class LognLayer final : public eng::Component {
   static constexpr double kFadeOutSeconds = 1;
   static constexpr double kResolutionSettle = 0.1;
   static constexpr const char* kStartScene = "StartSence";
+  static constexpr const char* kNetStartScene = "Start_NetSence";
+
+  /// Where the screen goes on to: the online start scene in online mode, else the start menu.
+  static const char* NextScene();
 
   static void Describe(eng::Type<LognLayer>& type);
 

@@ -48,8 +48,9 @@ void SenceManager::ShowSysTip(const SysMission& sm) {
 eng::Routine SenceManager::LoadScene(std::string sceneName) {
   changeToSceneName = std::move(sceneName);
   async_operation = world().Service<eng::Scenes>().LoadAsync(kLoadingScene);
-  auto load = async_operation;
-  co_await eng::Until([load] { return load->isDone(); });
+  // The member is read through `this`: GCC 12 destroys the closure of a co_await expression
+  // twice, so a shared_ptr captured by copy would be released once too often.
+  co_await eng::Until([this] { return async_operation->isDone(); });
 }
 
 }  // namespace game

@@ -2,7 +2,10 @@
 // fresh TCP connection, made and read on a worker thread without ever holding up a frame.
 //
 //   auto request = SocketNet::GetInstance().SendMessage(json, [](const std::string& reply) { … });
-//   co_await eng::Until([request] { return request->ended(); });
+//   co_await eng::Until([&request] { return request->ended(); });
+//
+// (In a routine, capture the request by reference or as a plain pointer: GCC 12 destroys the
+// closure of a co_await expression twice, which would release a captured shared_ptr twice.)
 //
 // The reply handler runs on the main thread, when the link is polled (every frame, before the
 // components' updates), and only then does the request's status become Over; callers therefore

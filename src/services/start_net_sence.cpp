@@ -20,13 +20,13 @@
 
 namespace game {
 namespace {
-enum Moment { kStartText, kAnsweredText, kNoNetText, kPopupText, kMomentCount };
-/// By moment: the Chinese and English texts; other languages keep the scene's text.
+enum Moment { kStartText, kAnsweredText, kNoNetText, kMomentCount };
+/// By moment: the Chinese and English texts of the scene's label; other languages keep the
+/// scene's text. The pop-up's tips are its own, in all three languages.
 constexpr const char* kTexts[kMomentCount][2] = {
     {"正在进行连网", "Loading...."},
     {"正在进行加载", "Loading...."},
     {"没有可访问的网络", "NO NET"},
-    {"当前网络不可用", "Network is unavailable"},
 };
 constexpr size_t kLoggedReplyChars = 200;
 }  // namespace
@@ -56,13 +56,12 @@ void StartNetSence::OnStart() {
 }
 
 eng::Routine StartNetSence::Begin() {
-  auto probe = SocketNet::GetInstance().IsConnectInternet();
-  co_await eng::Until([probe] { return probe->done(); });
-  if (probe->state() != NetProbe::State::Reachable) {
-    const int column = language == Lang_Button::kChinese ? 0 : language == Lang_Button::kEnglish ? 1 : -1;
-    eng::Ref<StartNetSence> self(this);
-    NoNetLayer::Show(world(), [self] { if (self) self->LoginGame(); },
-                     column >= 0 ? kTexts[kPopupText][column] : "");
+  probe_ = SocketNet::GetInstance().IsConnectInternet();
+  // Only `this` is captured: GCC 12 destroys the closure of a co_await expression twice, so a
+  // shared_ptr captured by copy would be released once too often and the probe freed in use.
+  co_await eng::Until([this] { return probe_->done(); });
+  if (probe_->state() != NetProbe::State::Reachable) {
+    ShowRetry(NoNetLayer::kUnavailableText.CurrentOrEmpty());
     co_return;
   }
   eng::GameObject& background = loadBg ? loadBg->gameObject() : gameObject();
@@ -83,31 +82,40 @@ void StartNetSence::SendLogin() {
   eng::log::Info("开始请求数据");
   const std::string uid = SocketNet::GetMacAddress();
   eng::Ref<StartNetSence> self(this);
+  loginTaken_ = false;
   login_ = SocketNet::GetInstance().SendMessage(net::LoginRequest(uid, uid, SocketNet::PlatformNumber()),
                                                 [self](const std::string& reply) {
-                                                  if (self) self->LoginGameOver(reply);
+                                                  if (self) self->loginTaken_ = self->LoginGameOver(reply);
                                                 });
   maxSendTime = static_cast<float>(world().time().time);
+  loginSentAt_ = std::chrono::steady_clock::now();
 }
 
-void StartNetSence::LoginGameOver(const std::string& param) {
+void StartNetSence::ShowRetry(const std::string& tip) {
+  eng::Ref<StartNetSence> self(this);
+  NoNetLayer::Show(world(), [self] { if (self) self->LoginGame(); }, tip);
+}
+
+bool StartNetSence::LoginGameOver(const std::string& param) {
   std::string problem;
   auto reply = net::ParseReply(param, &problem);
   if (!reply) throw std::runtime_error(problem);
   if (reply->statusCode != net::kStatusOk) {
     eng::log::Info("返回出错 =={}", param.substr(0, kLoggedReplyChars));
-    return;  // the local save stays
+    return reply->statusCode == net::kStatusNoSave;  // a new player: the local save stays
   }
-  if (!reply->useData) return;
+  if (!reply->useData) return true;
   auto data = MemeryDataFromJson(*reply->useData, &problem);
   if (!data) throw std::runtime_error("the login's save data does not read: " + problem);
   CompleteMemeryData(*data, ConfigManager::Instance()->tables());
   MemeryManager::Instance().memeryData = std::move(*data);
+  return true;
 }
 
 bool StartNetSence::IsConnectOver() {
   if (!login_) return true;
-  if (!login_->ended() && world().time().time - maxSendTime > maxSendTimeOut) {
+  const std::chrono::duration<double> real = std::chrono::steady_clock::now() - loginSentAt_;
+  if (!login_->ended() && world().time().time - maxSendTime > maxSendTimeOut && real.count() > maxSendTimeOut) {
     eng::log::Info("连接超时 ，重新连接");
     SocketNet::GetInstance().Abandon(login_);
   }
@@ -115,12 +123,22 @@ bool StartNetSence::IsConnectOver() {
 }
 
 eng::Routine StartNetSence::LoginWait() {
-  for (;;) {
+  for (int failures = 1;; ++failures) {
     eng::log::Info("协程运行");
     co_await eng::Until([this] { return IsConnectOver(); });
     const SendStatus status = login_ ? login_->status() : SendStatus::DisConnect;
-    if (status != SendStatus::DisConnect && status != SendStatus::NoNet) break;
-    if (status == SendStatus::NoNet) SetText(kNoNetText);
+    if (status == SendStatus::Over && loginTaken_) break;
+    // No network is the player's to mend, and a server that keeps failing is not asked for ever:
+    // both wait for the pop-up's button, which starts a new wait.
+    if (status == SendStatus::NoNet) {
+      SetText(kNoNetText);
+      ShowRetry(NoNetLayer::kUnavailableText.CurrentOrEmpty());
+      co_return;
+    }
+    if (failures >= kLoginAttempts) {
+      ShowRetry(NoNetLayer::kTimeoutText.CurrentOrEmpty());
+      co_return;
+    }
     co_await eng::RealSeconds(kRetryPauseSeconds);
     SendLogin();
   }

@@ -1,6 +1,8 @@
 // The game's server link and online save requests against the real game server on a loopback
-// port: the four requests change the save as they should, a refused store or a vanished server
-// shows the pop-up instead of the hook, and the start scene logs in and moves on.
+// port: the four requests change the save as they should, a refused request or a vanished server
+// shows the pop-up instead of the hook (and its retry logs in again where the login lapsed), and
+// the start scene logs in and moves on, asking again after every failed retry until the server
+// is back.
 #include "engine/content/scenes.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -9,6 +11,8 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/register.h"
+#include "engine/ui/text.h"
+#include "frame_client.h"
 #include "game_server.h"
 #include "services/base_net.h"
 #include "services/config_manager.h"
@@ -200,6 +204,122 @@ TEST_F(NetLinkTest, TheStartSceneLogsInTakesTheServersSaveAndLoadsTheNextScene) 
   scene->sceneName = "scene_change_target";
   ASSERT_TRUE(StepUntil([&] { return Save().killNum == 31; }));
   ASSERT_TRUE(StepUntil([&] { return world->Service<eng::Scenes>().current() == "scene_change_target"; }));
+}
+
+TEST_F(NetLinkTest, TheStartSceneAsksAfterEveryFailedRetryAndGoesOnOnceTheServerIsBack) {
+  // The server keeps a save, to see that the login which finally works brings it.
+  Login();
+  Save().killNum = 44;
+  ASSERT_EQ(Send(net::StoreRequest(uid, uid, MemeryDataToJson(Save(), false)))->status(), SendStatus::Over);
+  const struct {
+    const char* what;
+    bool probe;         ///< The probe asks the server's port (as shipped), else nothing is probed.
+    const char* tip;    ///< The pop-up's text.
+    const char* label;  ///< The scene's text under the bar once a retry has failed.
+  } cases[] = {
+      {"no network: the probe fails", true, "当前网络不可用", "没有可访问的网络"},
+      {"a server that refuses connections", false, "请求超时", "正在进行连网"},
+  };
+  for (const auto& c : cases) {
+    server.reset();  // down: nothing listens on its port
+    GameSettings::Current().probeHost = c.probe ? "127.0.0.1" : "";
+    world.reset();  // a start of the game of its own
+    world = std::make_unique<eng::World>();
+    Save().killNum = 0;
+    eng::GameObject* ui = world->CreateObject("NetUI");
+    auto* label = world->CreateObject("label", ui)->AddComponent<eng::ui::Text>();
+    auto* scene = ui->AddComponent<StartNetSence>();
+    scene->percentText = label;
+    scene->sceneName = "scene_change_target";
+    const std::string before = world->Service<eng::Scenes>().current();
+
+    ASSERT_TRUE(StepUntil([&] { return Popup() != nullptr; })) << c.what;
+    ASSERT_TRUE(Popup()->tipWord);
+    EXPECT_EQ(Popup()->tipWord->text, c.tip) << c.what;
+    // The probe is the scene's alone once the start routine is done with it.
+    ASSERT_TRUE(scene->probe());
+    EXPECT_EQ(scene->probe().use_count(), 1) << c.what;
+
+    eng::Ref<NoNetLayer> first(Popup());
+    first->CloseLayer();  // still down: the retry fails and the pop-up comes back
+    EXPECT_EQ(world->timeScale(), 1) << c.what;
+    ASSERT_TRUE(StepUntil([&] { return !first && Popup() != nullptr; })) << c.what;
+    EXPECT_EQ(label->text, c.label) << c.what;
+    EXPECT_EQ(world->Service<eng::Scenes>().current(), before) << c.what;
+    EXPECT_EQ(Save().killNum, 0) << c.what;
+
+    StartServer();  // the same database on a new port, which the next request reads
+    Popup()->CloseLayer();
+    ASSERT_TRUE(StepUntil([&] { return world->Service<eng::Scenes>().current() == "scene_change_target"; })) << c.what;
+    EXPECT_EQ(Save().killNum, 44) << c.what;
+    EXPECT_EQ(Popup(), nullptr) << c.what;
+    EXPECT_EQ(world->timeScale(), 1) << c.what;
+  }
+}
+
+TEST_F(NetLinkTest, ARefusedRequestShowsThePopupAndItsRetryLogsInAgainBeforeRepeatingIt) {
+  const std::string key = GameSettings::Current().encryptKey;
+  const struct {
+    const char* what;
+    OnlineSave kind;
+    bool loggedInElsewhere;  ///< The device's login came from another address, with a stored save.
+  } cases[] = {
+      {"a store of a device that never logged in", OnlineSave::Store, false},
+      {"a load after the address changed", OnlineSave::Load, true},
+      {"a new game after the address changed", OnlineSave::Reset, true},
+  };
+  CountingNet& n = Net();
+  int device = 0;
+  for (const auto& c : cases) {
+    // A device of its own per case, so no case inherits a login.
+    eng::Preferences::SetString(SocketNet::kDevicePreference, "device-" + std::to_string(++device));
+    uid = SocketNet::GetMacAddress();
+    if (c.loggedInElsewhere) {
+      ASSERT_TRUE(Exchange(server->port(), net::LoginRequest(uid, uid, net::kPlatformLinux), key, "127.0.0.2"));
+      MemeryData elsewhere;
+      elsewhere.killNum = 55;
+      auto stored = Exchange(server->port(), net::StoreRequest(uid, uid, MemeryDataToJson(elsewhere, false)), key,
+                             "127.0.0.2");
+      ASSERT_TRUE(stored && net::ParseReply(*stored)->statusCode == net::kStatusOk) << c.what;
+    }
+    Save().killNum = 9;
+    int hooks = 0;
+    std::function<void()> request;
+    request = [&] { StartOnlineSaveRequest(n, c.kind, kTimeout, [&] { ++hooks; }, request); };
+    request();
+    ASSERT_TRUE(StepUntil([&] { return Popup() != nullptr; })) << c.what;
+    EXPECT_EQ(hooks, 0) << c.what;
+    EXPECT_EQ(Save().killNum, 9) << c.what;  // nothing was taken from the refusal
+
+    Popup()->CloseLayer();
+    ASSERT_TRUE(StepUntil([&] { return hooks == 1; })) << c.what;
+    EXPECT_EQ(Popup(), nullptr) << c.what;
+    switch (c.kind) {
+      case OnlineSave::Store: {  // the server keeps the progress in memory
+        auto load = Send(net::LoadRequest(uid));
+        ASSERT_EQ(load->status(), SendStatus::Over);
+        auto reply = net::ParseReply(load->reply());
+        ASSERT_TRUE(reply && reply->useData) << c.what;
+        EXPECT_EQ(MemeryDataFromJson(*reply->useData)->killNum, 9) << c.what;
+        break;
+      }
+      case OnlineSave::Load: EXPECT_EQ(Save().killNum, 55) << c.what; break;
+      default:
+        EXPECT_EQ(Save().killNum, 0) << c.what;
+        ASSERT_TRUE(Save().playerBag && Save().playerBag->Find("162")) << c.what;
+        EXPECT_EQ(Save().playerBag->Find("162")->Qty.Get(), 10) << c.what;
+    }
+  }
+}
+
+TEST_F(NetLinkTest, ALoadOfAPlayerWithNoSaveOnTheServerKeepsTheLocalSave) {
+  Login();  // a new player: nothing stored yet
+  CountingNet& n = Net();
+  Save().killNum = 17;
+  n.LoadMemeryData();
+  ASSERT_TRUE(StepUntil([&] { return n.loads == 1; }));
+  EXPECT_EQ(Save().killNum, 17);
+  EXPECT_EQ(Popup(), nullptr);
 }
 
 TEST_F(NetLinkTest, TheShippedPopupHasItsTextAndButton) {

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -168,6 +169,34 @@ TEST_F(NetServerTest, MalformedFramesAndSilentPeersAreDroppedWithoutAReply) {
   }
   // The server still serves.
   EXPECT_EQ(Status(net::LoginRequest("player", "phone", net::kPlatformLinux)), net::kStatusNoSave);
+}
+
+TEST(NetServerOptionsTest, OptionsOutOfRangeStopTheStartWithTheReason) {
+  const fs::path dir = TempDir("options");
+  const struct {
+    const char* what;
+    std::function<void(server::ServerOptions&)> change;
+    const char* reason;
+  } cases[] = {
+      {"a port above 65535, which 16 bits would wrap", [](server::ServerOptions& o) { o.port = 70000; }, "port"},
+      {"a negative port", [](server::ServerOptions& o) { o.port = -1; }, "port"},
+      {"no idle time", [](server::ServerOptions& o) { o.idleSeconds = 0; }, "idle"},
+      {"a negative login time", [](server::ServerOptions& o) { o.loginSeconds = -5; }, "login"},
+      {"a key of 7 characters", [](server::ServerOptions& o) { o.key = "1234567"; }, "key"},
+  };
+  for (const auto& c : cases) {
+    server::ServerOptions o;
+    o.port = 0;
+    o.database = dir / "saves.db";
+    o.contentRoot = fs::path(HOUNDFALL_SOURCE_DIR) / "content";
+    o.key = ShippedKey();
+    c.change(o);
+    server::GameServer srv(o);
+    std::string error;
+    EXPECT_FALSE(srv.Start(&error)) << c.what;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+  }
+  fs::remove_all(dir);
 }
 
 /// The server program, started on a free port; killed with SIGKILL or stopped on destruction.

@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
     c->add_option("--language", o.settings.language, "en, cn or tw")->check(CLI::IsMember({"en", "cn", "tw"}));
     c->add_option("--save", o.save, "Save file to start from")->check(CLI::ExistingFile);
     c->add_option("--data-dir", o.settings.dataDir, "Keep what the run wrote here (default: a fresh temporary folder)");
+    c->add_option("--settings", o.settings.settingsFile,
+                  "Settings file read after the shipped and the data folder's (isNet, serverHost, serverPort...)")
+        ->check(CLI::ExistingFile);
     c->add_flag("--stats", o.stats, "Print CPU time per frame and peak memory at the end");
   };
   auto* check = cli.add_subcommand("check", "Load every scene and template strictly");
