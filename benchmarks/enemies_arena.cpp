@@ -1,7 +1,9 @@
 // One frame of the enemy arena with 100 mixed enemies of the roster (soldiers, gunners, critters,
 // bugs, frogs, flyers) about the hero, who takes no damage: their casts, bullets, clips and bodies.
-// needs: game_enemies
+// needs: game_app
+#include "app/registrations.h"
 #include "enemies_bench_world.h"
+#include "engine/core/log.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/pool.h"
@@ -15,6 +17,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr float kSpacing = 16;  ///< Units between enemies at the start.
@@ -24,18 +32,19 @@ const char* const kGround[] = {"SoldierEnemy", "GodEnemy",   "FemalePoliceEnemy"
                                "FrogEnemy",    "BatEnemy"};
 const char* const kAir[] = {"FlyEnemy", "FlyBatEnemy", "FlyBomb"};
 
-std::unique_ptr<eng::World> BuildArena(int enemies) {
-  eng::Register<eng::Rigidbody2D>();
-  eng::Register<eng::BoxCollider2D>();
-  eng::Register<eng::CircleCollider2D>();
-  eng::Register<eng::Animator>();
-  eng::Register<eng::AudioSource>();
-  eng::Register<eng::SpriteRenderer>();
-  eng::Register<eng::ParticleSystem>();
-  eng::Register<eng::TrailRenderer>();
-  eng::Register<eng::Camera>();
+/// The arena as it plays: a level with its HUD and script, so every folder's components are
+/// known and the built pictures are found. Null, with the reason, when it does not load cleanly.
+std::unique_ptr<eng::World> BuildArena(int enemies, std::string& why) {
+  app::RegisterComponents();
   auto world = bench::EnemiesWorld("houndfall-bench-arena");
-  world->Service<eng::Scenes>().LoadNow("EnemyArena");
+  eng::Resources::SetRoots({std::filesystem::path(HOUNDFALL_SOURCE_DIR) / "content",
+                            std::filesystem::path(HOUNDFALL_BUILD_DIR) / "content"});
+  const int errorsBefore = eng::log::ErrorCount();
+  std::vector<std::string> errors;
+  if (!world->Service<eng::Scenes>().LoadNow("EnemyArena", &errors) || eng::log::ErrorCount() != errorsBefore) {
+    why = errors.empty() ? "the arena logged errors while loading" : errors.front();
+    return nullptr;
+  }
   if (auto* hero = world->FindObjectOfType<game::BasePlayer>()) hero->isDebug = true;
   auto& pool = world->Service<eng::Pool>();
   for (int i = 0; i < enemies; ++i) {
@@ -51,7 +60,13 @@ std::unique_ptr<eng::World> BuildArena(int enemies) {
 
 /// The argument is the number of enemies added to the arena's own; 0 gives the arena alone.
 void BM_ArenaWithMixedEnemies(benchmark::State& state) {
-  auto world = BuildArena(static_cast<int>(state.range(0)));
+  std::string why;
+  auto world = BuildArena(static_cast<int>(state.range(0)), why);
+  if (!world) {
+    // A figure of an arena that did not load would measure nothing: fail the run instead.
+    std::fprintf(stderr, "the arena did not load: %s\n", why.c_str());
+    std::exit(1);
+  }
   for (auto _ : state) world->Step();
   state.counters["enemies"] = static_cast<double>(world->FindObjectsOfType<game::IEnemy>().size());
 }

@@ -2,7 +2,11 @@
 
 #include "engine/core/world.h"
 #include "levels/level1_spawner.h"
+#include "levels/plain_level_spawner.h"
 
 namespace game {
-void RegisterLevelsComponents() { eng::Register<Level1Spawner>(); }
+void RegisterLevelsComponents() {
+  eng::Register<Level1Spawner>();
+  eng::Register<PlainLevelSpawner>();
+}
 }  // namespace game

@@ -7,8 +7,10 @@
 #include "roster_fixture.h"
 #include "services/event_service.h"
 #include "services/events.h"
+#include "services/game_manager.h"
 #include "engine/content/scenes.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_follow.h"
 #include "engine/render/trail.h"
 
 namespace game::testing {
@@ -196,15 +198,39 @@ TEST_F(AirTest, AnEnemysBlowOnTheHitBoxHurtsTheTurretByItsAttack) {
 namespace game::testing {
 namespace {
 
+/// The arena is a level, whose script has the game manager build the hero where it says, armed
+/// from the save. The levels come after the enemies, and arming him needs the weapons' sounds,
+/// which these tests leave out: this stand-in of the arena's level script puts the game manager's
+/// hero there unarmed.
+class PlainLevelSpawner final : public eng::Component {
+ public:
+  static void Describe(eng::Type<PlainLevelSpawner>& type) {
+    type.Field("sceneName", &PlainLevelSpawner::sceneName)
+        .Field("initPlayerPos", &PlainLevelSpawner::initPlayerPos)
+        .Field("backPlayerPos", &PlainLevelSpawner::backPlayerPos);
+  }
+  std::string sceneName;
+  eng::Vec3 initPlayerPos{0, 0, 0}, backPlayerPos{0, 0, 0};
+
+ protected:
+  void OnStart() override {
+    if (GameManager* manager = GameManager::Instance(); manager && !manager->playerPreafab.empty())
+      world().Service<eng::Templates>().Instantiate(manager->playerPreafab.path, backPlayerPos, 0);
+  }
+};
+
 TEST_F(AirTest, TheArenaLoadsWithEveryKindAndRunsWithoutAnError) {
   eng::Register<eng::Camera>();
+  eng::Register<eng::CameraFollow>();
   eng::Register<eng::CircleCollider2D>();
   eng::Register<eng::TrailRenderer>();
+  eng::Register<PlainLevelSpawner>();
   eng::log::Capture log;
   ASSERT_TRUE(world->Service<eng::Scenes>().LoadNow("EnemyArena"));
   Frames(1);
   constexpr size_t kPlaced = 20;  // seven shooters, five critters, three bats, four flyers, the turret
   EXPECT_EQ(world->FindObjectsOfType<IEnemy>().size(), kPlaced);
+  ASSERT_NE(world->FindObjectOfType<BasePlayer>(), nullptr) << "the level script's stand-in put the hero there";
   Seconds(5);  // they find the hero and fight
   EXPECT_EQ(log.errors, "");
 }

@@ -176,6 +176,26 @@ TEST_F(AimTest, StraightAboveTheArmTurnsAndTheFacingStays) {
   EXPECT_LT(body->transform().localScale().x, 0);  // facing right
 }
 
+TEST_F(AimTest, TheRealHerosArmKeepsTheAimOverHisAnimation) {
+  // His clips key the arm too; the aim must be what is drawn at the end of the frame.
+  MakeHeroOnFloor();
+  if (HasFatalFailure()) return;
+  follow->AddCameraTarget(*heroObject);
+  auto* heroAim = heroObject->GetComponent<PCController>();
+  ASSERT_NE(heroAim, nullptr) << "the hero's template brings the mouse aim";
+  ASSERT_NE(heroAim->Arm, nullptr);
+  Frames(5);
+  const eng::Vec2 at = eng::Camera::main()->WorldToScreenPoint(eng::Vec2(heroObject->transform().position()));
+  eng::InputEvent e{eng::InputEvent::Type::MouseMove};
+  e.position = at + eng::Vec2(150, 150);  // up and ahead, 45 degrees
+  world->input().Queue(e);
+  Frames(10, "MoveRight");  // walking plays the clips that swing the arm
+  const eng::Transform* parent = heroAim->Arm->transform().parent();
+  const float drawn = heroAim->Arm->transform().localRotation() + (parent ? parent->rotation() : 0.f);
+  const float wanted = heroAim->AimAngle() + heroAim->posOffset + heroAim->aimOffset;
+  EXPECT_NEAR(std::remainder(drawn - wanted, 360.f), 0, 0.5);
+}
+
 TEST_F(AimTest, PointingBehindTurnsTheHeroAndMirrorsTheArmsOffsets) {
   Point(120);
   world->Step();

@@ -10,10 +10,14 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "player/i_enemy.h"
+
+#include <fmt/core.h>
 
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace playtest {
 namespace {
@@ -145,7 +149,12 @@ class ExpectGoal final : public Goal {
       if (!ShownObject(r.world(), object->AsString())) why = "no active object '" + object->AsString() + "'";
     }
     if (const Value* gone = spec_.Find("missing"); gone && why.empty()) {
-      if (ShownObject(r.world(), gone->AsString())) why = "object '" + gone->AsString() + "' is still there";
+      // One path, or a list of them.
+      for (const Value& path : gone->IsList() ? gone->Items() : std::vector<Value>{*gone})
+        if (ShownObject(r.world(), path.AsString())) {
+          why = "object '" + path.AsString() + "' is still there";
+          break;
+        }
     }
     if (const Value* texts = spec_.Find("text"); texts && why.empty()) {
       for (auto& [path, wanted] : texts->Entries()) {
@@ -154,6 +163,18 @@ class ExpectGoal final : public Goal {
         if (!text) why = "no shown text '" + path + "'";
         else if (text->text.find(wanted.AsString()) == std::string::npos)
           why = "text '" + path + "' reads '" + text->text + "', without '" + wanted.AsString() + "'";
+        if (!why.empty()) break;
+      }
+    }
+    // An enemy that stays when it dies (the hive's husk) is checked by its health.
+    if (const Value* healths = spec_.Find("health"); healths && why.empty()) {
+      for (auto& [path, wanted] : healths->Entries()) {
+        eng::GameObject* o = ShownObject(r.world(), path);
+        auto* enemy = o ? o->GetComponent<game::IEnemy>() : nullptr;
+        if (!enemy) why = "no enemy '" + path + "'";
+        else if (std::abs(enemy->GetCurrentHealth() - wanted.AsNumber()) > 1e-3)
+          why = "enemy '" + path + "' has " + fmt::format("{:g}", enemy->GetCurrentHealth()) + " health, not " +
+                wanted.AsString();
         if (!why.empty()) break;
       }
     }
@@ -166,6 +187,27 @@ class ExpectGoal final : public Goal {
   Value spec_;
 };
 
+/// Holds a key until the checks of `until` (as `expect` takes them) hold, failing when `seconds`
+/// pass first: fire until an enemy is gone.
+class HoldUntilGoal final : public Goal {
+ public:
+  HoldUntilGoal(eng::Key key, double seconds, const Value& until) : key_(key), checks_(until) { timeout = seconds; }
+  void Begin(Runner& r) override { r.KeyDown(key_); }
+  Status Update(Runner& r, std::string& why) override {
+    if (!pressed_) {  // the press must reach one frame first
+      pressed_ = true;
+      return Status::Running;
+    }
+    return checks_.Update(r, why);
+  }
+  void End(Runner& r) override { r.KeyUp(key_); }
+
+ private:
+  eng::Key key_;
+  ExpectGoal checks_;
+  bool pressed_ = false;
+};
+
 /// Walks the player to an x position with the movement keys.
 class WalkToGoal final : public Goal {
  public:
@@ -176,7 +218,17 @@ class WalkToGoal final : public Goal {
         left_(v.Find("left") ? v.Find("left")->AsString() : ""),
         right_(v.Find("right") ? v.Find("right")->AsString() : "") {
     if (left_.empty() != right_.empty()) throw eng::LoadError(v.mark(), "walk_to by touch needs both 'left' and 'right'");
+    if (const Value* keys = v.Find("holding")) {
+      if (keys->IsList())
+        for (const Value& k : keys->Items()) holding_.push_back(KeyArg(k));
+      else
+        holding_.push_back(KeyArg(*keys));
+    }
     timeout = Number(v, "timeout", 20);
+  }
+  // Keys held all the way (fire while walking), down before the first step and up at the end.
+  void Begin(Runner& r) override {
+    for (eng::Key k : holding_) r.KeyDown(k);
   }
   Status Update(Runner& r, std::string& why) override {
     eng::GameObject* p = r.Player(who_);
@@ -206,7 +258,10 @@ class WalkToGoal final : public Goal {
     }
     return Status::Running;
   }
-  void End(Runner& r) override { Release(r); }
+  void End(Runner& r) override {
+    Release(r);
+    for (eng::Key k : holding_) r.KeyUp(k);
+  }
 
  private:
   static constexpr int kFinger = 1;
@@ -220,6 +275,7 @@ class WalkToGoal final : public Goal {
   }
   float x_, within_;
   std::string who_, left_, right_;
+  std::vector<eng::Key> holding_;
   int held_ = 0;  ///< -1 walking left, 1 right.
   eng::Vec2 touchAt_{0, 0};
 };
@@ -253,11 +309,13 @@ class AimGoal final : public Goal {
   int frames_ = 0;
 };
 
-/// Holds a finger on a shown UI control (`touch: PATH` is a tap).
+/// Holds a finger on a shown UI control (`touch: PATH` is a tap). The finger is lifted inside the
+/// goal, a frame before it ends, so the lift is seen before whatever comes next.
 class TouchGoal final : public Goal {
  public:
   TouchGoal(std::string path, double seconds) : path_(std::move(path)), seconds_(seconds) { timeout = seconds + 5; }
   Status Update(Runner& r, std::string& why) override {
+    if (lifted_) return Status::Done;
     if (!down_) {
       if (!UiCentre(r.world(), path_, at_)) {
         why = "no shown UI control '" + path_ + "'";
@@ -268,17 +326,20 @@ class TouchGoal final : public Goal {
       until_ = r.world().time().unscaledTime + seconds_;
       return Status::Running;
     }
-    return r.world().time().unscaledTime + 1e-9 >= until_ ? Status::Done : Status::Running;
+    if (r.world().time().unscaledTime + 1e-9 < until_) return Status::Running;
+    r.TouchUp(kFinger, at_);
+    lifted_ = true;
+    return Status::Running;
   }
   void End(Runner& r) override {
-    if (down_) r.TouchUp(kFinger, at_);
+    if (down_ && !lifted_) r.TouchUp(kFinger, at_);
   }
 
  private:
   static constexpr int kFinger = 2;
   std::string path_;
   double seconds_, until_ = 0;
-  bool down_ = false;
+  bool down_ = false, lifted_ = false;
   eng::Vec2 at_{0, 0};
 };
 
@@ -367,11 +428,23 @@ class ClickGoal final : public Goal {
   int step_ = 0;
 };
 
+void CheckExpectKeys(const Value& v) {
+  if (!v.IsMap()) throw eng::LoadError(v.mark(), "expect takes a map such as {scene: Level_1}");
+  for (auto& [k, x] : v.Entries())
+    if (k != "scene" && k != "object" && k != "missing" && k != "text" && k != "health" && k != "within" &&
+        k != "save" && k != "saved")
+      throw eng::LoadError(x.mark(), "expect cannot check '" + k + "'");
+}
+
 void AddBuiltInGoals(std::map<std::string, GoalFactory>& g) {
   g["wait"] = [](const Value& v) { return std::make_unique<WaitGoal>(v.AsNumber()); };
   g["frames"] = [](const Value& v) { return std::make_unique<FramesGoal>(v.AsInt()); };
   g["press"] = [](const Value& v) { return std::make_unique<HoldGoal>(KeyArg(v), 0); };
-  g["hold"] = [](const Value& v) {
+  g["hold"] = [](const Value& v) -> std::unique_ptr<Goal> {
+    if (const Value* until = v.Find("until")) {
+      CheckExpectKeys(*until);
+      return std::make_unique<HoldUntilGoal>(KeyArg(Field(v, "key")), Field(v, "seconds").AsNumber(), *until);
+    }
     return std::make_unique<HoldGoal>(KeyArg(Field(v, "key")), Field(v, "seconds").AsNumber());
   };
   g["tap"] = [](const Value& v) {
@@ -381,11 +454,7 @@ void AddBuiltInGoals(std::map<std::string, GoalFactory>& g) {
     return std::make_unique<TapGoal>(at);
   };
   g["expect"] = [](const Value& v) {
-    if (!v.IsMap()) throw eng::LoadError(v.mark(), "expect takes a map such as {scene: Level_1}");
-    for (auto& [k, x] : v.Entries())
-      if (k != "scene" && k != "object" && k != "missing" && k != "text" && k != "within" && k != "save" &&
-          k != "saved")
-        throw eng::LoadError(x.mark(), "expect cannot check '" + k + "'");
+    CheckExpectKeys(v);
     return std::make_unique<ExpectGoal>(v);
   };
   g["walk_to"] = [](const Value& v) { return std::make_unique<WalkToGoal>(v); };

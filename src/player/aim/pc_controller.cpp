@@ -52,7 +52,7 @@ float PCController::AimAngle() const {
   return std::atan2(mouse.y - hero.y, mouse.x - hero.x) * kDegreesPerRadian;
 }
 
-void PCController::OnUpdate() {
+void PCController::OnLateUpdate() {
   if (paused || isFrozen || (pc && !pc->beControl)) return;
   const ConfigManager* config = ConfigManager::Instance();
   if (!config->isPc || config->isAutoAim) return;

@@ -38,7 +38,8 @@ class PCController final : public GamePause {
  protected:
   void OnCreate() override;
   void OnStart() override;
-  void OnUpdate() override;
+  // After the animation, which keys the arm too: the aim is what is drawn.
+  void OnLateUpdate() override;
 
  private:
   eng::GameObject* GunPos() const;

@@ -1,5 +1,6 @@
-// The route goals that work the UI by path: a click reaches the control as a pointer would, and
-// an expected text is read from a shown UI text; both fail naming what is missing.
+// The route goals that work the UI by path: a click or a touch reaches the control as a pointer or
+// a finger would, an expected text is read from a shown UI text, a dialogue is read on until its
+// box goes, and the saved game is looked into by path; all fail naming what is missing.
 #include "engine/core/yaml.h"
 #include "engine/render/view.h"
 #include "engine/render/render_components.h"
@@ -10,12 +11,29 @@
 #include "engine/ui/register.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "engine/core/component.h"
+#include "engine/core/input.h"
+#include "engine/core/resources.h"
+#include "engine/platform/data_folder.h"
 #include "route.h"
+#include "services/memery_manager.h"
 
 #include <gtest/gtest.h>
 
 namespace playtest {
 namespace {
+
+/// A dialogue box that goes after three presses of Space.
+class ThreeLines final : public eng::Component {
+ public:
+  int presses = 0;
+
+ protected:
+  void OnUpdate() override {
+    if (!world().input().GetKeyDown(eng::Key::Space)) return;
+    if (++presses == 3) gameObject().SetActive(false);
+  }
+};
 
 class UiGoalsTest : public ::testing::Test {
  protected:
@@ -64,6 +82,47 @@ TEST_F(UiGoalsTest, AHiddenControlOrAnotherTextFailsNamingIt) {
   RouteResult other = Play("- expect: {text: {Menu/label: \"golds\"}}\n");
   EXPECT_FALSE(other.passed);
   EXPECT_NE(other.message.find("reads 'Kill zombies:12', without 'golds'"), std::string::npos) << other.message;
+}
+
+TEST_F(UiGoalsTest, ATouchByPathPressesTheControlAsAFingerWould) {
+  RouteResult r = Play("- touch: Menu/panel/button\n- touch: {at: Menu/panel/button, seconds: 0.2}\n");
+  EXPECT_TRUE(r.passed) << r.message;
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(UiGoalsTest, ReadingPressesSpaceUntilTheBoxGoesAndFailsWhileItStays) {
+  eng::GameObject* dialog = world.CreateObject("Dialog");
+  auto* lines = world.CreateObject("box", dialog)->AddComponent<ThreeLines>();
+  RouteResult r = Play("- read: {every: 0.1}\n");  // the box's default path is the game's
+  EXPECT_FALSE(r.passed) << "no GameDialog/box was ever open";
+  r = Play("- read: {box: Dialog/box, every: 0.1, within: 5}\n");
+  EXPECT_TRUE(r.passed) << r.message;
+  EXPECT_EQ(lines->presses, 3);
+  lines->gameObject().SetActive(true);
+  lines->presses = -100;
+  r = Play("- read: {box: Dialog/box, every: 0.1, within: 1}\n");
+  EXPECT_FALSE(r.passed);
+  EXPECT_NE(r.message.find("the dialogue 'Dialog/box' is still open"), std::string::npos) << r.message;
+}
+
+TEST(SaveCheckTest, PathsIntoTheSavedGameMatchNameOrBoundAndMissingOnesAreNamed) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("save-check-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  eng::DataFolder::Set(dir);
+  eng::Resources::SetRoots({std::filesystem::path(HOUNDFALL_SOURCE_DIR) / "content"});
+  eng::World world;
+  game::MemeryData& data = game::MemeryManager::Instance().memeryData;
+  data.curMissionId = 2;
+  data.player.emplace().Gold.Set(3045);
+  data.passedSence = {"Level_1"};
+  auto check = [](const std::string& yaml) { return SaveMismatch(eng::ParseYaml(yaml, "route.yaml"), false); };
+  EXPECT_EQ(check("{curMissionId: 2, player/Gold: \">= 3010\", passedSence/0: Level_1}"), "");
+  EXPECT_EQ(check("{player/Gold: \"<= 3000\"}"), "the saved game has player/Gold = 3045, not <= 3000");
+  EXPECT_EQ(check("{curMissionId: 3}"), "the saved game has curMissionId = 2, not 3");
+  EXPECT_EQ(check("{passedSence/1: Level_2}"), "the saved game has no 'passedSence/1'");
+  EXPECT_EQ(check("{player/Gold: 3045}"), "");
+  EXPECT_NE(SaveMismatch(eng::ParseYaml("{curMissionId: 2}", "route.yaml"), true), "") << "nothing written to disk yet";
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
