@@ -316,7 +316,7 @@ void BaseEnemy::Die(int pVector) {
   CountTheKill();
 }
 
-void BaseEnemy::CountTheKill() { CountKill(world()); }
+void BaseEnemy::CountTheKill() { CountKill(); }
 
 void BaseEnemy::DiePaticle(int mv) {
   if (eng::GameObject* effect = SpawnEffect(dieEffectPs, position2()))

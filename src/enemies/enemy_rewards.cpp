@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "services/memery_manager.h"
+#include "services/sence_manager.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ int DropCoins(eng::World& world, eng::Vec2 at, int count) {
   return dropped;
 }
 
-void CountKill(eng::World& world) {
+void CountKill() {
   auto& save = MemeryManager::Instance();
   if (SysMission* found = save.GetSysMission(kKillMissionId); found && found->missionStatus == 0) {
     SysMission mission = *found;
@@ -47,8 +48,7 @@ void CountKill(eng::World& world) {
       ++mission.missionNum;
     } else {
       mission.missionStatus = 1;
-      // The scene manager's side-mission tip answers this by name once it exists.
-      world.Broadcast("ShowSysTip", static_cast<long long>(mission.missionId));
+      if (SenceManager* scenes = SenceManager::Instance()) scenes->ShowSysTip(mission);
     }
     save.UpdateSysMission(mission);
   }

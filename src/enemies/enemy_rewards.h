@@ -26,6 +26,6 @@ int DropCoins(eng::World& world, eng::Vec2 at, int count);
 
 /// One kill: side mission 15, while accepted and not done, counts it (and is completed, with its
 /// tip, by the kill after the 15th); the save's killNum grows in any case. Memory only.
-void CountKill(eng::World& world);
+void CountKill();
 
 }  // namespace game

@@ -3,6 +3,8 @@
 
 #include "engine/core/reflection.h"
 #include "story/game_dialog.h"
+#include "story/missions/sys_mission_item.h"
+#include "story/missions/sys_mission_tip.h"
 #include "story/props/story_props.h"
 #include "story/survivors/luck_player.h"
 #include "story/survivors/lucky_mission_area.h"
@@ -26,6 +28,8 @@ void RegisterStoryComponents() {
   eng::Register<BadMan>();
   eng::Register<LuckPlayer>();
   eng::Register<LuckyMissionArea>();
+  eng::Register<SysMissionTip>();
+  eng::Register<SysMissionItem>();
 }
 
 }  // namespace game

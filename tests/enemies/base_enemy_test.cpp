@@ -2,6 +2,7 @@
 // stuns, burns and the blow that reaches every target once.
 #include "enemies/enemy_rewards.h"
 #include "enemies_fixture.h"
+#include "services/sence_manager.h"
 
 #include <set>
 
@@ -96,7 +97,8 @@ TEST_F(BaseEnemyTest, WithoutACoinTemplateDeathsGoOnAndSayItOnce) {
 }
 
 TEST_F(BaseEnemyTest, TheKillMissionCountsToFifteenThenTheNextKillCompletesItAndShowsItsTipOnce) {
-  auto* tip = world->CreateObject("tip")->AddComponent<TipProbe>();
+  SenceManager::Instance()->sysTipPrefb = eng::TemplatePath{"prefabs/tipProbe"};
+  auto tips = [&] { return world->FindObjectsOfType<TipProbe>(); };
   SysMission accepted;
   accepted.missionId = kKillMissionId;
   accepted.missionNum = 14;
@@ -113,14 +115,16 @@ TEST_F(BaseEnemyTest, TheKillMissionCountsToFifteenThenTheNextKillCompletesItAnd
   kill();
   EXPECT_EQ(mission().missionNum, 15);
   EXPECT_EQ(mission().missionStatus, 0);
-  EXPECT_TRUE(tip->shown.empty());
+  EXPECT_TRUE(tips().empty());
   kill();
   EXPECT_EQ(mission().missionNum, 15);
   EXPECT_EQ(mission().missionStatus, 1);
-  EXPECT_EQ(tip->shown, std::vector<int>{kKillMissionId});
+  ASSERT_EQ(tips().size(), 1u) << "the scene manager made the side-mission tip";
+  EXPECT_EQ(tips().front()->shown.missionId, kKillMissionId);
+  EXPECT_EQ(tips().front()->shown.missionStatus, 1) << "shown as completed";
   kill();  // done: left alone
   EXPECT_EQ(mission().missionStatus, 1);
-  EXPECT_EQ(tip->shown.size(), 1u);
+  EXPECT_EQ(tips().size(), 1u);
   EXPECT_EQ(save().killNum, killsBefore + 3) << "the total grows with every kill";
 }
 

@@ -26,6 +26,8 @@
 #include "services/memery_manager.h"
 #include "services/registrations.h"
 
+#include "services/pop_up_interfaces.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,11 +53,12 @@ class GameOverProbe final : public eng::Component {
 };
 
 /// Hears the side-mission tip being asked for.
-class TipProbe final : public eng::Component {
+/// The side-mission tip as the scene manager makes it from its template: it keeps what it showed.
+class TipProbe final : public eng::Component, public ISysMissionTip {
  public:
-  static void Describe(eng::Type<TipProbe>& type) { type.Action("ShowSysTip", &TipProbe::ShowSysTip); }
-  void ShowSysTip(int missionId) { shown.push_back(missionId); }
-  std::vector<int> shown;
+  static void Describe(eng::Type<TipProbe>&) {}
+  void Init(const SysMission& mission) override { shown = mission; }
+  SysMission shown;
 };
 
 /// A simple target of enemy blows (a survivor, a machine).

@@ -15,6 +15,7 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <vector>
 #include <unistd.h>
 
 namespace playtest {
@@ -45,8 +46,18 @@ int Finish(const FrameStats* stats, bool ok) {
 }  // namespace
 
 fs::path TemporaryDataFolder() {
+  // Made for one run and removed when the tool exits, so runs in CI leave nothing behind.
+  struct Made {
+    std::vector<fs::path> folders;
+    ~Made() {
+      std::error_code ec;
+      for (const fs::path& f : folders) fs::remove_all(f, ec);
+    }
+  };
+  static Made made;
   std::string pattern = (fs::temp_directory_path() / "houndfall-playtest-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) return fs::temp_directory_path() / "houndfall-playtest";
+  made.folders.emplace_back(pattern);
   return pattern;
 }
 

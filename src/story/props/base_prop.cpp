@@ -7,11 +7,11 @@
 #include "engine/core/world.h"
 #include "mechanisms/exits/level_steps.h"
 #include "services/common_util.h"
-#include "services/config_manager.h"
 #include "services/event_service.h"
 #include "services/events.h"
 #include "services/lang_text.h"
 #include "services/memery_manager.h"
+#include "story/props/item_grant.h"
 #include "ui/tip_layer.h"
 
 namespace game {
@@ -72,11 +72,11 @@ void BaseProp::PickUpProp() {
         eng::log::Error("{}: item {} has no count; it is left out", gameObject().Path(), itemIds[i]);
         continue;
       }
-      if (GrantItem(itemIds[i], itemNums[i], first)) first = false;
+      if (GrantListed(itemIds[i], itemNums[i], first)) first = false;
     }
   } else {
     for (const CommonUtil::RandomItem& pick : CommonUtil::GetRandomItemProps(kRandomPicks))
-      if (GrantItem(pick.rItemId, pick.rItemNum, first)) first = false;
+      if (GrantListed(pick.rItemId, pick.rItemNum, first)) first = false;
   }
   if (goldNum > 0) {
     SavedPlayer().Gold.Add(goldNum);
@@ -91,55 +91,12 @@ void BaseProp::PickUpProp() {
   PickUpOver();
 }
 
-bool BaseProp::GrantItem(int itemId, int count, bool first) {
-  const ConfigTables& tables = ConfigManager::Instance()->tables();
-  const Item* item = tables.FindItem(itemId);
-  if (!item) {
-    eng::log::Error("{}: item {} has no record in the item table; it is left out", gameObject().Path(), itemId);
-    return false;
-  }
+bool BaseProp::GrantListed(int itemId, int count, bool first) {
+  const Item* item = GrantItem(itemId, count, gameObject().Path());
+  if (!item) return false;
   if (auto name = ItemName(*item)) {
     const std::string line = *name + " X " + std::to_string(count);
     propName = first ? line : propName + "\n" + line;
-  }
-  PlayerBagItemSave* entry = AddToBag(item->Item_Id, count);
-  if (!entry) return true;
-  MemeryData& data = MemeryManager::Instance().memeryData;
-  const std::string id = std::to_string(item->Item_Id);
-  const std::string& kind = item->Type;
-  if (kind == "gun") {
-    entry->Qty.Set(1);
-    if (!data.playerGuns) data.playerGuns.emplace();
-    if (!data.playerGuns->Contains(id)) {
-      Weapon_Gun gun = tables.FindGun(item->Item_Id);  // A copy: the table stays as it is.
-      gun.CurBulletNum.Set(0);
-      gun.CurClipNum.Set(0);
-      gun.Level = 1;
-      if (data.playerBag)
-        if (const PlayerBagItemSave* ammo = data.playerBag->Find(std::to_string(item->Item_Id * kAmmunitionFactor)))
-          gun.CurBulletNum.Set(ammo->Qty.Get());
-      data.playerGuns->Set(id, gun);
-    }
-  } else if (kind == "ammor") {
-    entry->Qty.Set(1);
-    if (!data.PlayerAmmor) data.PlayerAmmor.emplace();
-    if (!data.PlayerAmmor->Contains(id)) data.PlayerAmmor->Set(id, Weapon_Armmor(item->Item_Id, 1));
-  } else if (kind == "medicine") {
-    if (!data.curMedicine) data.curMedicine = *item;
-  } else if (kind == "bullet") {
-    const int gunId = item->Item_Id / kAmmunitionFactor;
-    const Weapon_Gun& config = tables.FindGun(gunId);
-    if (config.Item_Id != gunId) {
-      eng::log::Error("{}: ammunition {} has no gun {} in the gun table; it stays uncapped", gameObject().Path(),
-                      item->Item_Id, gunId);
-    } else {
-      if (entry->Qty.Get() >= config.Bullet_Num.Get()) entry->Qty.Set(config.Bullet_Num.Get());
-      SyncAmmunition(gunId, *entry);
-    }
-  } else if (kind == "bomb") {
-    if (!data.waponBomb) data.waponBomb = tables.FindBomb(entry->Item_Id);
-  } else if (kind == "formula") {
-    entry->Qty.Set(1);
   }
   return true;
 }

@@ -1,6 +1,6 @@
 // Every pickup, crate and reward giver the player opens by standing at it and holding the use
-// control: the reach-and-hold polling, and the one rule by which the game grants items, gold and
-// diamonds and writes what was collected, followed by the item-collected pop-up.
+// control: the reach-and-hold polling, and the pickup's grant (items by the game's one item rule in
+// item_grant.h, gold and diamonds) writing what was collected, followed by the item-collected pop-up.
 //
 //   class GunBulletBox final : public BaseProp {   // a kind replaces what follows the grant
 //    protected:
@@ -49,8 +49,9 @@ class BaseProp : public eng::Component {
   void ShowPopUp(const eng::TemplatePath& layer, std::function<void()> close = {});
 
  private:
-  /// One entry of the grant; false when the table has no such item (nothing granted).
-  bool GrantItem(int itemId, int count, bool first);
+  /// One entry of the grant by the item rule (item_grant.h), with its line in `propName`; false
+  /// when the table has no such item (nothing granted).
+  bool GrantListed(int itemId, int count, bool first);
 };
 
 }  // namespace game
