@@ -31,7 +31,8 @@ class ServicesTest : public ::testing::Test {
     fs::remove_all(dir);
     eng::DataFolder::Set(dir);
     eng::Preferences::Reload();
-    eng::Resources::SetRoots({fs::path(HOUNDFALL_TEST_DATA) / "fixture", fs::path(HOUNDFALL_SOURCE_DIR) / "content"});
+    eng::Resources::SetRoots({fs::path(HOUNDFALL_TEST_DATA) / "fixture", fs::path(HOUNDFALL_SOURCE_DIR) / "content",
+                              fs::path(HOUNDFALL_BUILT_CONTENT)});
     GameSettings::Current() = GameSettings{};
     ASSERT_TRUE(GameSettings::Load());
     world = std::make_unique<eng::World>();
