@@ -1,7 +1,9 @@
-// One frame of the enemy arena with 100 mixed enemies of the roster (soldiers, gunners, critters,
-// bugs, frogs, flyers) about the hero, who takes no damage: their casts, bullets, clips and bodies.
+// One frame of the full enemy arena (every box has sent its kind, beside the placed ones) with 100
+// mixed enemies of the roster (soldiers, gunners, critters, bugs, frogs, flyers) about the hero, who
+// takes no damage: their casts, bullets, clips and bodies.
 // needs: game_app
 #include "app/registrations.h"
+#include "enemies/spawners/pos_spawner.h"
 #include "enemies_bench_world.h"
 #include "engine/core/log.h"
 #include "engine/animation/animator.h"
@@ -33,7 +35,8 @@ const char* const kGround[] = {"SoldierEnemy", "GodEnemy",   "FemalePoliceEnemy"
 const char* const kAir[] = {"FlyEnemy", "FlyBatEnemy", "FlyBomb"};
 
 /// The arena as it plays: a level with its HUD and script, so every folder's components are
-/// known and the built pictures are found. Null, with the reason, when it does not load cleanly.
+/// known and the built pictures are found, with every box's kind sent at once instead of as the
+/// hero comes. Null, with the reason, when it does not load cleanly or a box sends nothing.
 std::unique_ptr<eng::World> BuildArena(int enemies, std::string& why) {
   app::RegisterComponents();
   auto world = bench::EnemiesWorld("houndfall-bench-arena");
@@ -45,7 +48,17 @@ std::unique_ptr<eng::World> BuildArena(int enemies, std::string& why) {
     why = errors.empty() ? "the arena logged errors while loading" : errors.front();
     return nullptr;
   }
-  if (auto* hero = world->FindObjectOfType<game::BasePlayer>()) hero->isDebug = true;
+  if (auto* hero = world->FindObjectOfType<game::BasePlayer>()) {
+    hero->isDebug = true;
+    hero->transform().SetPosition(eng::Vec2(0, 0));  // mid-arena, between the range and the yard, in no box
+  }
+  for (game::PosSpawner* box : world->FindObjectsOfType<game::PosSpawner>()) {
+    for (int i = 0; i < box->totalNum; ++i) box->BuilderEnemy();
+    if (box->CheckEnemyNum() < box->totalNum) {
+      why = "the box '" + box->gameObject().name() + "' sent nothing";
+      return nullptr;
+    }
+  }
   auto& pool = world->Service<eng::Pool>();
   for (int i = 0; i < enemies; ++i) {
     const float side = i % 2 ? 1.0f : -1.0f;
@@ -58,7 +71,7 @@ std::unique_ptr<eng::World> BuildArena(int enemies, std::string& why) {
   return world;
 }
 
-/// The argument is the number of enemies added to the arena's own; 0 gives the arena alone.
+/// The argument is the number of enemies added to the arena's own; 0 gives the full arena alone.
 void BM_ArenaWithMixedEnemies(benchmark::State& state) {
   std::string why;
   auto world = BuildArena(static_cast<int>(state.range(0)), why);

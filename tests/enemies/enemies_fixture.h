@@ -95,8 +95,8 @@ class EnemiesTest : public ::testing::Test {
     fs::remove_all(dir);
     eng::DataFolder::Set(dir);
     eng::Preferences::Reload();
-    // The stand-ins, the two sounds the walkers use (the game's own come with the sound set), and
-    // the game's content.
+    // The stand-ins, silent copies of the sounds that the tests' enemies and coins play (the
+    // game's own come with the sound set, which is not built here), and the game's content.
     eng::Resources::SetRoots({fs::path(HOUNDFALL_TEST_DATA) / "fixture", fs::path(HOUNDFALL_TEST_DATA) / "sounds",
                               fs::path(HOUNDFALL_SOURCE_DIR) / "content"});
     ASSERT_TRUE(eng::LoadProject());

@@ -3,6 +3,7 @@
 #include "enemies/flyers/fly_enemy.h"
 #include "enemies/frogs/frog_enemy.h"
 #include "enemies/frogs/small_forg_enemy.h"
+#include "enemies/spawners/pos_spawner.h"
 #include "enemies/turret/machine_gun.h"
 #include "roster_fixture.h"
 #include "services/event_service.h"
@@ -12,6 +13,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera_follow.h"
 #include "engine/render/trail.h"
+
+#include <algorithm>
+#include <set>
 
 namespace game::testing {
 namespace {
@@ -127,6 +131,43 @@ TEST_F(AirTest, ADyingBeeOrGuardFlyerIgnoresASecondHit) {
   EXPECT_FALSE(fly->gameObject().activeSelf());
 }
 
+TEST_F(AirTest, AGuardFlyerSentAgainFromThePoolIsWholeAndGuardsFromWhereItIsSentNow) {
+  struct Case {
+    const char* kind;
+    bool bombed;  ///< A bomb ends the bat through its death clip; a hit ends a flyer at once.
+  };
+  for (const Case& c : {Case{"FlyEnemy", false}, Case{"FlyBatEnemy", false}, Case{"FlyBatEnemy", true}}) {
+    SCOPED_TRACE(::testing::Message() << c.kind << (c.bombed ? " bombed" : " shot"));
+    TearDown();
+    SetUp();
+    // Its area, with nobody in it: the flyer keeps to its home.
+    eng::GameObject* a = world->CreateObject("area a");
+    a->transform().SetPosition(eng::Vec2(-50, 0));
+    eng::GameObject* b = world->CreateObject("area b");
+    b->transform().SetPosition(eng::Vec2(50, 60));
+    eng::GameObject* o = pool().Spawn(c.kind, eng::Vec3(0, 30, 0));
+    ASSERT_NE(o, nullptr);
+    auto* flyer = o->GetComponent<GuardFlyer>();
+    flyer->flyPointA.Reset(a);
+    flyer->flyPointB.Reset(b);
+    Seconds(1);
+    if (c.bombed)
+      flyer->BeBomb(1000);
+    else
+      flyer->BeAttack(1000, {0, 30}, 1, 1);
+    ASSERT_GT(FramesUntil([&] { return !o->activeSelf(); }, 3), 0) << "back in the pool";
+
+    ASSERT_EQ(pool().Spawn(c.kind, eng::Vec3(300, 30, 0)), o) << "the same body, sent elsewhere";
+    Seconds(3);
+    EXPECT_TRUE(o->activeSelf());
+    EXPECT_FALSE(flyer->dying());
+    EXPECT_FLOAT_EQ(flyer->GetCurrentHealth(), flyer->hp);
+    EXPECT_NEAR(X(flyer), 300, GuardFlyer::kHomeReach) << "at home where it was sent, not where it lived before";
+    flyer->BeAttack(1, {300, 30}, 1, 1);
+    EXPECT_FLOAT_EQ(flyer->GetCurrentHealth(), flyer->hp - 1) << "hits count again";
+  }
+}
+
 TEST_F(AirTest, AFlyingBombHurtsOnlyWithinTwelve) {
   struct Case {
     float offset;
@@ -219,7 +260,10 @@ class PlainLevelSpawner final : public eng::Component {
   }
 };
 
-TEST_F(AirTest, TheArenaLoadsWithEveryKindAndRunsWithoutAnError) {
+/// The kind of an enemy: the name its class is registered under.
+std::string KindOf(IEnemy* enemy) { return dynamic_cast<eng::Component*>(enemy)->type().name; }
+
+TEST_F(AirTest, TheArenaPlacesWhatCannotBeSentAndItsBoxesSendEveryOtherKindEachWhenTheHeroStandsInIt) {
   eng::Register<eng::Camera>();
   eng::Register<eng::CameraFollow>();
   eng::Register<eng::CircleCollider2D>();
@@ -228,10 +272,64 @@ TEST_F(AirTest, TheArenaLoadsWithEveryKindAndRunsWithoutAnError) {
   eng::log::Capture log;
   ASSERT_TRUE(world->Service<eng::Scenes>().LoadNow("EnemyArena"));
   Frames(1);
-  constexpr size_t kPlaced = 20;  // seven shooters, five critters, three bats, four flyers, the turret
-  EXPECT_EQ(world->FindObjectsOfType<IEnemy>().size(), kPlaced);
-  ASSERT_NE(world->FindObjectOfType<BasePlayer>(), nullptr) << "the level script's stand-in put the hero there";
-  Seconds(5);  // they find the hero and fight
+  BasePlayer* hero = world->FindObjectOfType<BasePlayer>();
+  ASSERT_NE(hero, nullptr) << "the level script's stand-in put the hero there";
+  hero->isDebug = true;  // the kinds fight him while he is moved about
+
+  // The roster beside the walkers: every kind the arena is for.
+  const std::set<std::string> roster{"SoldierEnemy", "GodEnemy", "FemalePoliceEnemy", "MercenaryEnemy",
+                                     "MercenaryEnemy2", "MercenaryEnemy3", "FrogEnemy", "SnakeEnemy",
+                                     "ExplodeEnemy", "SmallForgEnemy", "CactiEnemy", "BatEnemy", "SmallBug",
+                                     "BugHiveEnemy", "Bee", "FlyEnemy", "FlyBatEnemy", "FlyBomb", "MachineGun"};
+  std::set<IEnemy*> placed;
+  std::set<std::string> placedKinds;
+  for (IEnemy* e : world->FindObjectsOfType<IEnemy>()) {
+    placed.insert(e);
+    placedKinds.insert(KindOf(e));
+  }
+  EXPECT_EQ(placedKinds, (std::set<std::string>{"Bee", "BugHiveEnemy", "MachineGun", "SmallForgEnemy"}))
+      << "the four that a box cannot send";
+  EXPECT_EQ(placed.size(), placedKinds.size()) << "one of each";
+  auto sentNow = [&] {
+    std::vector<IEnemy*> out;
+    for (IEnemy* e : world->FindObjectsOfType<IEnemy>())
+      if (!placed.count(e)) out.push_back(e);
+    return out;
+  };
+
+  // The boxes from west to east, as he meets them; each sends its kind only once he stands in it.
+  std::vector<PosSpawner*> boxes = world->FindObjectsOfType<PosSpawner>();
+  std::sort(boxes.begin(), boxes.end(), [&](PosSpawner* a, PosSpawner* b) { return X(a) < X(b); });
+  std::set<std::string> sentKinds;
+  for (PosSpawner* box : boxes) {
+    SCOPED_TRACE(box->gameObject().name());
+    ASSERT_TRUE(box->pointA && box->pointB);
+    const float west = std::min(box->pointA->transform().position().x, box->pointB->transform().position().x);
+    const float east = std::max(box->pointA->transform().position().x, box->pointB->transform().position().x);
+    EXPECT_TRUE(sentNow().empty()) << "no box sends while he is outside it";
+    // What he has passed is dead, as on his way: one that followed him would fill the box.
+    for (IEnemy* e : world->FindObjectsOfType<IEnemy>())
+      if (placed.count(e) && dynamic_cast<eng::Component*>(e)->transform().position().x < west)
+        e->BeAttack(1000, {west, 10}, 1, 1);
+    hero->transform().SetPosition(eng::Vec2((west + east) / 2, kGroundTop));
+    hero->gameObject().GetComponent<eng::Rigidbody2D>()->SetVelocity({0, 0});
+    ASSERT_GT(FramesUntil([&] { return !sentNow().empty(); }, box->delayTime.y + 1), 0) << "sent within a round";
+    std::set<std::string> kinds;
+    for (IEnemy* e : sentNow()) {
+      kinds.insert(KindOf(e));
+      const float x = dynamic_cast<eng::Component*>(e)->transform().position().x;
+      EXPECT_GE(x, west);
+      EXPECT_LE(x, east);
+      e->BeAttack(1000, {x, 10}, 1, 1);  // out of the way of the next box
+    }
+    ASSERT_EQ(kinds.size(), 1u) << "one kind a box";
+    EXPECT_TRUE(sentKinds.insert(*kinds.begin()).second) << *kinds.begin() << " from a second box";
+    EXPECT_GT(FramesUntil([&] { return sentNow().empty(); }, 3), 0) << "a heavy hit ends what it sent";
+  }
+  std::set<std::string> all = placedKinds;
+  all.insert(sentKinds.begin(), sentKinds.end());
+  EXPECT_EQ(all, roster) << "every kind is there, sent or placed";
+  EXPECT_EQ(sentKinds.size() + placedKinds.size(), roster.size()) << "and none both";
   EXPECT_EQ(log.errors, "");
 }
 

@@ -153,6 +153,32 @@ TEST_F(CritterTest, ABossResetBugTurnsEatableFortyPercentOfTheTimeStaysSoAndAHiv
   }
 }
 
+TEST_F(CritterTest, ABugBackFromThePoolAfterItsDeathClipLivesAgainUprightAndSeen) {
+  // Both rebirths of a pooled bug: the bug boss's own reset, and an area box's (the base's).
+  enum class Rebirth { Boss, AreaBox };
+  for (Rebirth rebirth : {Rebirth::Boss, Rebirth::AreaBox}) {
+    SCOPED_TRACE(rebirth == Rebirth::Boss ? "the boss's reset" : "an area box's reset");
+    TearDown();
+    SetUp();
+    auto* bug = Spawn<SmallBug>("smallbug", 0);
+    bug->Reinit(true);
+    Seconds(1);
+    bug->BeAttack(bug->hp, {0, 2}, 1, 1);
+    ASSERT_GT(FramesUntil([&] { return !bug->gameObject().activeSelf(); }, 3), 0) << "its death clip ends it";
+
+    ASSERT_EQ(Spawn<SmallBug>("smallbug", 100), bug) << "the same body";
+    if (rebirth == Rebirth::AreaBox)
+      static_cast<BaseEnemy*>(bug)->Reinit();
+    else
+      bug->Reinit(false);
+    Seconds(2);  // four death clips long
+    EXPECT_TRUE(bug->gameObject().activeSelf()) << "not ended by the last life's clip";
+    EXPECT_FLOAT_EQ(bug->curHp, bug->hp);
+    EXPECT_GT(bug->transform().localScale().y, 0) << "upright";
+    EXPECT_FLOAT_EQ(bug->gameObject().GetComponent<eng::SpriteRenderer>()->color.a, 1) << "seen";
+  }
+}
+
 TEST_F(CritterTest, AnEatenBugGivesNoCoinsNoEffectAndNoKill) {
   auto* bug = Spawn<SmallBug>("smallbug", 0);
   bug->Reinit(true);

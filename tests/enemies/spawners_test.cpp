@@ -72,6 +72,14 @@ class SpawnerTest : public EnemiesTest {
     return e;
   }
   size_t Enemies() { return world->FindObjectsOfType<BaseEnemy>().size(); }
+  /// The live enemies of the copies of the template `kind` (a group's members too).
+  std::vector<IEnemy*> Sent(const std::string& kind) {
+    std::vector<IEnemy*> out;
+    for (const auto& o : world->roots())
+      if (!o->isDestroyPending() && o->activeInHierarchy() && o->name() == kind + "(Clone)")
+        for (IEnemy* e : o->GetComponentsInChildren<IEnemy>()) out.push_back(e);
+    return out;
+  }
 
   eng::GameObject* camera = nullptr;
 };
@@ -128,6 +136,71 @@ TEST_F(SpawnerTest, AnAreaEnemysBlowGrowsByOnePercentADayOnWhatThePooledBodyAlre
   BaseEnemy* again = box->BuilderEnemy();
   EXPECT_EQ(again, e) << "the pool gives the same body";
   EXPECT_FLOAT_EQ(again->attackNum, 5 * 1.1f * 1.1f) << "scaled again, as the game does";
+}
+
+TEST_F(SpawnerTest, AnAreaBoxArmsEveryBatOfTheGroupItSendsWithItsLimitsItsWaysAndTheDaysGrowth) {
+  save().player.emplace().liveDay = 10;
+  PosSpawner* box = Area(300, 100, 1);
+  box->enemyPoolNames = {"bats"};
+  box->isFllowPlayer = true;  // not the bat's own way: it comes from the box
+  box->isRandomMove = false;
+  BaseEnemy* first = box->BuilderEnemy();
+  ASSERT_NE(first, nullptr) << "the group's first bat";
+  eng::GameObject* group = first->gameObject().parent();
+  ASSERT_NE(group, nullptr);
+  EXPECT_NEAR(group->transform().position().x, 300, 0.01) << "the group at the spawner";
+  const auto bats = group->GetComponentsInChildren<BaseEnemy>();
+  ASSERT_EQ(bats.size(), 3u);
+  for (BaseEnemy* bat : bats) {
+    SCOPED_TRACE(bat->gameObject().name());
+    EXPECT_FLOAT_EQ(bat->leftPosX, 200);
+    EXPECT_FLOAT_EQ(bat->rightPosX, 400);
+    EXPECT_TRUE(bat->is_follwer_palyer);
+    EXPECT_FALSE(bat->is_radomMove);
+    EXPECT_FLOAT_EQ(bat->attackNum, 6 * 1.1f);
+    EXPECT_FLOAT_EQ(bat->curHp, bat->hp);
+  }
+  EXPECT_EQ(box->CheckEnemyNum(), 3) << "all three fill the box of one, until the last is gone";
+}
+
+TEST_F(SpawnerTest, EveryKindTheArenasBoxesSendComesBackWholeWhenSentAgain) {
+  // A killed enemy waits in the pool (or is gone, and a new one is made), so a box's second send
+  // may be the body of its first: it must be out, at the first one's health, hurt by a hit and
+  // killed by a heavy one.
+  const char* const kinds[] = {"SoldierEnemy", "GodEnemy", "FemalePoliceEnemy", "MercenaryEnemy", "MercenaryEnemy2",
+                               "MercenaryEnemy3", "FrogEnemy", "SnakeEnemy", "ExplodeEnemy", "CactiEnemy",
+                               "smallbug", "bats", "FlyEnemy", "FlyBatEnemy", "FlyBomb"};
+  for (const char* kind : kinds) {
+    SCOPED_TRACE(kind);
+    TearDown();
+    SetUp();
+    PosSpawner* box = Area(0, 100, 1);
+    box->enemyPoolNames = {kind};
+    std::vector<float> firstHealth;
+    for (int life = 1; life <= 2; ++life) {
+      SCOPED_TRACE(life);
+      box->BuilderEnemy();
+      Seconds(2);  // longer than a death clip: one sent still dying would be gone by now
+      const std::vector<IEnemy*> sent = Sent(kind);
+      if (sent.empty()) {
+        ADD_FAILURE() << "nothing out";
+        break;
+      }
+      std::vector<float> health;
+      for (IEnemy* e : sent) {
+        health.push_back(e->GetCurrentHealth());
+        EXPECT_GT(health.back(), 0);
+        e->BeAttack(1, {0, 10}, 1, 1);
+        EXPECT_LT(e->GetCurrentHealth(), health.back()) << "a hit hurts";
+        e->BeAttack(1000, {0, 10}, 1, 1);
+      }
+      if (life == 1)
+        firstHealth = health;
+      else
+        EXPECT_EQ(health, firstHealth);
+      EXPECT_GT(FramesUntil([&] { return Sent(kind).empty(); }, 3), 0) << "a heavy hit kills";
+    }
+  }
 }
 
 // --- the wave box ------------------------------------------------------------------------------

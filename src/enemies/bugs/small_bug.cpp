@@ -10,7 +10,10 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "player/base_player.h"
+
+#include <cmath>
 
 namespace game {
 
@@ -34,8 +37,18 @@ void SmallBug::Describe(eng::Type<SmallBug>& type) {
 void SmallBug::Pose(const char* flag) { RaiseOnly({kMove, kAttack, kStop, kDrop}, flag); }
 
 void SmallBug::OnEnable() {
-  // Its rebirth is Reinit(bool), called by whoever drops it. In the hive level the bugs tumble
-  // freely, and every drop starts upright.
+  // Its rebirth is Reinit(bool), called by whoever drops it; whoever does, a bug back from the pool
+  // must not begin its new life inside its death clip: the clip's flag would end that life too,
+  // and its flip and fade (which no other clip touches) would leave it upside down and unseen.
+  if (eng::Animator* a = animator(); a && a->GetBool(kDie)) {
+    a->SetBool(kDie, false);
+    eng::Vec3 s = transform().localScale();
+    s.y = std::fabs(s.y);
+    transform().SetLocalScale(s);
+    for (eng::SpriteRenderer* sprite : gameObject().GetComponentsInChildren<eng::SpriteRenderer>(true))
+      sprite->color.a = 1;
+  }
+  // In the hive level the bugs tumble freely, and every drop starts upright.
   if (world().Service<eng::Scenes>().current() != kTumbleScene) return;
   if (auto* rb = body()) rb->freezeRotation = false;
   transform().SetLocalRotation(0);

@@ -90,6 +90,11 @@ void FlyBatEnemy::StingStep() {
 
 void FlyBatEnemy::BombedToDeath() { RaiseOnly({kFly, kDie, kRest}, kDie); }
 
+void FlyBatEnemy::Reinit() {
+  GuardFlyer::Reinit();
+  backIng = false;
+}
+
 void FlyBatEnemy::Die(int pVector) {
   if (birthPos) world().Destroy(birthPos.get());
   GuardFlyer::Die(pVector);

@@ -35,6 +35,8 @@ class FlyBatEnemy final : public GuardFlyer {
   /// Its death clip's end: back to the pool.
   void DeathClipOver() { Die(0); }
   void Die(int pVector) override;
+  /// The base rebirth, and the first look at home is skipped again.
+  void Reinit() override;
 
  protected:
   void OnUpdate() override;

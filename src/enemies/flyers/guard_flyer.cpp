@@ -47,18 +47,31 @@ void GuardFlyer::Describe(eng::Type<GuardFlyer>& type) {
 
 double GuardFlyer::now() const { return world().time().time; }
 
-void GuardFlyer::OnStart() {
-  // Home: a marker under the flyer's parent where the flyer began.
+void GuardFlyer::MakeHomeHere() {
+  // Home: a marker under the flyer's parent where the flyer is now.
+  if (!birthPos) birthPos.Reset(world().CreateObject(gameObject().name() + " home", gameObject().parent()));
   const eng::Vec3 at = transform().localPosition();
-  eng::GameObject* home = world().CreateObject(gameObject().name() + " home", gameObject().parent());
-  home->transform().SetLocalPosition(eng::Vec3(at.x, at.y, 0));
-  birthPos.Reset(home);
+  birthPos->transform().SetLocalPosition(eng::Vec3(at.x, at.y, 0));
+}
+
+void GuardFlyer::OnStart() {
+  MakeHomeHere();
   animator_.Reset(gameObject().GetComponent<eng::Animator>());
   for (eng::SpriteRenderer* s : gameObject().GetComponentsInChildren<eng::SpriteRenderer>(true)) sprites_.emplace_back(s);
   auto& random = world().random();
   if (animator_) animator_->speed = random.Range(kClipSpeedLeast, kClipSpeedMost);
   moveSpeed = random.Range(moveSpeed - kSpeedSpread, moveSpeed + kSpeedSpread);
   curMoveSpeed = moveSpeed;
+  RestingStart();
+}
+
+void GuardFlyer::OnSpawn() {
+  // The first spawn is followed by OnStart. A later one is a new life where the flyer is sent:
+  // without it the flyer would come back as it died, at 0 health, ignoring hits, with its home
+  // where it lived before (or none, for the bat).
+  if (!started()) return;
+  Reinit();
+  MakeHomeHere();
   RestingStart();
 }
 

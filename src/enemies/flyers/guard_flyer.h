@@ -59,6 +59,8 @@ class GuardFlyer : public GamePause, public IEnemy {
  protected:
   explicit GuardFlyer(float dashSpeed) : fastMoveSpeed(dashSpeed) {}
   void OnStart() override;
+  /// Sent again from the pool: reborn, at home where it is sent.
+  void OnSpawn() override;
   void OnUpdate() override;
 
   // --- what the members do differently ----------------------------------------------------
@@ -71,6 +73,8 @@ class GuardFlyer : public GamePause, public IEnemy {
   /// A bomb's blood comes fresh; at 0 the member dies its own way.
   virtual void BombedToDeath() { Die(0); }
 
+  /// Puts the home marker (made on first need) where the flyer is.
+  void MakeHomeHere();
   void CheckInFlyArea();
   bool FindPlayer();
   eng::Vec2 HeadPosition() const;

@@ -72,23 +72,34 @@ BaseEnemy* PosSpawner::BuilderEnemy() {
       enemyPoolNames[static_cast<size_t>(world().random().Range(0, static_cast<int>(enemyPoolNames.size())))];
   const eng::Vec3 at = transform().position();
   eng::GameObject* made = world().Service<eng::Pool>().Spawn(name, at);
-  BaseEnemy* enemy = made ? made->GetComponent<BaseEnemy>() : nullptr;
-  if (!enemy) return nullptr;
+  if (!made) return nullptr;
+  // A group (the pool's "bats") has its enemies below a bare parent: each one is armed, as the
+  // screen spawner arms them, so the box's limits and ways reach them too.
+  std::vector<BaseEnemy*> enemies;
+  if (BaseEnemy* enemy = made->GetComponent<BaseEnemy>())
+    enemies.push_back(enemy);
+  else
+    for (const auto& child : made->children())
+      if (BaseEnemy* member = child->GetComponent<BaseEnemy>()) enemies.push_back(member);
+  for (BaseEnemy* enemy : enemies) Arm(*enemy);
+  made->transform().SetPosition(eng::Vec3(at.x, at.y, made->transform().position().z));
+  return enemies.empty() ? nullptr : enemies.front();
+}
+
+void PosSpawner::Arm(BaseEnemy& enemy) {
   // The values scale what the pooled enemy already has, so a reused one grows again.
   if (world().Service<eng::Scenes>().current() == kFrailScene) {
-    enemy->moveSpeed = world().random().Range(enemy->moveSpeed - kFrailSpeedBelow, enemy->moveSpeed + kFrailSpeedAbove);
-    enemy->hp = kFrailHp;
+    enemy.moveSpeed = world().random().Range(enemy.moveSpeed - kFrailSpeedBelow, enemy.moveSpeed + kFrailSpeedAbove);
+    enemy.hp = kFrailHp;
   }
-  enemy->is_radomMove = isRandomMove;
-  enemy->is_follwer_palyer = isFllowPlayer;
-  enemy->leftPosX = Corner(pointA).x;
-  enemy->rightPosX = Corner(pointB).x;
+  enemy.is_radomMove = isRandomMove;
+  enemy.is_follwer_palyer = isFllowPlayer;
+  enemy.leftPosX = Corner(pointA).x;
+  enemy.rightPosX = Corner(pointB).x;
   const MemeryData& save = MemeryManager::Instance().memeryData;
   const int days = save.player ? save.player->liveDay : 0;
-  enemy->attackNum *= 1 + kBlowGrowthPerDay * static_cast<float>(days);
-  enemy->Reinit();
-  made->transform().SetPosition(eng::Vec3(at.x, at.y, made->transform().position().z));
-  return enemy;
+  enemy.attackNum *= 1 + kBlowGrowthPerDay * static_cast<float>(days);
+  enemy.Reinit();
 }
 
 // --- the wave box ------------------------------------------------------------------------------

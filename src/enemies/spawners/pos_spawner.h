@@ -40,8 +40,9 @@ class PosSpawner : public GamePause {
 
   /// Colliders of the layer "enemy" overlapping the box between pointA and pointB.
   int CheckEnemyNum();
-  /// Spawns one enemy of a random kind at the spawner, unless paused or switched off.
-  /// Returns it, or null when none was made.
+  /// Spawns one enemy of a random kind at the spawner, unless paused or switched off, and arms it
+  /// (every enemy of a group such as "bats") with the box's limits and ways. Returns the ground
+  /// enemy (a group's first), or null when none was made or it is a flyer, which has nothing to arm.
   BaseEnemy* BuilderEnemy();
   /// Kept for the scene data; it does nothing.
   void ChangeSpanwner() {}
@@ -66,6 +67,8 @@ class PosSpawner : public GamePause {
 
  private:
   eng::Routine ProduceEnemy();
+  /// The box's patrol limits and ways, the frail scene's numbers and the day's growth, then a rebirth.
+  void Arm(BaseEnemy& enemy);
   eng::Vec2 Corner(const eng::Ref<eng::GameObject>& point) const;
 
   // Carried in the scene data; nothing reads them.
