@@ -35,11 +35,6 @@ constexpr eng::Color kHitRed{1, 0, 0, 1};
 
 unsigned PlayerMask() { return eng::Layers::Mask({"player"}); }
 
-/// The object that owns a struck collider: its body's object, else its own.
-eng::GameObject* OwnerOf(eng::Collider& c) {
-  if (eng::Rigidbody2D* rb = c.attachedRigidbody()) return &rb->gameObject();
-  return &c.gameObject();
-}
 }  // namespace
 
 void BaseEnemy::Describe(eng::Type<BaseEnemy>& type) {
@@ -139,14 +134,14 @@ eng::GameObject* BaseEnemy::CheckHitGameObj() {
   if (!hit_start || !hit_end) return nullptr;
   const eng::Vec3 a = hit_start->transform().position(), b = hit_end->transform().position();
   auto hit = eng::Physics2D::Of(world()).Linecast({a.x, a.y}, {b.x, b.y}, PlayerMask());
-  return hit ? OwnerOf(*hit.collider) : nullptr;
+  return hit ? &hit.collider->bodyObject() : nullptr;
 }
 
 eng::GameObject* BaseEnemy::SearchPlayer() {
   const eng::Vec2 p = position2();
   eng::Collider* found = eng::Physics2D::Of(world()).OverlapArea(
       {p.x - hatedDis, p.y - kSearchHalfHeight}, {p.x + hatedDis, p.y + kSearchHalfHeight}, PlayerMask());
-  return found ? OwnerOf(*found) : nullptr;
+  return found ? &found->bodyObject() : nullptr;
 }
 
 void BaseEnemy::Move() {

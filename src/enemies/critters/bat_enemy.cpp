@@ -7,7 +7,6 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
-#include "engine/physics/rigidbody2d.h"
 
 namespace game {
 
@@ -38,9 +37,7 @@ eng::GameObject* BatEnemy::SearchPlayer() {
   const eng::Vec2 p = position2();
   eng::Collider* found = eng::Physics2D::Of(world()).OverlapArea({p.x - hatedDis, p.y - kLookDown},
                                                                  {p.x + hatedDis, p.y}, eng::Layers::Mask({"player"}));
-  if (!found) return nullptr;
-  if (eng::Rigidbody2D* rb = found->attachedRigidbody()) return &rb->gameObject();
-  return &found->gameObject();
+  return found ? &found->bodyObject() : nullptr;
 }
 
 void BatEnemy::AttackPlayer() {

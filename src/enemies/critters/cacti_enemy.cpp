@@ -7,7 +7,6 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
-#include "engine/physics/rigidbody2d.h"
 #include "player/base_player.h"
 
 namespace game {
@@ -33,9 +32,7 @@ void CactiEnemy::ResetCactus() {
 eng::GameObject* CactiEnemy::SearchReachBox() {
   eng::Collider* found =
       eng::Physics2D::Of(world()).OverlapArea(reachStart(), reachEnd(), eng::Layers::Mask({"player"}));
-  if (!found) return nullptr;
-  if (eng::Rigidbody2D* rb = found->attachedRigidbody()) return &rb->gameObject();
-  return &found->gameObject();
+  return found ? &found->bodyObject() : nullptr;
 }
 
 void CactiEnemy::OnUpdate() {

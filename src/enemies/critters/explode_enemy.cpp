@@ -9,7 +9,6 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
-#include "engine/physics/rigidbody2d.h"
 #include "services/event_service.h"
 #include "services/events.h"
 
@@ -55,8 +54,7 @@ void ExplodeEnemy::Anim_Die(int pVector) {
   // Once per collider: a target with two colliders in the blast is hurt twice.
   for (eng::Collider* c :
        eng::Physics2D::Of(world()).OverlapCircleAll(at, kBlastRadius, eng::Layers::Mask({"player"}))) {
-    eng::GameObject* owner = c->attachedRigidbody() ? &c->attachedRigidbody()->gameObject() : &c->gameObject();
-    StrikeTarget(*owner, attackNum);
+    StrikeTarget(c->bodyObject(), attackNum);
   }
   BaseEnemy::Anim_Die(pVector);
 }

@@ -8,7 +8,6 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
-#include "engine/physics/rigidbody2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail.h"
@@ -159,7 +158,7 @@ void FlyBomb::Attack() {
   const eng::Vec3 p = transform().position();
   eng::Collider* c = eng::Physics2D::Of(world()).OverlapCircle({p.x, p.y}, kBlastRadius, eng::Layers::Mask({"player"}));
   if (!c) return;
-  eng::GameObject* owner = c->attachedRigidbody() ? &c->attachedRigidbody()->gameObject() : &c->gameObject();
+  eng::GameObject* owner = &c->bodyObject();
   if (c->gameObject().tag() != "player" && owner->tag() != "player") return;
   if (auto* hero = owner->GetComponent<BasePlayer>()) hero->BeAttack(attackNum);
 }

@@ -30,6 +30,9 @@ void Collider::OnDisable() {
 }
 
 Rigidbody2D* Collider::attachedRigidbody() const { return state_->rb; }
+GameObject& Collider::bodyObject() const {
+  return state_->rb ? state_->rb->gameObject() : const_cast<Collider*>(this)->gameObject();
+}
 
 unsigned long long Collider::id() const { return state_->id; }
 

@@ -55,6 +55,9 @@ class Collider : public Component {
 
   /// The body this collider rides on (own object or nearest ancestor), or null when static.
   Rigidbody2D* attachedRigidbody() const;
+  /// What the collider belongs to as a whole: its body's object, else its own (a hero's or an
+  /// enemy's hit box may sit on a child of the object that carries the body).
+  GameObject& bodyObject() const;
   /// True when the world point lies inside the shape (edges have no inside).
   bool OverlapPoint(Vec2 worldPoint) const;
   /// World-space bounding box of the shape, min and max corners; both zero when it has no shape.

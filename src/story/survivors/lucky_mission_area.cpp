@@ -4,7 +4,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
-#include "engine/physics/rigidbody2d.h"
 #include "mechanisms/exits/level_steps.h"
 #include "player/base_player.h"
 #include "services/game_manager.h"
@@ -13,22 +12,13 @@
 #include "story/survivors/luck_player.h"
 
 namespace game {
-namespace {
-
-/// The object that walked in: the body's object, else the collider's own.
-eng::GameObject& Entering(eng::Collider& other) {
-  if (eng::Rigidbody2D* body = other.attachedRigidbody()) return body->gameObject();
-  return other.gameObject();
-}
-
-}  // namespace
 
 void LuckyMissionArea::Describe(eng::Type<LuckyMissionArea>& type) {
   type.Base<BaseNet>().Field("num", &LuckyMissionArea::num).Action("GoNextMission", &LuckyMissionArea::GoNextMission);
 }
 
 void LuckyMissionArea::OnTriggerEnter(eng::Collider& other) {
-  eng::GameObject& entering = Entering(other);
+  eng::GameObject& entering = other.bodyObject();
   if (entering.isDestroyPending()) return;
   const std::string& name = entering.name();
   // Scenes name the survivors "luckyPlayer…" or place the survivor template under any name; the

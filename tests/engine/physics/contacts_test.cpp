@@ -201,6 +201,16 @@ TEST_F(PhysicsTest, TwoCollidersSetToIgnoreEachOtherPassThroughWhileOthersStillM
   EXPECT_FALSE(physics.GetIgnoreCollision(*runnerCollider, *friendCollider));
 }
 
+TEST_F(PhysicsTest, AColliderBelongsToTheObjectOfItsBodyOrElseToItsOwn) {
+  Rigidbody2D* hero = Body("hero", {0, 0}, {10, 10});
+  GameObject* hitBox = world.CreateObject("hit box", &hero->gameObject());
+  auto* childCollider = hitBox->AddComponent<BoxCollider2D>();
+  BoxCollider2D* wall = Wall("wall", {50, 0}, {10, 10});
+  world.Step();
+  EXPECT_EQ(&childCollider->bodyObject(), &hero->gameObject());
+  EXPECT_EQ(&wall->bodyObject(), &wall->gameObject()) << "a static collider is its own";
+}
+
 TEST_F(PhysicsTest, AOneWayFloorIsPassedFromBelowAndStoodOnFromAbove) {
   Wall("floor", {0, 0}, {100, 4});  // "ground"
   Rigidbody2D* hero = Body("hero", {0, -30}, {8, 28});
