@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "frame_client.h"
 #include "game_server.h"
+#include "../services/step_until.h"
 #include "services/base_net.h"
 #include "services/config_manager.h"
 #include "services/game_settings.h"
@@ -39,7 +40,6 @@ namespace game::testing {
 namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-constexpr auto kGenerous = 20s;
 constexpr double kTimeout = 15;  ///< The save base's time-out, game seconds.
 
 /// A save-base subclass that counts its hooks.
@@ -95,14 +95,7 @@ class NetLinkTest : public ::testing::Test {
     GameSettings::Current().probePort = server->port();
   }
   /// Steps frames until `done` or the generous limit.
-  bool StepUntil(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + kGenerous;
-    while (!done() && std::chrono::steady_clock::now() < until) {
-      world->Step();
-      std::this_thread::sleep_for(1ms);
-    }
-    return done();
-  }
+  bool StepUntil(const std::function<bool()>& done) { return testing::StepUntil(*world, done); }
   std::shared_ptr<const NetRequest> Send(const std::string& json) {
     auto request = SocketNet::GetInstance().SendMessage(json);
     EXPECT_TRUE(StepUntil([&] { return request->ended(); }));

@@ -4,6 +4,7 @@
 #include "services/records/net_codec.h"
 #include "services/socket_net.h"
 #include "services_fixture.h"
+#include "step_until.h"
 
 #include <asio.hpp>
 
@@ -18,7 +19,6 @@ namespace game::testing {
 namespace {
 using asio::ip::tcp;
 using namespace std::chrono_literals;
-constexpr auto kGenerous = 20s;  ///< Wall time a request may take before the test gives up.
 
 std::string Prefix(int32_t n) {
   const auto u = static_cast<uint32_t>(n);
@@ -38,12 +38,7 @@ class SocketNetTest : public ServicesTest {
   std::string Frame(const std::string& json) const { return *net::EncodeFrame(json, Key()); }
   /// Steps frames until `request` ends or the generous limit passes.
   bool StepUntilEnded(const std::shared_ptr<const NetRequest>& request) {
-    const auto until = std::chrono::steady_clock::now() + kGenerous;
-    while (!request->ended() && std::chrono::steady_clock::now() < until) {
-      world->Step();
-      std::this_thread::sleep_for(1ms);
-    }
-    return request->ended();
+    return StepUntil(*world, [&] { return request->ended(); });
   }
 
  protected:

@@ -14,6 +14,7 @@
 #include "services/socket_net.h"
 #include "services/start_net_sence.h"
 #include "services_fixture.h"
+#include "step_until.h"
 
 #include <atomic>
 #include <chrono>
@@ -25,7 +26,6 @@ namespace game::testing {
 namespace {
 using asio::ip::tcp;
 using namespace std::chrono_literals;
-constexpr auto kGenerous = 20s;  ///< Wall time a wait may take before the test gives up.
 constexpr const char* kTarget = "scene_change_target";
 
 class StartNetSenceTest : public ServicesTest {
@@ -39,14 +39,7 @@ class StartNetSenceTest : public ServicesTest {
     GameSettings::Current().probeHost.clear();  // reachable: only the server answers or fails
   }
   /// Steps frames (with a short sleep, so the worker gets its turn) until `done` or the limit.
-  bool StepUntil(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + kGenerous;
-    while (!done() && std::chrono::steady_clock::now() < until) {
-      world->Step();
-      std::this_thread::sleep_for(1ms);
-    }
-    return done();
-  }
+  bool StepUntil(const std::function<bool()>& done) { return testing::StepUntil(*world, done); }
   StartNetSence& Scene() {
     auto* scene = world->CreateObject("NetUI")->AddComponent<StartNetSence>();
     scene->sceneName = kTarget;
