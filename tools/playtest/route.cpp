@@ -357,8 +357,7 @@ class ReadGoal final : public Goal {
   Status Update(Runner& r, std::string& why) override {
     const double now = r.world().time().unscaledTime;
     if (down_) {  // lift after one frame
-      if (touch_.empty()) r.KeyUp(key_); else r.TouchUp(kFinger, at_);
-      down_ = false;
+      Lift(r);
       return Status::Running;
     }
     if (!ShownObject(r.world(), box_)) return seen_ ? Status::Done : Status::Running;
@@ -376,12 +375,18 @@ class ReadGoal final : public Goal {
     return Status::Running;
   }
   void End(Runner& r) override {
-    if (!down_) return;
-    if (touch_.empty()) r.KeyUp(key_); else r.TouchUp(kFinger, at_);
+    if (down_) Lift(r);
   }
 
  private:
   static constexpr int kFinger = 3;
+  void Lift(Runner& r) {
+    if (touch_.empty())
+      r.KeyUp(key_);
+    else
+      r.TouchUp(kFinger, at_);
+    down_ = false;
+  }
   std::string box_, touch_;
   eng::Key key_;
   double every_, next_ = 0;
@@ -496,34 +501,17 @@ void Runner::Frame() {
 void Runner::KeyDown(eng::Key key) { world_.input().Queue({eng::InputEvent::Type::KeyDown, key}); }
 void Runner::KeyUp(eng::Key key) { world_.input().Queue({eng::InputEvent::Type::KeyUp, key}); }
 
-void Runner::PointerDown(eng::Vec2 at) {
-  eng::InputEvent e{eng::InputEvent::Type::MouseDown};
-  e.position = at;
-  world_.input().Queue(e);
-}
-void Runner::PointerUp(eng::Vec2 at) {
-  eng::InputEvent e{eng::InputEvent::Type::MouseUp};
-  e.position = at;
-  world_.input().Queue(e);
-}
-void Runner::PointerMove(eng::Vec2 at) {
-  eng::InputEvent e{eng::InputEvent::Type::MouseMove};
-  e.position = at;
-  world_.input().Queue(e);
-}
-
-void Runner::TouchDown(int finger, eng::Vec2 at) {
-  eng::InputEvent e{eng::InputEvent::Type::TouchDown};
+void Runner::QueueAt(eng::InputEvent::Type type, eng::Vec2 at, int finger) {
+  eng::InputEvent e{type};
   e.fingerId = finger;
   e.position = at;
   world_.input().Queue(e);
 }
-void Runner::TouchUp(int finger, eng::Vec2 at) {
-  eng::InputEvent e{eng::InputEvent::Type::TouchUp};
-  e.fingerId = finger;
-  e.position = at;
-  world_.input().Queue(e);
-}
+void Runner::PointerDown(eng::Vec2 at) { QueueAt(eng::InputEvent::Type::MouseDown, at); }
+void Runner::PointerUp(eng::Vec2 at) { QueueAt(eng::InputEvent::Type::MouseUp, at); }
+void Runner::PointerMove(eng::Vec2 at) { QueueAt(eng::InputEvent::Type::MouseMove, at); }
+void Runner::TouchDown(int finger, eng::Vec2 at) { QueueAt(eng::InputEvent::Type::TouchDown, at, finger); }
+void Runner::TouchUp(int finger, eng::Vec2 at) { QueueAt(eng::InputEvent::Type::TouchUp, at, finger); }
 
 eng::GameObject* Runner::Player(const std::string& who) const {
   return who.empty() ? world_.FindWithTag("player") : world_.Find(who);

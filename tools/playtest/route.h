@@ -76,6 +76,8 @@ class Runner {
   static std::function<bool(eng::World&, const std::filesystem::path&)>& PictureTaker();
 
  private:
+  void QueueAt(eng::InputEvent::Type type, eng::Vec2 at, int finger = 0);
+
   eng::World& world_;
   std::function<void()> afterFrame_;
   FrameStats* stats_ = nullptr;
