@@ -1,4 +1,4 @@
-// A pooled piece of debris thrown out by an explosion (the TNT barrel's "bombPiece"): a random
+// Pooled debris thrown out by an explosion (the TNT barrel's "bombPiece"): a random
 // picture at a random angle, flung at a random speed, back in the pool after 2 s of game time.
 #pragma once
 
@@ -21,7 +21,7 @@ class PiecePetrols final : public eng::Component {
 
   static void Describe(eng::Type<PiecePetrols>& type);
 
-  std::vector<eng::PicturePath> sps;  ///< The pictures a piece may show.
+  std::vector<eng::PicturePath> sps;  ///< The pictures a scrap of debris may show.
   eng::Vec2 forceMin{0, 0};           ///< Slowest launch, units/s per axis.
   eng::Vec2 forceMax{0, 0};           ///< Fastest launch, units/s per axis.
 

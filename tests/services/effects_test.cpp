@@ -97,7 +97,7 @@ TEST_F(EffectTest, AOneOffEffectRemovesItsWholeObjectAfterOneCycleAndNeverPools)
 }
 
 TEST_F(EffectTest, DebrisShowsARandomPictureAtAWholeAngleFlungBetweenItsSpeeds) {
-  eng::GameObject* original = world->Service<eng::Templates>().Load("fx_piece");
+  eng::GameObject* original = world->Service<eng::Templates>().Load("fx_debris");
   ASSERT_NE(original, nullptr);
   const std::vector<std::string> pictures = {"Images/Prop/piece_a", "Images/Prop/piece_b", "Images/Prop/piece_c"};
   auto* tuning = original->GetComponent<PiecePetrols>();
@@ -106,7 +106,7 @@ TEST_F(EffectTest, DebrisShowsARandomPictureAtAWholeAngleFlungBetweenItsSpeeds) 
   std::set<std::string> shown;
   std::set<int> angles;
   for (int i = 0; i < 40; ++i) {
-    eng::GameObject* piece = pool().Spawn("fx_piece", eng::Vec3(0));
+    eng::GameObject* piece = pool().Spawn("fx_debris", eng::Vec3(0));
     ASSERT_NE(piece, nullptr);
     world->Step();
     const std::string picture = piece->GetComponent<eng::SpriteRenderer>()->picture.path;
@@ -142,7 +142,7 @@ TEST_F(EffectTest, DebrisReturnsAfterTwoGameSecondsEvenDuringAGamePause) {
   for (const Case c : {Case{false, 1, 2}, Case{true, 1, 2}, Case{false, 0.5f, 4}}) {
     SCOPED_TRACE(::testing::Message() << "paused " << c.paused << " scale " << c.timeScale);
     world->SetTimeScale(c.timeScale);
-    eng::GameObject* piece = pool().Spawn("fx_piece", eng::Vec3(0));
+    eng::GameObject* piece = pool().Spawn("fx_debris", eng::Vec3(0));
     if (c.paused) managers->PauseGame();
     const int frames = FramesUntilBack(piece);
     EXPECT_NEAR(frames * kFrame, c.realSeconds, 2 * kFrame);
