@@ -6,4 +6,4 @@ source "$here/scripts/setup.sh"
 # No sound card or display is needed: the engine has headless drawing and a dummy audio device.
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 cd "$here/build"
-ctest --output-on-failure -j "$(nproc)" "$@"
+ctest --output-on-failure -j "${HOUNDFALL_JOBS:-$(nproc)}" "$@"

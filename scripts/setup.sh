@@ -22,6 +22,8 @@ fi
 
 # Caches live under ~/.cache so that a fresh clone reuses them.
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/houndfall/ccache}"
+# Paths below the checkout are hashed relative to it, so two checkouts share cached objects.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
 export HOUNDFALL_CONTENT_CACHE="${HOUNDFALL_CONTENT_CACHE:-$HOME/.cache/houndfall/content}"
 mkdir -p "$CCACHE_DIR" "$HOUNDFALL_CONTENT_CACHE"
 ccache -M 5G >/dev/null 2>&1 || true
@@ -31,4 +33,5 @@ if [[ ! -f "$build/build.ninja" ]]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DHOUNDFALL_WERROR="${HOUNDFALL_WERROR:-ON}"
 fi
-cmake --build "$build" -j "$(nproc)"
+# HOUNDFALL_JOBS caps the parallel compiles (default: every core).
+cmake --build "$build" -j "${HOUNDFALL_JOBS:-$(nproc)}"
