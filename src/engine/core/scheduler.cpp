@@ -208,6 +208,19 @@ Tween TransformTween(Scheduler& s, GameObject& o, double seconds, std::function<
   return s.Add(core);
 }
 
+/// One axis (0 x, 1 y) of a transform's vector (position, local position or scale), from where it
+/// stands when the tween begins; the other axes are left to whoever moves them.
+template <Vec3 (Transform::*Get)() const, void (Transform::*Set)(Vec3)>
+Tween AxisTween(Scheduler& s, GameObject& o, int axis, float to, double seconds) {
+  return TransformTween<float>(
+      s, o, seconds, [axis](Transform& t) { return (t.*Get)()[axis]; },
+      [axis, to](Transform& t, const float& start, float e, int loop) {
+        Vec3 v = (t.*Get)();
+        v[axis] = start + (to - start) * (e + loop);
+        (t.*Set)(v);
+      });
+}
+
 float ShortestTurn(float from, float to) {
   float d = std::fmod(to - from, 360.0f);
   if (d > 180) d -= 360;
@@ -222,22 +235,10 @@ Tween Scheduler::Move(GameObject& o, Vec3 to, double seconds) {
       [to](Transform& t, const Vec3& s, float e, int loop) { t.SetPosition(s + (to - s) * (e + loop)); });
 }
 Tween Scheduler::MoveX(GameObject& o, float to, double seconds) {
-  return TransformTween<float>(
-      *this, o, seconds, [](Transform& t) { return t.position().x; },
-      [to](Transform& t, const float& s, float e, int loop) {
-        Vec3 p = t.position();
-        p.x = s + (to - s) * (e + loop);
-        t.SetPosition(p);
-      });
+  return AxisTween<&Transform::position, &Transform::SetPosition>(*this, o, 0, to, seconds);
 }
 Tween Scheduler::MoveY(GameObject& o, float to, double seconds) {
-  return TransformTween<float>(
-      *this, o, seconds, [](Transform& t) { return t.position().y; },
-      [to](Transform& t, const float& s, float e, int loop) {
-        Vec3 p = t.position();
-        p.y = s + (to - s) * (e + loop);
-        t.SetPosition(p);
-      });
+  return AxisTween<&Transform::position, &Transform::SetPosition>(*this, o, 1, to, seconds);
 }
 Tween Scheduler::LocalMove(GameObject& o, Vec3 to, double seconds) {
   return TransformTween<Vec3>(
@@ -245,22 +246,10 @@ Tween Scheduler::LocalMove(GameObject& o, Vec3 to, double seconds) {
       [to](Transform& t, const Vec3& s, float e, int loop) { t.SetLocalPosition(s + (to - s) * (e + loop)); });
 }
 Tween Scheduler::LocalMoveX(GameObject& o, float to, double seconds) {
-  return TransformTween<float>(
-      *this, o, seconds, [](Transform& t) { return t.localPosition().x; },
-      [to](Transform& t, const float& s, float e, int loop) {
-        Vec3 p = t.localPosition();
-        p.x = s + (to - s) * (e + loop);
-        t.SetLocalPosition(p);
-      });
+  return AxisTween<&Transform::localPosition, &Transform::SetLocalPosition>(*this, o, 0, to, seconds);
 }
 Tween Scheduler::LocalMoveY(GameObject& o, float to, double seconds) {
-  return TransformTween<float>(
-      *this, o, seconds, [](Transform& t) { return t.localPosition().y; },
-      [to](Transform& t, const float& s, float e, int loop) {
-        Vec3 p = t.localPosition();
-        p.y = s + (to - s) * (e + loop);
-        t.SetLocalPosition(p);
-      });
+  return AxisTween<&Transform::localPosition, &Transform::SetLocalPosition>(*this, o, 1, to, seconds);
 }
 
 namespace {
@@ -337,22 +326,10 @@ Tween Scheduler::Scale(GameObject& o, Vec3 to, double seconds) {
       [to](Transform& t, const Vec3& s, float e, int loop) { t.SetLocalScale(s + (to - s) * (e + loop)); });
 }
 Tween Scheduler::ScaleX(GameObject& o, float to, double seconds) {
-  return TransformTween<float>(
-      *this, o, seconds, [](Transform& t) { return t.localScale().x; },
-      [to](Transform& t, const float& s, float e, int loop) {
-        Vec3 v = t.localScale();
-        v.x = s + (to - s) * (e + loop);
-        t.SetLocalScale(v);
-      });
+  return AxisTween<&Transform::localScale, &Transform::SetLocalScale>(*this, o, 0, to, seconds);
 }
 Tween Scheduler::ScaleY(GameObject& o, float to, double seconds) {
-  return TransformTween<float>(
-      *this, o, seconds, [](Transform& t) { return t.localScale().y; },
-      [to](Transform& t, const float& s, float e, int loop) {
-        Vec3 v = t.localScale();
-        v.y = s + (to - s) * (e + loop);
-        t.SetLocalScale(v);
-      });
+  return AxisTween<&Transform::localScale, &Transform::SetLocalScale>(*this, o, 1, to, seconds);
 }
 Tween Scheduler::Rotate(GameObject& o, float to, double seconds) {
   return TransformTween<float>(
