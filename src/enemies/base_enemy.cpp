@@ -189,6 +189,13 @@ void BaseEnemy::RandomMove() {
   Walk();
 }
 
+void BaseEnemy::PatrolOrChase() {
+  if (is_radomMove)
+    RandomMove();
+  else
+    BaseEnemy::OnUpdate();
+}
+
 void BaseEnemy::Walk() {
   if (rbody_) rbody_->SetVelocity({curMoveSpeed * static_cast<float>(moveVector), rbody_->velocity().y});
   eng::Vec3 s = transform().localScale();

@@ -97,6 +97,9 @@ class BaseEnemy : public GamePause, public IEnemy, public ISceneChangeSwept {
   virtual void DiePaticle(int mv);
   virtual void RandomMove();
 
+  /// The end of a kind's own frame once its checks are done: patrol between the limits until
+  /// the hero is seen, then the base frame (reach, attack, chase).
+  void PatrolOrChase();
   /// Walks at curMoveSpeed in moveVector, keeping the vertical speed, and faces that way.
   void Walk();
   void StopMoving();

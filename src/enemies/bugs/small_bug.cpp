@@ -79,10 +79,7 @@ void SmallBug::OnUpdate() {
     return;
   }
   if (animator() && animator()->GetBool(kDrop)) return;  // falling until the drop clip ends
-  if (is_radomMove)
-    BaseEnemy::RandomMove();
-  else
-    BaseEnemy::OnUpdate();
+  PatrolOrChase();
 }
 
 eng::GameObject* SmallBug::SearchPlayer() {

@@ -27,10 +27,7 @@ void BatEnemy::OnUpdate() {
     StopMoving();
     return;
   }
-  if (is_radomMove)
-    BaseEnemy::RandomMove();
-  else
-    BaseEnemy::OnUpdate();
+  PatrolOrChase();
 }
 
 eng::GameObject* BatEnemy::SearchPlayer() {

@@ -32,10 +32,7 @@ void ExplodeEnemy::OnUpdate() {
     StopMoving();
     return;
   }
-  if (is_radomMove)
-    BaseEnemy::RandomMove();
-  else
-    BaseEnemy::OnUpdate();
+  PatrolOrChase();
 }
 
 void ExplodeEnemy::AttackPlayer() {

@@ -29,10 +29,7 @@ void SnakeEnemy::OnUpdate() {
     StopMoving();
     return;
   }
-  if (is_radomMove)
-    BaseEnemy::RandomMove();
-  else
-    BaseEnemy::OnUpdate();
+  PatrolOrChase();
 }
 
 void SnakeEnemy::AttackPlayer() {

@@ -55,10 +55,7 @@ void FrogEnemy::OnUpdate() {
     return;
   }
   CycleColour();
-  if (is_radomMove)
-    RandomMove();
-  else
-    BaseEnemy::OnUpdate();
+  PatrolOrChase();
 }
 
 void FrogEnemy::CycleColour() {

@@ -38,10 +38,7 @@ void WalkerEnemy::OnUpdate() {
       return;
     }
   }
-  if (is_radomMove)
-    BaseEnemy::RandomMove();
-  else
-    BaseEnemy::OnUpdate();
+  PatrolOrChase();
 }
 
 bool WalkerEnemy::Striking() { return animator() && animator()->GetCurrentStateName() == style_.attackState; }
