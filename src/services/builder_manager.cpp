@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "services/game_manager.h"
 #include "services/game_settings.h"
+#include "services/singleton.h"
 
 namespace game {
 
@@ -23,6 +24,12 @@ void BuilderManager::OnCreate() {
     eng::log::Error("{}: no manager template", Path());
     return;
   }
+  // Singletons that the managers' template makes now are where they belong (see Singleton<T>).
+  struct StartingUp {
+    SingletonRegistry& registry;
+    explicit StartingUp(SingletonRegistry& r) : registry(r) { registry.startingUp = true; }
+    ~StartingUp() { registry.startingUp = false; }
+  } startingUp(world().Service<SingletonRegistry>());
   world().Service<eng::Templates>().Instantiate(managerPrefab.path);
 }
 

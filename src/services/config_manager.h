@@ -16,6 +16,8 @@ void LoadConfigTables(bool isPc, ConfigTables& tables, std::vector<std::string>&
 /// and every item id the tables name has an item record.
 std::vector<std::string> CheckConfigTables();
 
+/// Instance() keeps the first one made and is never empty while a world runs; Existing() is
+/// empty until one is made (see Singleton).
 class ConfigManager final : public Singleton<ConfigManager> {
  public:
   static constexpr const char* kAimPreference = "curAim";

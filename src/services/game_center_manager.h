@@ -40,6 +40,8 @@ class LoggingAchievementService final : public IAchievementService {
   void ShowLeaderboardUI() override;
 };
 
+/// Instance() keeps the first one made and is never empty while a world runs; Existing() is
+/// empty until one is made (see Singleton).
 class GameCenterManager final : public Singleton<GameCenterManager> {
  public:
   enum class Achievement {

@@ -13,6 +13,8 @@
 
 namespace game {
 
+/// Instance() keeps the first one made and is never empty while a world runs; Existing() is
+/// empty until one is made (see Singleton).
 class ItemManager final : public Singleton<ItemManager> {
  public:
   static void Describe(eng::Type<ItemManager>& type);

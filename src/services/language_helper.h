@@ -7,6 +7,8 @@
 
 namespace game {
 
+/// Instance() keeps the first one made and is never empty while a world runs; Existing() is
+/// empty until one is made (see Singleton).
 class LanguageHelper final : public Singleton<LanguageHelper> {
  public:
   static void Describe(eng::Type<LanguageHelper>& type);

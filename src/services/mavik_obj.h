@@ -23,6 +23,8 @@ class LoggingChannelBridge final : public IChannelBridge {
   void CallStatic(const std::string& method, const std::string& argument) override;
 };
 
+/// Instance() keeps the first one made and is never empty while a world runs; Existing() is
+/// empty until one is made (see Singleton).
 class MavikObj final : public Singleton<MavikObj> {
  public:
   static constexpr const char* kBridgeClass = "CallJava";

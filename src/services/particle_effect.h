@@ -8,6 +8,8 @@
 
 namespace game {
 
+/// Instance() keeps the first one made and is never empty while a world runs; Existing() is
+/// empty until one is made (see Singleton).
 class ParticleEffect final : public Singleton<ParticleEffect> {
  public:
   static void Describe(eng::Type<ParticleEffect>& type);

@@ -9,6 +9,8 @@
 
 namespace game {
 
+/// Instance() keeps the first one made and is never empty while a world runs; Existing() is
+/// empty until one is made (see Singleton).
 class PlayerBagManager final : public Singleton<PlayerBagManager> {
  public:
   static void Describe(eng::Type<PlayerBagManager>& type);

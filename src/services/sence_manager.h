@@ -15,6 +15,8 @@
 
 namespace game {
 
+/// Instance() keeps the first one made and is never empty while a world runs; Existing() is
+/// empty until one is made (see Singleton).
 class SenceManager final : public Singleton<SenceManager> {
  public:
   static constexpr const char* kLoadingScene = "loading_sence";

@@ -1,12 +1,15 @@
 // Base of scene components that exist once (item manager, language helper…). Instance gives the
-// registered one, else one found in the scene, else a new object named after the class. A second
-// one destroys its whole object when it is created. The registry lives in the world.
+// registered one, else one found in the scene, else a new object named after the class (logged
+// when that happens outside start-up: the managers' template should hold it). The first one
+// keeps its place: a second one destroys its whole object when it is created. The registry
+// lives in the world.
 //
 //   class ItemManager final : public Singleton<ItemManager> { … };
 //   ItemManager::Instance()->ReadItem("15");
 #pragma once
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "services/game_pause.h"
 
@@ -25,6 +28,9 @@ class SingletonRegistry final : public eng::WorldService {
   }
   void Set(std::type_index type, eng::Component* c) { registered_[type] = c; }
 
+  /// True while the start-up guard makes the managers' template; singletons made then are expected.
+  bool startingUp = false;
+
  private:
   std::unordered_map<std::type_index, eng::Ref<eng::Component>> registered_;
 };
@@ -32,7 +38,8 @@ class SingletonRegistry final : public eng::WorldService {
 template <class T>
 class Singleton : public GamePause {
  public:
-  /// The one T of the current world, made when there is none; null only without a world.
+  /// The one T of the current world, the first made; made when there is none, so it is never
+  /// empty while a world runs (null only without a world).
   static T* Instance() {
     eng::World* world = eng::World::Current();
     if (!world) return nullptr;
@@ -43,10 +50,12 @@ class Singleton : public GamePause {
         registry.Set(typeid(T), found);
         return found;
       }
-    eng::GameObject* object = world->CreateObject(eng::ShortTypeName(typeid(T)));
+    const std::string name = eng::ShortTypeName(typeid(T));
+    if (!registry.startingUp) eng::log::Warn("{}: none in the scene or the managers' template; made one on its own", name);
+    eng::GameObject* object = world->CreateObject(name);
     return object->template AddComponent<T>();  // Its create step registers it.
   }
-  /// The registered T without making one.
+  /// The registered T without making one; empty until one has been made or found.
   static T* Existing() {
     eng::World* world = eng::World::Current();
     if (!world) return nullptr;

@@ -55,10 +55,15 @@ TEST_F(PauseTest, PauseReachesActiveObjectsOnlyAndFreezesTheTweensOfThatMoment) 
 }
 
 TEST_F(PauseTest, ASingletonIsMadeOnDemandAndANewcomerDestroysItsWholeObject) {
+  eng::log::Capture log;
+  EXPECT_EQ(ItemManager::Existing(), nullptr);
   ItemManager* first = ItemManager::Instance();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->gameObject().name(), "ItemManager");
   EXPECT_EQ(ItemManager::Instance(), first);
+  // Made outside start-up, so the scene or the managers' template lacks it: said once.
+  EXPECT_TRUE(log.Contains("ItemManager: none in the scene or the managers' template"));
+  EXPECT_EQ(log.lines.find("ItemManager: none"), log.lines.rfind("ItemManager: none"));
 
   eng::GameObject* intruder = world->CreateObject("intruder");
   eng::GameObject* child = world->CreateObject("child", intruder);

@@ -19,7 +19,8 @@ class DayTimeManager final : public GamePause {
 
   static void Describe(eng::Type<DayTimeManager>& type);
 
-  /// The clock of the current world; null before one is made and after the world goes.
+  /// The clock of the current world, the first made (a later scene's copy goes); null before one
+  /// is made and after the world goes.
   static DayTimeManager* Instance();
 
   /// Runs the clock; the hour next advances once more than an hour's seconds have passed since
