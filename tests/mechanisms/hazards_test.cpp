@@ -7,6 +7,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "enemies/turret/machine_gun.h"
 #include "mechanisms/hazards/blade_movers.h"
 #include "mechanisms/hazards/blades.h"
@@ -173,6 +174,43 @@ TEST_F(HazardTest, AGamePauseHoldsTheTweenChainsButNotTheContactTimers) {
   EXPECT_GT(blade->transform().position().y, y);
   world->Destroy(upDown);
   world->Destroy(spike);
+}
+
+TEST_F(HazardTest, SpikesShowEveryTwoSecondsByTheirClipAndGoOnDuringAPause) {
+  Place("spike", kAway);
+  auto* teeth = world->Find("spike(Clone)/teeth")->GetComponent<eng::SpriteRenderer>();
+  struct Look {
+    double at;  // seconds since the spikes were placed
+    bool shown;
+  };
+  // Shown at each start of the 2 s rhythm, hidden by the clip's end (AnimOverCall) 1.2 s later.
+  const Look looks[] = {{0.1, true}, {1.1, true}, {1.3, false}, {2.1, true}, {3.3, false}, {4.1, true}};
+  double now = 0;
+  for (const Look& l : looks) {
+    if (l.at > 2) manager->PauseGame();  // the show routine runs on through a game pause
+    Seconds(l.at - now);
+    now = l.at;
+    EXPECT_EQ(teeth->enabled(), l.shown) << "at " << l.at << " s";
+  }
+}
+
+TEST_F(HazardTest, ATorchsLightSwellsToItsIntensityAndAShowRelightsItsFlame) {
+  eng::GameObject* torch = Place("torch", kAway);
+  auto* lamp = torch->GetComponent<FlameEffect>();
+  ASSERT_TRUE(lamp->light);
+  Seconds(0.2);
+  EXPECT_NEAR(lamp->light->intensity, 1.0f, 0.1f) << "5 a second from 0";
+  Seconds(0.3);
+  EXPECT_FLOAT_EQ(lamp->light->intensity, 1.6f);
+  lamp->light->intensity = 3;
+  Frames(1);
+  EXPECT_FLOAT_EQ(lamp->light->intensity, 1.6f) << "one above it drops to it";
+  lamp->Show();
+  EXPECT_FALSE(lamp->obj->activeSelf());
+  Seconds(0.45);
+  EXPECT_FALSE(lamp->obj->activeSelf());
+  Seconds(0.1);
+  EXPECT_TRUE(lamp->obj->activeSelf());
 }
 
 TEST_F(HazardTest, TheBigStoneBallBreaksSpikesForGood) {

@@ -160,5 +160,20 @@ TEST_F(CameraAidsTest, ScreenFitKeepsTheDesignWidthInView) {
   }
 }
 
+TEST_F(CameraAidsTest, TheSceneEnterTransitionCoversTheView3sAfterTheStartAndClearsOverItsDuration) {
+  follow->enterDuration = 0.5f;
+  world->CreateObject("camera base")->AddComponent<CameraBase>();
+  Frames(int(CameraBase::kDelaySeconds * 60) - 3);
+  EXPECT_EQ(follow->transitionCover(), 0);
+  Frames(6);
+  const float early = follow->transitionCover();
+  EXPECT_GT(early, 0.8f);
+  Frames(15);
+  EXPECT_LT(follow->transitionCover(), early);
+  EXPECT_GT(follow->transitionCover(), 0);
+  Frames(20);
+  EXPECT_EQ(follow->transitionCover(), 0);
+}
+
 }  // namespace
 }  // namespace game::testing
