@@ -58,21 +58,29 @@ void GearFlameOnOff::OpenGear() {
   After(kLampSeconds, [this] { ShowSceneOut1(); });
 }
 
-// Lamps 2 and 3 the same way: covered, uncovered at the lamp, the lamp lit, then the next step.
+// Lamps 2 and 3 the same way: covered, the camera handed to the lamp while nothing shows, then
+// uncovered there and, 1.5 s later, the lamp's own step.
 void GearFlameOnOff::ShowLampCovered(eng::GameObject* lamp, Step next) {
   Cover([this, lamp = eng::Ref<eng::GameObject>(lamp), next = std::move(next)] {
     if (lamp) UncoverAt(*lamp);
-    After(kUncoverSeconds, [lamp, next] {
-      LightLamp(lamp.get());
-      next();
-    });
+    After(kUncoverSeconds, next);
   });
 }
 
 void GearFlameOnOff::ShowSceneOut1() { ShowLampCovered(light2.get(), [this] { ShowLight2(); }); }
-void GearFlameOnOff::ShowLight2() { After(kLampSeconds, [this] { ShowSceneOut2(); }); }
+
+void GearFlameOnOff::ShowLight2() {
+  LightLamp(light2.get());
+  After(kLampSeconds, [this] { ShowSceneOut2(); });
+}
+
 void GearFlameOnOff::ShowSceneOut2() { ShowLampCovered(light3.get(), [this] { ShowLight3(); }); }
-void GearFlameOnOff::ShowLight3() { After(kLampSeconds, [this] { ShowOver(); }); }
+
+void GearFlameOnOff::ShowLight3() {
+  LightLamp(light3.get());
+  After(kLampSeconds, [this] { ShowOver(); });
+}
+
 void GearFlameOnOff::ShowOver() { Cover([this] { OpenOver(); }); }
 
 void GearFlameOnOff::OpenOver() {

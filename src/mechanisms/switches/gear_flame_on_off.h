@@ -22,9 +22,8 @@ class GearFlameOnOff final : public SwitchSequence {
 
   static void Describe(eng::Type<GearFlameOnOff>& type);
 
-  /// Covers, uncovers at lamp 2 and lights it (ShowSceneIn1 and ShowLight2's flame).
+  /// Covers, and uncovers at lamp 2 (its ShowSceneIn1) 1.4999 s later.
   void ShowSceneOut1();
-  /// The wait with lamp 2 lit.
   void ShowLight2();
   void ShowSceneOut2();
   void ShowLight3();
@@ -48,7 +47,7 @@ class GearFlameOnOff final : public SwitchSequence {
  private:
   /// Lights a lamp's flame and shows it.
   static void LightLamp(eng::GameObject* lamp);
-  /// Covers, uncovers at `lamp` 1.4999 s later, lights it 1.5 s after that, then `next`.
+  /// Covers, uncovers at `lamp` 1.4999 s later, and runs `next` 1.5 s after that.
   void ShowLampCovered(eng::GameObject* lamp, Step next);
 };
 
