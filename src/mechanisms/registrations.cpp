@@ -6,11 +6,17 @@
 #include "mechanisms/exits/go_door.h"
 #include "mechanisms/exits/mission_door.h"
 #include "mechanisms/exits/pass_recoder.h"
+#include "mechanisms/hazards/blade_movers.h"
+#include "mechanisms/hazards/blades.h"
+#include "mechanisms/hazards/fire.h"
+#include "mechanisms/hazards/spikes.h"
 #include "mechanisms/hold/gear_open_bar.h"
 #include "mechanisms/ladders/gear_ladder.h"
 #include "mechanisms/petrol/gear_petrol.h"
 #include "mechanisms/push/push_trigger.h"
 #include "mechanisms/sand/gear_trap_sand.h"
+#include "mechanisms/switches/gear_flame_on_off.h"
+#include "mechanisms/switches/ladder_on_off.h"
 #include "mechanisms/water/gear_water_area.h"
 
 namespace game {
@@ -36,6 +42,22 @@ void RegisterMechanismsComponents() {
   eng::Register<PassTip>();
   eng::Register<GearPetrol>();
   eng::Register<GearTnt>();
+  // Hazards.
+  eng::Register<GearSpike>();
+  eng::Register<GearStick>();
+  eng::Register<GearStickHead>();
+  eng::Register<GearCut>();
+  eng::Register<GearKnife>();
+  eng::Register<GearCutMove>();
+  eng::Register<GearCutUpDowm>();
+  eng::Register<GearMoveCut>();
+  eng::Register<FlashLightFire>();
+  eng::Register<GearSpoutFire>();
+  eng::Register<FlameEffect>();
+  eng::Register<GearBurnCircle>();
+  // Switches.
+  eng::Register<LadderOnOff>();
+  eng::Register<GearFlameOnOff>();
 }
 
 }  // namespace game

@@ -3,7 +3,10 @@
 
 #include "engine/core/reflection.h"
 #include "world/camera/camer_ctrol_move.h"
+#include "world/camera/camera_aids.h"
 #include "world/camera/camera_shake.h"
+#include "world/camera/smooth_camera.h"
+#include "world/camera/stop_camera.h"
 #include "world/daynight/clock_ctroller.h"
 #include "world/daynight/day_time_manager.h"
 
@@ -12,6 +15,12 @@ namespace game {
 void RegisterWorldComponents() {
   eng::Register<CamerCtrolMove>();
   eng::Register<CameraShake>();
+  eng::Register<SmoothCamera>();
+  eng::Register<StopCamera>();
+  eng::Register<PPCamera>();
+  eng::Register<CameraBase>();
+  eng::Register<CameraMove>();
+  eng::Register<GroundIgnorl>();
   eng::Register<DayTimeManager>();
   eng::Register<ClockCtroller>();
 }

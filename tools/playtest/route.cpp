@@ -24,6 +24,26 @@ namespace {
 using eng::Value;
 using Status = Goal::Status;
 
+/// Why the main camera does not stand where `spec` says ({x, y, ahead}: world units, `ahead` its x
+/// less the hero's, each within kCameraSlack); empty when it does.
+std::string CameraMismatch(eng::World& world, const Value& spec) {
+  constexpr float kCameraSlack = 3;
+  eng::Camera* camera = eng::Camera::main();
+  if (!camera) return "there is no camera";
+  const eng::Vec3 at = camera->transform().position();
+  for (auto& [k, want] : spec.Entries()) {
+    float seen = k == "x" ? at.x : at.y;
+    if (k == "ahead") {
+      eng::GameObject* hero = world.FindWithTag("player");
+      if (!hero) return "there is no hero to look ahead of";
+      seen = at.x - hero->transform().position().x;
+    }
+    if (std::abs(seen - static_cast<float>(want.AsNumber())) > kCameraSlack)
+      return fmt::format("the camera's {} is {:.1f}, not {}", k, seen, want.AsString());
+  }
+  return {};
+}
+
 eng::Key KeyArg(const Value& v) {
   const eng::Key k = eng::KeyFromName(v.AsString());
   if (k == eng::Key::None) throw eng::LoadError(v.mark(), "unknown key '" + v.AsString() + "'");
@@ -180,6 +200,7 @@ class ExpectGoal final : public Goal {
     }
     if (const Value* save = spec_.Find("save"); save && why.empty()) why = SaveMismatch(*save, false);
     if (const Value* saved = spec_.Find("saved"); saved && why.empty()) why = SaveMismatch(*saved, true);
+    if (const Value* camera = spec_.Find("camera"); camera && why.empty()) why = CameraMismatch(r.world(), *camera);
     return why.empty() ? Status::Done : Status::Running;
   }
 
@@ -434,10 +455,15 @@ class ClickGoal final : public Goal {
 };
 
 void CheckExpectKeys(const Value& v) {
+  if (const Value* camera = v.IsMap() ? v.Find("camera") : nullptr) {
+    if (!camera->IsMap()) throw eng::LoadError(camera->mark(), "camera takes a map such as {x: 750, ahead: 60}");
+    for (auto& [k, x] : camera->Entries())
+      if (k != "x" && k != "y" && k != "ahead") throw eng::LoadError(x.mark(), "camera cannot check '" + k + "'");
+  }
   if (!v.IsMap()) throw eng::LoadError(v.mark(), "expect takes a map such as {scene: Level_1}");
   for (auto& [k, x] : v.Entries())
     if (k != "scene" && k != "object" && k != "missing" && k != "text" && k != "health" && k != "within" &&
-        k != "save" && k != "saved")
+        k != "save" && k != "saved" && k != "camera")
       throw eng::LoadError(x.mark(), "expect cannot check '" + k + "'");
 }
 

@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kHalfTurn = 180;          ///< Degrees: each shake hop turns about this far.
 constexpr float kShakeRestEpsilon = 1e-4f;
+constexpr int kCoverOrder = 1 << 20;  ///< Above every overlay the game sorts.
 
 /// Critically damped approach of `target` taking about `smoothTime` seconds; 0 snaps.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
@@ -53,11 +54,41 @@ void CameraFollow::Describe(Type<CameraFollow>& type) {
       .Field("useBounds", &CameraFollow::useBounds)
       .Field("boundsMin", &CameraFollow::boundsMin)
       .Field("boundsMax", &CameraFollow::boundsMax)
+      .Field("enterDuration", &CameraFollow::enterDuration)
+      .Field("transitionColor", &CameraFollow::transitionColor)
+      .Action("TransitionEnter", &CameraFollow::TransitionEnter)
       .Action("Shake", static_cast<void (CameraFollow::*)()>(&CameraFollow::Shake))
       .Action("StopShaking", &CameraFollow::StopShaking);
 }
 
 void CameraFollow::OnEnable() { world().Service<Renderer>(); }
+
+void CameraFollow::OnDestroy() {
+  if (coverSource_ >= 0) world().Service<Renderer>().RemoveSource(coverSource_);
+  coverSource_ = -1;
+}
+
+void CameraFollow::TransitionEnter() {
+  entering_ = true;
+  enterElapsed_ = 0;
+  if (coverSource_ >= 0) return;
+  Ref<CameraFollow> self(this);
+  coverSource_ = world().Service<Renderer>().AddSource([self](DrawList& list) {
+    if (!self) return;
+    const float cover = self->transitionCover();
+    if (cover <= 0) return;
+    Color c = self->transitionColor;
+    c.a *= cover;
+    // Over everything, the HUD included: the scene is not yet shown.
+    list.AddRect(list.view().min(), list.view().max(), c, DrawKey{SortingLayer::Overlay, kCoverOrder, 0});
+  });
+}
+
+float CameraFollow::transitionCover() const {
+  if (!entering_) return 0;
+  if (enterDuration <= 0) return enterElapsed_ > 0 ? 0 : 1;
+  return std::clamp(1 - enterElapsed_ / enterDuration, 0.0f, 1.0f);
+}
 
 void CameraFollow::AddCameraTarget(GameObject& target, float influenceH, float influenceV, float duration,
                                    Vec2 offset) {
@@ -166,6 +197,10 @@ void CameraFollow::StepCamera() {
   }
 
   StepShakes(dt, static_cast<float>(time.unscaledDeltaTime));
+  if (entering_) {
+    enterElapsed_ += static_cast<float>(time.unscaledDeltaTime);
+    if (enterElapsed_ >= enterDuration) entering_ = false;
+  }
   if (Camera* cam = gameObject().GetComponent<Camera>()) cam->shakeOffset = shakeOffset_;
 }
 

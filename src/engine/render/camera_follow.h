@@ -64,11 +64,20 @@ class CameraFollow final : public Component {
   bool shaking() const { return !shakes_.empty(); }
   Vec2 shakeOffset() const { return shakeOffset_; }
 
+  /// Seconds of the scene-enter transition: the view fades in from `transitionColor`.
+  float enterDuration = 0.5f;
+  Color transitionColor{0, 0, 0, 1};
+  /// Starts the scene-enter transition: the view is covered now and uncovered over `enterDuration`.
+  void TransitionEnter();
+  /// 0 (clear) to 1 (covered): what the enter transition still hides of the view.
+  float transitionCover() const;
+
   /// Follow and shake for one frame (the world calls it at Phase::Camera).
   void StepCamera();
 
  protected:
   void OnEnable() override;
+  void OnDestroy() override;
 
  private:
   struct RunningShake {
@@ -83,6 +92,9 @@ class CameraFollow final : public Component {
   Vec2 velocity_{0, 0};  ///< Of the smoothing, units a second.
   std::vector<RunningShake> shakes_;
   Vec2 shakeOffset_{0, 0};
+  float enterElapsed_ = 0;
+  bool entering_ = false;
+  int coverSource_ = -1;  ///< The renderer's source that draws the transition's cover.
 };
 
 }  // namespace eng

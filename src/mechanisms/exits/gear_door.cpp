@@ -35,17 +35,9 @@ void GearDoor::OnStart() {
 }
 
 void GearDoor::OnUpdate() {
-  if (isOpened || !openBar) return;
-  eng::GameObject& control = openBar->gameObject();
-  if (openBar->CheckReachOpenArea()) {
-    if (!control.activeSelf()) control.SetActive(true);
-    if (openBar->isOpened) {
-      isOpened = true;
-      world().scheduler().DelayedCall(*this, kOpenDelaySeconds, [this] { OpenDoor(); });
-    }
-  } else if (control.activeSelf()) {
-    control.SetActive(false);
-  }
+  if (isOpened || !openBar || !openBar->WatchReach()) return;
+  isOpened = true;
+  world().scheduler().DelayedCall(*this, kOpenDelaySeconds, [this] { OpenDoor(); });
 }
 
 void GearDoor::SetPassable() {

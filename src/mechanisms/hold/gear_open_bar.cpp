@@ -57,6 +57,16 @@ void GearOpenBar::Describe(eng::Type<GearOpenBar>& type) {
       .Action("OpenOver", &GearOpenBar::OpenOver);
 }
 
+bool GearOpenBar::WatchReach() {
+  eng::GameObject& control = gameObject();
+  if (!CheckReachOpenArea()) {
+    if (control.activeSelf()) control.SetActive(false);
+    return false;
+  }
+  if (!control.activeSelf()) control.SetActive(true);
+  return isOpened;
+}
+
 void GearOpenBar::OnStart() {
   needTime = 0;  // Every hold completes on the frame after it began.
   if (!bar) return;

@@ -40,6 +40,9 @@ class GearOpenBar final : public GamePause {
   bool CheckNeedCondiction();
   /// The hold completed: opened, the bar hidden, the needed item used up.
   void OpenOver();
+  /// The owner's look each frame: shows this control while its user is in reach and hides it
+  /// otherwise; true when a completed hold waits for the owner to react.
+  bool WatchReach();
 
   eng::Ref<eng::GameObject> bar;          ///< Shown while usable, hidden once opened.
   eng::Ref<eng::ui::Image> processBar;    ///< Its fill, 0 to 1.

@@ -1,0 +1,118 @@
+// The switch sequence's pieces.
+#include "mechanisms/switches/switch_sequence.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_follow.h"
+#include "player/base_player.h"
+#include "player/pet/pet_controller.h"
+#include "services/game_manager.h"
+#include "services/scene_effect_manager.h"
+#include "world/camera/camer_ctrol_move.h"
+#include "world/camera/smooth_camera.h"
+
+#include <utility>
+
+namespace game {
+
+void SwitchSequence::Describe(eng::Type<SwitchSequence>& type) {
+  type.Field("openBar", &SwitchSequence::openBar)
+      .Field("isOpened", &SwitchSequence::isOpened)
+      .Field("needTime", &SwitchSequence::needTime);
+}
+
+void SwitchSequence::OnUpdate() {
+  if (isOpened || !openBar || !openBar->WatchReach()) return;
+  if (GameManager* gm = GameManager::Instance()) gm->PauseGame();
+  isOpened = true;
+  After(kFirstStepSeconds, [this] { OpenGear(); });
+}
+
+void SwitchSequence::After(double seconds, Step step) {
+  eng::Ref<SwitchSequence> self(this);
+  world().scheduler().DelayedCall(*this, seconds, [self, step = std::move(step)] {
+    if (self) step();
+  });
+}
+
+void SwitchSequence::HideHud() {
+  mainUI_.Reset(world().Find(kHudName));
+  if (mainUI_) mainUI_->SetActive(false);
+}
+
+void SwitchSequence::ShowHud() {
+  if (mainUI_) mainUI_->SetActive(true);
+}
+
+eng::CameraFollow* SwitchSequence::Follow() const {
+  eng::Camera* main = eng::Camera::main();
+  return main ? main->gameObject().GetComponent<eng::CameraFollow>() : nullptr;
+}
+
+void SwitchSequence::RestoreSmoothing(eng::CameraFollow& follow) { CamerCtrolMove::RestoreFollowSmoothing(follow); }
+
+void SwitchSequence::PanTo(double seconds, eng::GameObject& target, Step then) {
+  CamerCtrolMove* pan = CamerCtrolMove::Main();
+  if (!pan) {
+    eng::log::Error("{}: no camera pan on the main camera; the sequence goes on without it", Path());
+    After(seconds, std::move(then));
+    return;
+  }
+  pan->MoveTo(static_cast<float>(seconds), target.transform().position(), std::move(then), &target);
+}
+
+eng::GameObject* SwitchSequence::ControlledCharacter() const {
+  if (openBar && openBar->isPetDog)
+    if (auto* dog = world().FindObjectOfType<PetController>()) return &dog->gameObject();
+  auto* hero = world().FindObjectOfType<BasePlayer>();
+  return hero ? &hero->gameObject() : nullptr;
+}
+
+void SwitchSequence::PanBack(double seconds, Step then) {
+  for (SmoothCamera* look : world().FindObjectsOfType<SmoothCamera>()) look->SetEnabled(true);
+  CamerCtrolMove* pan = CamerCtrolMove::Main();
+  eng::GameObject* character = ControlledCharacter();
+  if (!pan || !character) {
+    eng::log::Error("{}: no camera pan or no character to give the camera back to", Path());
+    After(seconds, std::move(then));
+    return;
+  }
+  pan->MoveBackTo(static_cast<float>(seconds), *character, std::move(then));
+}
+
+void SwitchSequence::Cover(Step then) {
+  if (eng::GameObject* effects = world().Find(SceneEffectManager::kObjectName))
+    if (auto* cover = effects->GetComponent<SceneEffectManager>()) cover->PlayOutEffect();
+  eng::CameraFollow* follow = Follow();
+  if (follow) follow->RemoveAllCameraTargets(0);
+  After(kCoveredSeconds, std::move(then));
+  if (follow) {
+    follow->verticalFollowSmoothness = CamerCtrolMove::kLedSmoothness;
+    follow->horizontalFollowSmoothness = CamerCtrolMove::kLedSmoothness;
+  }
+}
+
+void SwitchSequence::UncoverAt(eng::GameObject& target) {
+  if (eng::CameraFollow* follow = Follow()) follow->AddCameraTarget(target, 1, 1, 0, {0, 0});
+  if (eng::GameObject* effects = world().Find(SceneEffectManager::kObjectName))
+    if (auto* cover = effects->GetComponent<SceneEffectManager>()) cover->PlayInEffect();
+}
+
+void SwitchSequence::ResumeGame() {
+  if (GameManager* gm = GameManager::Instance()) gm->ResumeGame();
+}
+
+void SwitchSequence::Rearm() {
+  isOpened = false;
+  if (openBar) {
+    openBar->isOpened = false;
+    if (openBar->bar) openBar->bar->SetActive(true);
+  }
+  ResumeGame();
+}
+
+}  // namespace game

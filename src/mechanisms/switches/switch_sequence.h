@@ -1,0 +1,73 @@
+// The camera sequence every level switch plays when its hold control opens: the game stands still,
+// the HUD goes away, the camera shows the mechanism (a pan, or a cover and uncover of the screen),
+// the mechanism acts, the camera comes back to the controlled character with the smoothing of
+// play (0.22) and the game goes on. A switch is its steps written with these pieces:
+//
+//   void OpenGear() override {                      // 0.5 s after the pause
+//     HideHud();
+//     PanTo(kPanSeconds, *door, [this] { Raise(); });
+//   }
+//   void Raise() { ...; After(2, [this] { PanBack(kBackSeconds, [this] { Rearm(); }); }); }
+#pragma once
+
+#include "engine/core/handle.h"
+#include "mechanisms/hold/gear_open_bar.h"
+
+#include <functional>
+
+namespace eng {
+class CameraFollow;
+}  // namespace eng
+
+namespace game {
+
+class SwitchSequence : public eng::Component {
+ public:
+  using Step = std::function<void()>;
+  static constexpr double kFirstStepSeconds = 0.5;  ///< From the pause to the first step.
+  /// Covered to uncovered: just short of the 1.5 s after which the effect clears its tiles.
+  static constexpr double kCoveredSeconds = 1.4999;
+  static constexpr double kUncoverSeconds = 1.5;  ///< From the uncover to the act.
+  static constexpr const char* kHudName = "MainUI";
+
+  static void Describe(eng::Type<SwitchSequence>& type);
+
+  eng::Ref<GearOpenBar> openBar;  ///< The switch's control.
+  bool isOpened = false;          ///< The sequence is running (or, for one-use switches, has run).
+  float needTime = 3;             ///< Not read.
+
+ protected:
+  /// The opening check, every frame: with the control in reach and opened, pause the game and
+  /// run OpenGear 0.5 s later.
+  void OnUpdate() override;
+  /// The first step of the switch's sequence.
+  virtual void OpenGear() = 0;
+
+  // --- pieces of a sequence -------------------------------------------------------------------
+  /// Runs `step` after `seconds` of game time (it runs through the switch's own pause).
+  void After(double seconds, Step step);
+  /// Finds the HUD root and hides it; a scene without one is skipped.
+  void HideHud();
+  void ShowHud();
+  /// Pan form: glides the camera to `target` over `seconds`, which it then follows, then `then`.
+  void PanTo(double seconds, eng::GameObject& target, Step then);
+  /// Pan form's ending: the look-ahead switched on, a pan back to the controlled character, the
+  /// smoothing of play, then `then`.
+  void PanBack(double seconds, Step then);
+  /// Fade form: covers the screen and lets the camera go (smoothing 0); `then` once covered.
+  void Cover(Step then);
+  /// Fade form: `target` becomes the camera's only target and the screen is uncovered.
+  void UncoverAt(eng::GameObject& target);
+  /// The hero or, where the pet dog worked the control, the dog.
+  eng::GameObject* ControlledCharacter() const;
+  /// Clears the switch and its control, shows the control's bar and resumes the game.
+  void Rearm();
+  static void RestoreSmoothing(eng::CameraFollow& follow);
+  eng::CameraFollow* Follow() const;
+  void ResumeGame();
+
+ private:
+  eng::Ref<eng::GameObject> mainUI_;  ///< Found when the sequence starts.
+};
+
+}  // namespace game

@@ -1,0 +1,183 @@
+// The switch sequences with the real hero and the shipped switches: the ladder switch's pan form
+// (0, 0.5, 2.0, 3.0, 5.0 and 6.0 s) with the world frozen around it, used twice, and the flame
+// switch's fade form to its end at 14.1 s, once.
+#include "level_fixture.h"
+
+#include "engine/content/templates.h"
+#include "engine/core/scheduler.h"
+#include "engine/render/camera_follow.h"
+#include "engine/render/light.h"
+#include "mechanisms/hazards/fire.h"
+#include "mechanisms/switches/gear_flame_on_off.h"
+#include "mechanisms/switches/ladder_on_off.h"
+#include "services/game_manager.h"
+#include "world/camera/smooth_camera.h"
+
+namespace game::testing {
+namespace {
+
+class SwitchTest : public LevelPieceTest {
+ protected:
+  void SetUp() override {
+    LevelPieceTest::SetUp();
+    if (HasFatalFailure()) return;
+    eng::Register<eng::Light>();
+    eng::Register<eng::CameraFollow>();
+    SetPc(false);
+    manager = world->CreateObject("GameManager")->AddComponent<GameManager>();
+    hud = world->CreateObject("MainUI");
+    eng::GameObject* cam = Make("world/main_camera", {0, 40});
+    follow = cam->GetComponent<eng::CameraFollow>();
+    follow->AddCameraTarget(*heroObject);
+    cam->GetComponent<SmoothCamera>()->SetEnabled(false);  // a scene may start with it off
+    Frames(2);
+  }
+  eng::GameObject* Make(const char* path, eng::Vec2 at) {
+    eng::GameObject* o = world->Service<eng::Templates>().Instantiate(path, eng::Vec3(at, 0), 0);
+    EXPECT_NE(o, nullptr) << path;
+    return o;
+  }
+  /// Holds the switch's control (a press on touch) and steps to the frame the sequence begins.
+  void Open(SwitchSequence& s) {
+    GearOpenBar* control = s.openBar.get();
+    ASSERT_NE(control, nullptr);
+    control->StartOpen();
+    ASSERT_TRUE(FramesUntil("", [&] { return s.isOpened; }, 10));
+    elapsed = 0;
+  }
+  /// Steps on to `seconds` after the sequence began.
+  void At(double seconds) {
+    const int frames = static_cast<int>(std::lround((seconds - elapsed) * 60));
+    Frames(frames, "");
+    elapsed += frames / 60.0;
+  }
+  bool HudShown() const { return hud->activeSelf(); }
+  bool Follows(const eng::GameObject& o) const { return follow->targetCount() == 1 && follow->IsCameraTarget(o); }
+
+  GameManager* manager = nullptr;
+  eng::GameObject* hud = nullptr;
+  eng::CameraFollow* follow = nullptr;
+  double elapsed = 0;
+};
+
+TEST_F(SwitchTest, TheLadderSwitchShowsItsLadderMovingWhileTheWorldStandsStillAndTogglesOnEachUse) {
+  eng::GameObject* ladder = Make("mechanisms/ladder", {120, 0});
+  eng::GameObject* lever = Make("mechanisms/switches/ladderSwitch", {0, 0});
+  auto* sw = lever->GetComponent<LadderOnOff>();
+  sw->ladder.Reset(ladder);
+  sw->isUp = true;
+  sw->ladderUpPosY = 120;
+  sw->ladderDownPosY = 0;
+  eng::GameObject* walker = Make("MaleEnemy", {-100, 0});
+  eng::GameObject* blade = Make("mechanisms/hazards/bladeUpDown", {200, 60});
+  Frames(40);
+  EXPECT_FLOAT_EQ(ladder->transform().localPosition().y, 120) << "up at the start";
+  auto* sprite = lever->GetComponent<eng::SpriteRenderer>();
+  EXPECT_FALSE(sprite->flipX);
+  eng::Transform& saw = blade->transform().Find("blade")->gameObject().transform();
+
+  for (const float to : {0.0f, 120.0f}) {
+    SCOPED_TRACE(to == 0 ? "the first use lowers it" : "the second raises it again");
+    const bool flipped = sprite->flipX;
+    Open(*sw);
+    const eng::Vec3 walkerAt = walker->transform().position(), sawAt = saw.position();
+    EXPECT_TRUE(manager->paused);
+    At(0.45);
+    EXPECT_TRUE(HudShown());
+    At(0.55);
+    EXPECT_FALSE(HudShown());
+    EXPECT_EQ(sprite->flipX, !flipped);
+    EXPECT_EQ(follow->targetCount(), 0) << "the pan has taken the camera";
+    At(1.95);
+    EXPECT_FLOAT_EQ(ladder->transform().localPosition().y, 120 - to) << "the ladder waits for the camera";
+    At(2.55);
+    EXPECT_TRUE(Follows(*ladder));
+    EXPECT_NE(ladder->transform().localPosition().y, 120 - to);
+    At(3.05);
+    EXPECT_FLOAT_EQ(ladder->transform().localPosition().y, to);
+    At(4.95);
+    EXPECT_FALSE(HudShown());
+    At(5.05);
+    EXPECT_TRUE(HudShown());
+    At(5.95);
+    EXPECT_TRUE(sw->isOpened);
+    EXPECT_TRUE(manager->paused);
+    EXPECT_EQ(walker->transform().position(), walkerAt) << "the walker stood still";
+    EXPECT_EQ(saw.position(), sawAt) << "an older tween stood still";
+    At(6.1);
+    EXPECT_FALSE(manager->paused);
+    EXPECT_FALSE(sw->isOpened);
+    EXPECT_FALSE(sw->openBar->isOpened) << "re-armed";
+    EXPECT_TRUE(sw->openBar->bar->activeSelf());
+    EXPECT_TRUE(Follows(*heroObject));
+    EXPECT_FLOAT_EQ(follow->horizontalFollowSmoothness, 0.22f);
+    EXPECT_FLOAT_EQ(follow->verticalFollowSmoothness, 0.22f);
+    EXPECT_TRUE(world->FindObjectOfType<SmoothCamera>()->enabled()) << "the look-ahead is on again";
+    Frames(120);
+    EXPECT_NE(saw.position(), sawAt) << "and goes on after the resume";
+  }
+}
+
+TEST_F(SwitchTest, TheFlameSwitchLightsThreeLampsThenTheHallOnceAndHandsTheGameBackAt14s) {
+  eng::GameObject* effects = Make("ui/SceneEffectManager", {0, 0});
+  effects->SetName("SceneEffectManager");
+  eng::GameObject* sunObject = world->CreateObject("Daylight");
+  auto* sun = sunObject->AddComponent<eng::Light>();
+  sun->kind = eng::Light::Kind::Global;
+  sun->intensity = 0.4f;
+  eng::GameObject* tile = world->CreateObject("panel");
+  tile->SetTag("tilemap");
+  auto* tileSprite = tile->AddComponent<eng::SpriteRenderer>();
+  eng::GameObject* root = Make("mechanisms/switches/flameSwitch", {0, 0});
+  auto* sw = root->GetComponent<GearFlameOnOff>();
+  sw->sunLight.Reset(sun);
+  Frames(2);
+  eng::GameObject* lamp[3] = {sw->light1.get(), sw->light2.get(), sw->light3.get()};
+  for (eng::GameObject* l : lamp) ASSERT_NE(l, nullptr);
+
+  Open(*sw);
+  EXPECT_TRUE(manager->paused);
+  At(0.55);
+  EXPECT_FALSE(HudShown());
+  EXPECT_TRUE(lamp[0]->activeSelf()) << "lamp 1, where the camera is";
+  EXPECT_FALSE(lamp[1]->activeSelf());
+  At(2.55);
+  EXPECT_EQ(follow->targetCount(), 0) << "covered";
+  EXPECT_FLOAT_EQ(follow->horizontalFollowSmoothness, 0);
+  At(4.05);
+  EXPECT_TRUE(Follows(*lamp[1])) << "uncovered at lamp 2";
+  EXPECT_FALSE(lamp[1]->activeSelf());
+  At(5.55);
+  EXPECT_TRUE(lamp[1]->activeSelf());
+  At(9.05);
+  EXPECT_TRUE(Follows(*lamp[2]));
+  At(10.55);
+  EXPECT_TRUE(lamp[2]->activeSelf());
+  At(13.95);
+  EXPECT_FLOAT_EQ(sun->intensity, 0.4f);
+  EXPECT_FALSE(HudShown());
+  At(14.05);
+  EXPECT_FALSE(manager->paused);
+  EXPECT_TRUE(HudShown());
+  EXPECT_FLOAT_EQ(sun->intensity, GearFlameOnOff::kLitSunIntensity);
+  EXPECT_TRUE(sw->otherLights->activeSelf());
+  EXPECT_TRUE(Follows(*heroObject));
+  EXPECT_FLOAT_EQ(follow->horizontalFollowSmoothness, 0) << "the smoothing comes 0.1 s later";
+  At(14.2);
+  EXPECT_FLOAT_EQ(follow->horizontalFollowSmoothness, 0.22f);
+  EXPECT_FLOAT_EQ(follow->verticalFollowSmoothness, 0.22f);
+  EXPECT_EQ(tileSprite->material, eng::Material::Unlit);
+  for (eng::GameObject* l : lamp) {
+    EXPECT_FALSE(l->GetComponent<FlameEffect>()->enabled());
+    EXPECT_EQ(l->GetComponentInChildren<eng::Light>(), nullptr) << "its light is removed";
+  }
+
+  // Once per scene load.
+  sw->openBar->isOpened = true;
+  Frames(60, "");
+  EXPECT_FALSE(manager->paused);
+  EXPECT_TRUE(HudShown());
+}
+
+}  // namespace
+}  // namespace game::testing
