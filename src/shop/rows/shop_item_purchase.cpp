@@ -279,6 +279,7 @@ void ShopItemUI::LoadDataForMyWeapon(int itemId) {
   bool owned = false;
   const Item* item = BeginFill(itemId, owned);
   if (!item) return;
+  SetCaption();
   if (auto desc = ItemDesc(*item); desc && Desc) Desc->SetText(*desc);
   MemeryData& data = SaveData();
   const std::string key = std::to_string(Item_Id);
