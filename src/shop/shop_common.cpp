@@ -2,6 +2,7 @@
 #include "shop/shop_common.h"
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "services/config_manager.h"
 #include "services/memery_manager.h"
 #include "services/sound_manager.h"
@@ -48,6 +49,15 @@ bool IsSmallGun(int gunId) { return gunId >= kFirstSmallGun && gunId <= kLastSma
 
 void PlayClick() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudio2dEffect(kClickSound);
+}
+
+void ClearChildren(eng::GameObject* parent) {
+  if (!parent) return;
+  while (!parent->children().empty()) {
+    eng::GameObject* last = parent->children().back().get();
+    last->transform().SetParent(nullptr, false);
+    parent->world().Destroy(last);
+  }
 }
 
 eng::PicturePath IconIn(const Item& item, const char* folder) {

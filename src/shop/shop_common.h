@@ -2,6 +2,7 @@
 // item pictures named from the bundled item table, and texts in the player's language.
 #pragma once
 
+#include "engine/core/game_object.h"
 #include "engine/render/picture.h"
 #include "services/lang_text.h"
 #include "services/records/config_tables.h"
@@ -30,6 +31,9 @@ PlayerBagItemSave* BagEntry(MemeryData& data, int itemId);
 int BagQty(MemeryData& data, int itemId);
 bool IsSmallGun(int gunId);
 void PlayClick();
+/// Removes every child of `parent`, last first: detached at once (so a list rebuilt in the same
+/// frame starts empty), destroyed at the frame's end.
+void ClearChildren(eng::GameObject* parent);
 
 /// "Images/prop/<Icon>" of the item table's record for `itemId` (".png" dropped); the fallback
 /// picture for "none"; nothing, logged, for an unknown item or a name that leaves the folder.

@@ -363,15 +363,6 @@ void BackPackUIManager::MarkRow(ShopItemUI& row, Listed& listed) {
   if (mask) mask->SetActive(true);
 }
 
-void BackPackUIManager::ClearChildren(eng::GameObject* parent) {
-  if (!parent) return;
-  while (!parent->children().empty()) {
-    eng::GameObject* last = parent->children().back().get();
-    last->transform().SetParent(nullptr, false);
-    world().Destroy(last);
-  }
-}
-
 void BackPackUIManager::MoveStripHome() {
   if (!CurrentWeaponDisplayContainer || !stripHomeKnown_) return;
   if (auto* rect = CurrentWeaponDisplayContainer->GetComponent<eng::ui::RectTransform>())

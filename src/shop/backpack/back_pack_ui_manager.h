@@ -110,7 +110,6 @@ class BackPackUIManager final : public BaseNet {
   void ListCategory(Listed& listed, int moveToRowOf = 0, int* rowsBefore = nullptr);
   ShopItemUI* MakeRow(int itemId, Listed& listed, bool marked);
   void MarkRow(ShopItemUI& row, Listed& listed);
-  void ClearChildren(eng::GameObject* parent);
   void MoveStripHome();
   void MoveStripBy(float dx);
   void SelectCategoryButton(eng::ui::Button* selected);

@@ -120,14 +120,7 @@ void ShopUIController::Button_Click_OpenDiamond() {
   PlayClick();
 }
 
-void ShopUIController::ClearContainer() {
-  if (!ItemContainer) return;
-  while (!ItemContainer->children().empty()) {
-    eng::GameObject* last = ItemContainer->children().back().get();
-    last->transform().SetParent(nullptr, false);
-    world().Destroy(last);
-  }
-}
+void ShopUIController::ClearContainer() { ClearChildren(ItemContainer.get()); }
 
 void ShopUIController::SetDialog(const char* title, const char* message) {
   if (!Dialog) return;
