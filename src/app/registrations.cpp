@@ -16,6 +16,7 @@
 #include "mechanisms/registrations.h"
 #include "player/registrations.h"
 #include "services/registrations.h"
+#include "shop/registrations.h"
 #include "story/registrations.h"
 #include "ui/registrations.h"
 #include "world/registrations.h"
@@ -50,6 +51,7 @@ void RegisterComponents() {
   game::RegisterUiGameComponents();
   game::RegisterMechanismsComponents();
   game::RegisterStoryComponents();
+  game::RegisterShopComponents();
   game::RegisterRoomsComponents();
   game::RegisterLevelsComponents();
 }

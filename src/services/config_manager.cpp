@@ -6,6 +6,7 @@
 #include "engine/platform/preferences.h"
 #include "services/game_settings.h"
 #include "services/records/new_game.h"
+#include "services/records/recipe_text.h"
 
 #include <set>
 
@@ -13,6 +14,19 @@ namespace game {
 namespace {
 constexpr const char* kFolder = "config/";
 const char* const kTipVariants[] = {"loadingTipConf_en", "loadingTipConf_tw"};
+
+constexpr std::string_view kRecipeType = "formula", kNoRecipe = "none";
+
+/// A picture name from a table that would reach outside its picture folder.
+bool LeavesFolder(std::string_view name) {
+  return name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos ||
+         name.find("..") != std::string_view::npos;
+}
+
+std::string Row(const char* table, size_t index, int itemId) {
+  return std::string(kFolder) + table + ".json: row " + std::to_string(index + 1) + " (item " +
+         std::to_string(itemId) + ")";
+}
 
 bool LoadOne(const std::string& name, const std::string& resource, ConfigTables& tables,
              std::vector<std::string>& errors) {
@@ -68,6 +82,34 @@ std::vector<std::string> CheckConfigTables() {
     for (const MissionAttribute& m : *table)
       if (m.CoinNum < 1) need(m.AwardId, "side mission " + std::to_string(m.MissionId));
   for (const GuessItem& q : touch.guessItems) need(q.awardId, "quiz question " + std::to_string(q.guessId));
+  for (std::string& e : CheckShopTables(touch)) errors.push_back(std::move(e));
+  return errors;
+}
+
+std::vector<std::string> CheckShopTables(const ConfigTables& tables) {
+  std::vector<std::string> errors;
+  std::set<int> items, priced;
+  for (const Item& i : tables.Items) items.insert(i.Item_Id);
+  for (const WeaponAttribute& a : tables.WeaponAttribures) priced.insert(a.Item_Id);
+  for (size_t row = 0; row < tables.Items.size(); ++row) {
+    const Item& item = tables.Items[row];
+    for (const std::string* name : {&item.Icon, &item.Image})
+      if (LeavesFolder(*name)) errors.push_back(Row("items", row, item.Item_Id) + ": picture \"" + *name + "\" leaves its folder");
+    if (item.Type != kRecipeType || item.Formula == kNoRecipe) continue;
+    auto parts = ParseFormula(item.Formula);
+    if (!parts) errors.push_back(Row("items", row, item.Item_Id) + ": Formula \"" + item.Formula + "\" is not id,quantity|id,quantity…");
+    auto product = ParseEffect(item.Effect);
+    if (!product) errors.push_back(Row("items", row, item.Item_Id) + ": Effect \"" + item.Effect + "\" is not id,quantity");
+    if (parts && product) parts->push_back(*product);
+    for (const ItemCount& part : parts.value_or(std::vector<ItemCount>{}))
+      if (!items.count(part.id))
+        errors.push_back(Row("items", row, item.Item_Id) + ": recipe names item " + std::to_string(part.id) + ", which has no record");
+  }
+  for (size_t row = 0; row < tables.ShopItems.size(); ++row) {
+    const ShopItem& sold = tables.ShopItems[row];
+    if (sold.ShopId.empty()) errors.push_back(Row("shop_item", row, sold.Item_Id) + ": ShopId names no shop");
+    if (!priced.count(sold.Item_Id)) errors.push_back(Row("shop_item", row, sold.Item_Id) + ": no price in config/weapon_attribute");
+  }
   return errors;
 }
 
@@ -81,6 +123,7 @@ void ConfigManager::OnCreate() {
   isAutoAim = isPc && eng::Preferences::GetString(kAimPreference, "auto") == "auto";
   std::vector<std::string> errors;
   LoadConfigTables(isPc, tables_, errors);
+  for (std::string& e : CheckShopTables(tables_)) errors.push_back(std::move(e));
   for (const std::string& e : errors) eng::log::Error("{}", e);
 }
 

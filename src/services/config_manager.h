@@ -15,6 +15,10 @@ void LoadConfigTables(bool isPc, ConfigTables& tables, std::vector<std::string>&
 /// What a content check does: every table and tip file parses, with both side-mission tables,
 /// and every item id the tables name has an item record.
 std::vector<std::string> CheckConfigTables();
+/// The shop's and the crafting's rules over loaded tables, each problem with its table and row:
+/// a shop row without shops or prices, a recipe whose ingredients or product do not read as
+/// "id,quantity" or name no item, an icon or picture name that would leave its folder.
+std::vector<std::string> CheckShopTables(const ConfigTables& tables);
 
 /// Instance() keeps the first one made and is never empty while a world runs; Existing() is
 /// empty until one is made (see Singleton).

@@ -3,6 +3,7 @@
 #include "services/item_manager.h"
 #include "services/language_helper.h"
 #include "services/records/config_tables.h"
+#include "services/records/recipe_text.h"
 #include "services_fixture.h"
 
 namespace game::testing {
@@ -33,6 +34,32 @@ TEST_F(TablesTest, EveryShippedTableLoadsAndEveryNamedItemHasARecord) {
   for (int id : {1500, 162, 127, 130, 131, 60, 61}) EXPECT_NE(t.FindItem(id), nullptr) << id;
   EXPECT_TRUE(ConfigManager::Instance()->isPc);
   EXPECT_TRUE(ConfigManager::Instance()->isAutoAim);  // No stored "curAim" counts as auto.
+}
+
+TEST_F(TablesTest, RecipeTextsReadOnlyAsIdAndQuantity) {
+  EXPECT_EQ(ParseFormula("101,2|102,1"), (std::vector<ItemCount>{{101, 2}, {102, 1}}));
+  EXPECT_EQ(ParseEffect("103,5"), (ItemCount{103, 5}));
+  for (const char* bad : {"", "101", "101:2", "101,2|", "101,2|102", "a,1", "101,-2", "101,2,3", " 101,2"})
+    EXPECT_FALSE(ParseFormula(bad).has_value()) << bad;
+  EXPECT_FALSE(ParseEffect("power:60").has_value());
+}
+
+TEST_F(TablesTest, ShopTableCheckNamesTheTableAndRow) {
+  ConfigTables t;
+  std::string error;
+  ASSERT_TRUE(t.Parse("items", R"([
+    {"Item_Id": 101, "Type": "material", "Formula": "none"},
+    {"Item_Id": 102, "Type": "formula", "Formula": "101:2", "Effect": "101,1"},
+    {"Item_Id": 103, "Type": "formula", "Formula": "101,2|999,1", "Effect": "hp"},
+    {"Item_Id": 104, "Type": "gun", "Formula": "none", "Icon": "../secret.png"}])", &error)) << error;
+  ASSERT_TRUE(t.Parse("shop_item", R"([{"Item_Id": 104, "Type": "gun", "ShopId": []}])", &error)) << error;
+  const auto problems = CheckShopTables(t);
+  const std::string all = ::testing::PrintToString(problems);
+  EXPECT_EQ(problems.size(), 6u) << all;
+  for (const char* expected : {"items.json: row 2 (item 102): Formula", "row 3 (item 103): Effect",
+                               "row 3 (item 103): recipe names item 999", "row 4 (item 104): picture",
+                               "shop_item.json: row 1 (item 104): ShopId names no shop", "no price"})
+    EXPECT_NE(all.find(expected), std::string::npos) << expected << " in " << all;
 }
 
 TEST_F(TablesTest, LookUpDefaults) {
