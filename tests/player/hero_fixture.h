@@ -1,5 +1,5 @@
-// A tiny real world with the real hero: the shipped tables and layers, a data folder of the
-// test's own, and helpers that publish commands as the HUD does, one movement command a frame.
+// The shared test world with the real hero (the player tests' templates first among the roots),
+// and helpers that publish commands as the HUD does, one movement command a frame.
 #pragma once
 
 #include "engine/animation/animator.h"
@@ -27,6 +27,7 @@
 #include "services/game_settings.h"
 #include "services/memery_manager.h"
 #include "services/registrations.h"
+#include "test_world.h"
 
 #include <gtest/gtest.h>
 
@@ -38,45 +39,10 @@
 namespace game::testing {
 namespace fs = std::filesystem;
 
-inline void RegisterHeroWorld() {
-  // Pictures are the content build's; these worlds never draw, so the picture kind stays unchecked.
-  eng::Register<eng::Rigidbody2D>();
-  eng::Register<eng::BoxCollider2D>();
-  eng::Register<eng::Animator>();
-  eng::RegisterAnimationResources();
-  eng::Register<eng::AudioSource>();
-  eng::Register<eng::SpriteRenderer>();
-  eng::Register<eng::Camera>();
-  RegisterServiceComponents();
-  RegisterPlayerComponents();
-}
-
-class HeroWorld : public ::testing::Test {
+class HeroWorld : public TestWorld {
  protected:
-  void SetUp() override {
-    RegisterHeroWorld();
-    dir = fs::temp_directory_path() / ("houndfall-hero-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    eng::DataFolder::Set(dir);
-    eng::Preferences::Reload();
-    eng::Resources::SetRoots({fs::path(HOUNDFALL_SOURCE_DIR) / "tests/player/fixture", fs::path(HOUNDFALL_SOURCE_DIR) / "content"});
-    GameSettings::Current() = GameSettings{};
-    ASSERT_TRUE(GameSettings::Load());
-    ASSERT_TRUE(eng::LoadProject());
-    world = std::make_unique<eng::World>();
-    eng::log::ResetErrorCount();
-  }
-  void TearDown() override {
-    world.reset();
-    fs::remove_all(dir);
-  }
+  HeroWorld() : TestWorld({fs::path(HOUNDFALL_SOURCE_DIR) / "tests/player/fixture"}) {}
 
-  /// Ends this world and begins another (the save manager and the bus go with it).
-  void NewWorld() {
-    world.reset();
-    world = std::make_unique<eng::World>();
-  }
   /// The hero alone, standing on a floor at y 0 (for health tests).
   void MakeHeroOnFloor(const char* hero = "prefabs/player/Player") {
     eng::GameObject* floor = world->CreateObject("floor");
@@ -87,7 +53,7 @@ class HeroWorld : public ::testing::Test {
     MakeHero({0, 0}, hero);
   }
   void MakeHero(eng::Vec2 at, const char* hero_ = "prefabs/player/Player") {
-    eng::GameObject* hero = world->Service<eng::Templates>().Instantiate(hero_, eng::Vec3(at, 0), 0);
+    eng::GameObject* hero = Instantiate(hero_, at);
     ASSERT_NE(hero, nullptr);
     Bind(hero);
   }
@@ -131,8 +97,6 @@ class HeroWorld : public ::testing::Test {
   MemeryPlayer& Saved() { return *MemeryManager::Instance().memeryData.player; }
   static constexpr float kFrame = 1.0f / 60;
 
-  fs::path dir;
-  std::unique_ptr<eng::World> world;
   eng::Ref<eng::GameObject> heroObject;
   PlayerController* player = nullptr;
   BasePlayer* health = nullptr;

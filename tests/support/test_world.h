@@ -42,12 +42,7 @@ class TestWorld : public ::testing::Test {
           ("houndfall-" + std::string(test->test_suite_name()) + "-" + std::to_string(::getpid()) + "-" + test->name());
     fs::remove_all(dir);
     eng::DataFolder::Set(dir);
-    std::vector<fs::path> roots = fixtureRoots_;
-    roots.push_back(fs::path(HOUNDFALL_SOURCE_DIR) / "content");
-#ifdef HOUNDFALL_BUILT_CONTENT
-    roots.push_back(fs::path(HOUNDFALL_BUILT_CONTENT));
-#endif
-    eng::Resources::SetRoots(roots);
+    UseRoots(fixtureRoots_);
     ASSERT_TRUE(eng::LoadProject());
     ASSERT_TRUE(GameSettings::Load());
     world = std::make_unique<eng::World>();
@@ -57,6 +52,17 @@ class TestWorld : public ::testing::Test {
     world.reset();
     fs::remove_all(dir);
     run.reset();
+  }
+
+  /// Searches `first`, then the shipped and the built content, then `after` (stand-ins that the
+  /// shipped content should win over).
+  static void UseRoots(std::vector<fs::path> first, const std::vector<fs::path>& after = {}) {
+    first.push_back(fs::path(HOUNDFALL_SOURCE_DIR) / "content");
+#ifdef HOUNDFALL_BUILT_CONTENT
+    first.push_back(fs::path(HOUNDFALL_BUILT_CONTENT));
+#endif
+    first.insert(first.end(), after.begin(), after.end());
+    eng::Resources::SetRoots(std::move(first));
   }
 
   /// The components this world's content may name: the game's own list, as the game registers
