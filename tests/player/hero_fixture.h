@@ -24,6 +24,7 @@
 #include "player/registrations.h"
 #include "services/event_service.h"
 #include "services/events.h"
+#include "services/game_manager.h"
 #include "services/game_settings.h"
 #include "services/memery_manager.h"
 #include "services/registrations.h"
@@ -44,7 +45,7 @@ class HeroWorld : public TestWorld {
   HeroWorld() : TestWorld({fs::path(HOUNDFALL_SOURCE_DIR) / "tests/player/fixture"}) {}
 
   /// The hero alone, standing on a floor at y 0 (for health tests).
-  void MakeHeroOnFloor(const char* hero = "prefabs/player/Player") {
+  void MakeHeroOnFloor(const char* hero = nullptr) {
     eng::GameObject* floor = world->CreateObject("floor");
     floor->SetTag("ground");
     floor->SetLayer(eng::Layers::Index("ground"));
@@ -52,10 +53,21 @@ class HeroWorld : public TestWorld {
     floor->AddComponent<eng::BoxCollider2D>()->size = {400, 20};
     MakeHero({0, 0}, hero);
   }
-  void MakeHero(eng::Vec2 at, const char* hero_ = "prefabs/player/Player") {
-    eng::GameObject* hero = Instantiate(hero_, at);
+  /// The shipped hero as the game builds him (the game manager's builder, armed from the save);
+  /// `hero_` names a test's own template instead.
+  void MakeHero(eng::Vec2 at, const char* hero_ = nullptr) {
+    eng::GameObject* hero = hero_ ? Instantiate(hero_, at) : Builder().GetPlayer(eng::Vec3(at, 0));
     ASSERT_NE(hero, nullptr);
     Bind(hero);
+  }
+  /// The game manager that builds the hero, with the player template of the shipped managers.
+  GameManager& Builder() {
+    if (GameManager* existing = GameManager::Instance()) return *existing;
+    auto* manager = world->CreateObject("GameManager")->AddComponent<GameManager>();
+    eng::GameObject* shipped = world->Service<eng::Templates>().Load("GameManagers");
+    EXPECT_NE(shipped, nullptr);
+    if (shipped) manager->playerPreafab = shipped->GetComponent<GameManager>()->playerPreafab;
+    return *manager;
   }
   void Bind(eng::GameObject* hero) {
     heroObject = hero;

@@ -109,8 +109,7 @@ class WeaponWorld : public HeroWorld {
     for (auto& v : kept) trimmed.Push(v);
     std::vector<std::string> errors;
     ASSERT_TRUE(world->Service<eng::Scenes>().LoadDocument(trimmed, "Yard", &errors)) << (errors.empty() ? "" : errors.front());
-    manager = world->CreateObject("GameManagers")->AddComponent<GameManager>();
-    manager->playerPreafab.path = "prefabs/player/Player";
+    manager = &Builder();
   }
 
   /// The hero built from the save, at rest on the east ground.
