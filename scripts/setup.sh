@@ -24,6 +24,9 @@ fi
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/houndfall/ccache}"
 # Paths below the checkout are hashed relative to it, so two checkouts share cached objects.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+# The precompiled headers (cmake/Pch.cmake) are cached too: ccache hashes the .gch itself, so it
+# needs to be told that the header's defines and time stamps are not part of the result.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 export HOUNDFALL_CONTENT_CACHE="${HOUNDFALL_CONTENT_CACHE:-$HOME/.cache/houndfall/content}"
 mkdir -p "$CCACHE_DIR" "$HOUNDFALL_CONTENT_CACHE"
 ccache -M 5G >/dev/null 2>&1 || true

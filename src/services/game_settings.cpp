@@ -2,6 +2,7 @@
 #include "services/game_settings.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_context.h"
 #include "engine/core/resources.h"
 #include "engine/platform/data_folder.h"
 
@@ -104,10 +105,7 @@ bool Valid(const GameSettings& s) {
 
 }  // namespace
 
-GameSettings& GameSettings::Current() {
-  static GameSettings settings;
-  return settings;
-}
+GameSettings& GameSettings::Current() { return eng::RunContext::Current().Part<GameSettings>(); }
 
 bool GameSettings::Load(const std::filesystem::path& extraFile) {
   GameSettings& s = Current();

@@ -82,7 +82,7 @@ TEST_F(BaseEnemyTest, WithoutACoinTemplateDeathsGoOnAndSayItOnce) {
     fs::create_directory_symlink(content / folder, noCoin / folder);
   fs::create_directory_symlink(content / "prefabs/enemies", noCoin / "prefabs/enemies");
   fs::copy_file(content / "project.yaml", noCoin / "project.yaml");
-  eng::Resources::SetRoots({fs::path(HOUNDFALL_TEST_DATA) / "sounds", noCoin});
+  eng::Resources::SetRoots({fs::path(HOUNDFALL_TEST_DATA) / "sounds", noCoin, fs::path(HOUNDFALL_BUILT_CONTENT)});
   eng::log::Capture log;
   for (int i = 0; i < 3; ++i) {
     BaseEnemy* enemy = Spawn("MutatedManEnemy", 0);

@@ -38,8 +38,7 @@ class CoinTest : public EnemiesTest {
     eng::Register<eng::CircleCollider2D>();
     eng::Register<GoldProbe>();
     // The game's own coin before the enemy tests' stand-in; the test hero from the fixture.
-    eng::Resources::SetRoots({fs::path(HOUNDFALL_TEST_DATA) / "sounds", fs::path(HOUNDFALL_SOURCE_DIR) / "content",
-                              fs::path(HOUNDFALL_TEST_DATA) / "fixture"});
+    UseRoots({fs::path(HOUNDFALL_TEST_DATA) / "sounds"}, {fs::path(HOUNDFALL_TEST_DATA) / "fixture"});
     probe = world->CreateObject("gold probe")->AddComponent<GoldProbe>();
     save().player.emplace().Gold.Set(100);
   }

@@ -1,5 +1,5 @@
-// A tiny real world for enemy tests: the game's project, tables and enemy templates, a flat
-// ground, a save folder of the test's own, and stand-ins for the coin and the game-over layer.
+// The shared test world for enemy tests: a flat ground, and stand-ins for the coin and the
+// game-over layer.
 #pragma once
 
 #include "enemies/base_enemy.h"
@@ -27,6 +27,7 @@
 #include "services/registrations.h"
 
 #include "services/pop_up_interfaces.h"
+#include "test_world.h"
 
 #include <gtest/gtest.h>
 
@@ -69,49 +70,31 @@ class StrikeProbe final : public eng::Component, public IBeAttatck {
   std::vector<float> taken;
 };
 
-class EnemiesTest : public ::testing::Test {
+class EnemiesTest : public TestWorld {
  protected:
   static constexpr float kGroundTop = 0;
   static constexpr float kFrame = 1.0f / 60;
 
-  void SetUp() override {
-    eng::Register<eng::Rigidbody2D>();
-    eng::Register<eng::BoxCollider2D>();
-    eng::Register<eng::Animator>();
-    eng::Register<eng::AudioSource>();
-    eng::Register<eng::SpriteRenderer>();  // pictures are not checked: the atlases are not built here
-    eng::Register<eng::ParticleSystem>();
-    eng::Register<CoinProbe>();
-    eng::Register<GameOverProbe>();
-    eng::Register<TipProbe>();
-    eng::Register<StrikeProbe>();
-    RegisterServiceComponents();
-    RegisterPlayerComponents();
-    RegisterEnemiesComponents();
-    eng::Resources::RegisterKind("template", [](const std::string& p) { return eng::Templates::Exists(p); });
+  // The stand-ins, and silent copies of the sounds that the tests' enemies and coins play, before
+  // the game's content.
+  EnemiesTest() : TestWorld({fs::path(HOUNDFALL_TEST_DATA) / "fixture", fs::path(HOUNDFALL_TEST_DATA) / "sounds"}) {}
 
-    dir = fs::temp_directory_path() / ("houndfall-enemies-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    eng::DataFolder::Set(dir);
-    eng::Preferences::Reload();
-    // The stand-ins, silent copies of the sounds that the tests' enemies and coins play (the
-    // game's own come with the sound set, which is not built here), and the game's content.
-    eng::Resources::SetRoots({fs::path(HOUNDFALL_TEST_DATA) / "fixture", fs::path(HOUNDFALL_TEST_DATA) / "sounds",
-                              fs::path(HOUNDFALL_SOURCE_DIR) / "content"});
-    ASSERT_TRUE(eng::LoadProject());
-    GameSettings::Current() = GameSettings{};
-    ASSERT_TRUE(GameSettings::Load());
-    world = std::make_unique<eng::World>();
+  void SetUp() override {
+    TestWorld::SetUp();
+    if (HasFatalFailure()) return;
     eng::GameObject* ground = world->CreateObject("ground");
     ground->SetTag("ground");
     ground->SetLayer(eng::Layers::Index("ground"));
     ground->transform().SetPosition(eng::Vec2(0, kGroundTop - 10));
     ground->AddComponent<eng::BoxCollider2D>()->size = {4000, 20};
   }
-  void TearDown() override {
-    world.reset();
-    fs::remove_all(dir);
+  void RegisterComponents() override {
+    TestWorld::RegisterComponents();
+    eng::Resources::RegisterKind("template", [](const std::string& p) { return eng::Templates::Exists(p); });
+    eng::Register<CoinProbe>();
+    eng::Register<GameOverProbe>();
+    eng::Register<TipProbe>();
+    eng::Register<StrikeProbe>();
   }
 
   eng::Pool& pool() { return world->Service<eng::Pool>(); }
@@ -142,8 +125,7 @@ class EnemiesTest : public ::testing::Test {
   }
   /// The real hero from his template, counted by GameOverProbe when he dies.
   BasePlayer* Hero(float x) {
-    eng::GameObject* o = world->Service<eng::Templates>().Instantiate("TestHero", eng::Vec3(x, kGroundTop, 0), 0);
-    EXPECT_NE(o, nullptr);
+    eng::GameObject* o = Instantiate("TestHero", {x, kGroundTop});
     return o ? o->GetComponent<BasePlayer>() : nullptr;
   }
   int Coins() {
@@ -165,9 +147,6 @@ class EnemiesTest : public ::testing::Test {
     }
     return -1;
   }
-
-  fs::path dir;
-  std::unique_ptr<eng::World> world;
 };
 
 }  // namespace game::testing

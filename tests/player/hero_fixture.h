@@ -1,5 +1,5 @@
-// A tiny real world with the real hero: the shipped tables and layers, a data folder of the
-// test's own, and helpers that publish commands as the HUD does, one movement command a frame.
+// The shared test world with the real hero (the player tests' templates first among the roots),
+// and helpers that publish commands as the HUD does, one movement command a frame.
 #pragma once
 
 #include "engine/animation/animator.h"
@@ -24,9 +24,11 @@
 #include "player/registrations.h"
 #include "services/event_service.h"
 #include "services/events.h"
+#include "services/game_manager.h"
 #include "services/game_settings.h"
 #include "services/memery_manager.h"
 #include "services/registrations.h"
+#include "test_world.h"
 
 #include <gtest/gtest.h>
 
@@ -38,47 +40,12 @@
 namespace game::testing {
 namespace fs = std::filesystem;
 
-inline void RegisterHeroWorld() {
-  // Pictures are the content build's; these worlds never draw, so the picture kind stays unchecked.
-  eng::Register<eng::Rigidbody2D>();
-  eng::Register<eng::BoxCollider2D>();
-  eng::Register<eng::Animator>();
-  eng::RegisterAnimationResources();
-  eng::Register<eng::AudioSource>();
-  eng::Register<eng::SpriteRenderer>();
-  eng::Register<eng::Camera>();
-  RegisterServiceComponents();
-  RegisterPlayerComponents();
-}
-
-class HeroWorld : public ::testing::Test {
+class HeroWorld : public TestWorld {
  protected:
-  void SetUp() override {
-    RegisterHeroWorld();
-    dir = fs::temp_directory_path() / ("houndfall-hero-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    eng::DataFolder::Set(dir);
-    eng::Preferences::Reload();
-    eng::Resources::SetRoots({fs::path(HOUNDFALL_SOURCE_DIR) / "tests/player/fixture", fs::path(HOUNDFALL_SOURCE_DIR) / "content"});
-    GameSettings::Current() = GameSettings{};
-    ASSERT_TRUE(GameSettings::Load());
-    ASSERT_TRUE(eng::LoadProject());
-    world = std::make_unique<eng::World>();
-    eng::log::ResetErrorCount();
-  }
-  void TearDown() override {
-    world.reset();
-    fs::remove_all(dir);
-  }
+  HeroWorld() : TestWorld({fs::path(HOUNDFALL_SOURCE_DIR) / "tests/player/fixture"}) {}
 
-  /// Ends this world and begins another (the save manager and the bus go with it).
-  void NewWorld() {
-    world.reset();
-    world = std::make_unique<eng::World>();
-  }
   /// The hero alone, standing on a floor at y 0 (for health tests).
-  void MakeHeroOnFloor(const char* hero = "prefabs/player/Player") {
+  void MakeHeroOnFloor(const char* hero = nullptr) {
     eng::GameObject* floor = world->CreateObject("floor");
     floor->SetTag("ground");
     floor->SetLayer(eng::Layers::Index("ground"));
@@ -86,10 +53,21 @@ class HeroWorld : public ::testing::Test {
     floor->AddComponent<eng::BoxCollider2D>()->size = {400, 20};
     MakeHero({0, 0}, hero);
   }
-  void MakeHero(eng::Vec2 at, const char* hero_ = "prefabs/player/Player") {
-    eng::GameObject* hero = world->Service<eng::Templates>().Instantiate(hero_, eng::Vec3(at, 0), 0);
+  /// The shipped hero as the game builds him (the game manager's builder, armed from the save);
+  /// `hero_` names a test's own template instead.
+  void MakeHero(eng::Vec2 at, const char* hero_ = nullptr) {
+    eng::GameObject* hero = hero_ ? Instantiate(hero_, at) : Builder().GetPlayer(eng::Vec3(at, 0));
     ASSERT_NE(hero, nullptr);
     Bind(hero);
+  }
+  /// The game manager that builds the hero, with the player template of the shipped managers.
+  GameManager& Builder() {
+    if (GameManager* existing = GameManager::Instance()) return *existing;
+    auto* manager = world->CreateObject("GameManager")->AddComponent<GameManager>();
+    eng::GameObject* shipped = world->Service<eng::Templates>().Load("GameManagers");
+    EXPECT_NE(shipped, nullptr);
+    if (shipped) manager->playerPreafab = shipped->GetComponent<GameManager>()->playerPreafab;
+    return *manager;
   }
   void Bind(eng::GameObject* hero) {
     heroObject = hero;
@@ -131,8 +109,6 @@ class HeroWorld : public ::testing::Test {
   MemeryPlayer& Saved() { return *MemeryManager::Instance().memeryData.player; }
   static constexpr float kFrame = 1.0f / 60;
 
-  fs::path dir;
-  std::unique_ptr<eng::World> world;
   eng::Ref<eng::GameObject> heroObject;
   PlayerController* player = nullptr;
   BasePlayer* health = nullptr;

@@ -82,9 +82,7 @@ class WeaponWorld : public HeroWorld {
     HeroWorld::SetUp();
     if (HasFatalFailure()) return;
     // Stand-ins for the two sounds the weapons use (the game's own come with the sound set).
-    eng::Resources::SetRoots({fs::path(HOUNDFALL_SOURCE_DIR) / "tests/player/fixture",
-                              fs::path(HOUNDFALL_SOURCE_DIR) / "tests/player/sounds",
-                              fs::path(HOUNDFALL_SOURCE_DIR) / "content"});
+    UseRoots({fs::path(HOUNDFALL_SOURCE_DIR) / "tests/player/fixture", fs::path(HOUNDFALL_SOURCE_DIR) / "tests/player/sounds"});
     eng::Register<TestEnemy>();
     eng::Register<TestBoss>();
     eng::Register<TestPetrol>();
@@ -111,8 +109,7 @@ class WeaponWorld : public HeroWorld {
     for (auto& v : kept) trimmed.Push(v);
     std::vector<std::string> errors;
     ASSERT_TRUE(world->Service<eng::Scenes>().LoadDocument(trimmed, "Yard", &errors)) << (errors.empty() ? "" : errors.front());
-    manager = world->CreateObject("GameManagers")->AddComponent<GameManager>();
-    manager->playerPreafab.path = "prefabs/player/Player";
+    manager = &Builder();
   }
 
   /// The hero built from the save, at rest on the east ground.

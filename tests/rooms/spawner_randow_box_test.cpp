@@ -2,35 +2,24 @@
 // stretch with 10 to 99 gold, none while paused or once the level script has stopped them.
 #include "engine/content/templates.h"
 #include "engine/core/game_object.h"
-#include "engine/core/resources.h"
 #include "engine/core/world.h"
-#include "engine/platform/data_folder.h"
-#include "rooms/registrations.h"
 #include "rooms/spawner_randow_box.h"
-#include "services/registrations.h"
 #include "story/props/story_props.h"
-#include "story/registrations.h"
+#include "test_world.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <unistd.h>
 
 namespace game::testing {
 namespace {
 namespace fs = std::filesystem;
 
-class RandomBoxTest : public ::testing::Test {
+class RandomBoxTest : public TestWorld {
  protected:
+  RandomBoxTest() : TestWorld({fs::path(HOUNDFALL_SOURCE_DIR) / "tests/rooms/fixture"}) {}
+
   void SetUp() override {
-    RegisterServiceComponents();
-    RegisterStoryComponents();
-    RegisterRoomsComponents();
-    dir = fs::temp_directory_path() / ("houndfall-rooms-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    eng::DataFolder::Set(dir);
-    eng::Resources::SetRoots({fs::path(HOUNDFALL_SOURCE_DIR) / "tests/rooms/fixture", fs::path(HOUNDFALL_SOURCE_DIR) / "content"});
-    world = std::make_unique<eng::World>();
+    TestWorld::SetUp();
+    if (HasFatalFailure()) return;
     eng::GameObject* root = world->CreateObject("randomBoxes");
     eng::GameObject* from = world->CreateObject("from", root);
     from->transform().SetPosition(eng::Vec3(100, 30, 0));
@@ -43,17 +32,11 @@ class RandomBoxTest : public ::testing::Test {
     spawner->aliveTime = 1000;  // boxes outlive each test
     spawner->timeRandomBoxPrefab = eng::TemplatePath{"prefabs/plainBox"};
   }
-  void TearDown() override {
-    world.reset();
-    fs::remove_all(dir);
-  }
   void Seconds(double s) {
     for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) world->Step();
   }
   std::vector<TimeRandomBox*> Boxes() { return world->FindObjectsOfType<TimeRandomBox>(); }
 
-  fs::path dir;
-  std::unique_ptr<eng::World> world;
   SpawnerRandowBox* spawner = nullptr;
 };
 

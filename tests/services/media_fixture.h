@@ -1,13 +1,11 @@
-// A tiny real world for the sound, effect and language tests: the services fixture plus the
-// engine's sound, drawing, UI and body components, and short generated clips in "_sound".
+// The services' test world for the sound, effect and language tests, with short generated clips
+// in "_sound" first among the roots.
 #pragma once
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/physics/rigidbody2d.h"
-#include "engine/render/render_components.h"
-#include "engine/ui/register.h"
 #include "services_fixture.h"
 
 #include <cstdint>
@@ -25,11 +23,7 @@ class MediaTest : public ServicesTest {
 
   void SetUp() override {
     ServicesTest::SetUp();
-    eng::RegisterRenderComponents();
-    eng::ui::RegisterUiComponents();
-    eng::Register<eng::AudioSource>();
-    eng::RegisterAudioResources();
-    eng::Register<eng::Rigidbody2D>();
+    if (HasFatalFailure()) return;
     // Clips are measured once per path, so every test writes the same files at the same place.
     clips = fs::temp_directory_path() / ("houndfall-services-clips-" + std::to_string(::getpid()));
     fs::create_directories(clips / "_sound");
@@ -40,8 +34,7 @@ class MediaTest : public ServicesTest {
              {"TestCoin", kCoinSeconds},
              {"TestCry", kCrySeconds}})
       WriteWav(clips / "_sound" / (std::string(name) + ".wav"), seconds);
-    eng::Resources::SetRoots(
-        {clips, fs::path(HOUNDFALL_TEST_DATA) / "fixture", fs::path(HOUNDFALL_SOURCE_DIR) / "content"});
+    UseRoots({clips, fs::path(HOUNDFALL_TEST_DATA) / "fixture"});
   }
 
   void TearDown() override {

@@ -1,5 +1,5 @@
-// A tiny real world for service tests: the shipped tables and settings, the test templates, and
-// a data folder of the test's own.
+// A tiny real world for service tests: the shared test world with the services' test templates
+// first among the roots.
 #pragma once
 
 #include "engine/core/log.h"
@@ -9,38 +9,18 @@
 #include "engine/platform/preferences.h"
 #include "services/game_settings.h"
 #include "services/registrations.h"
+#include "test_world.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace game::testing {
-namespace fs = std::filesystem;
 
-class ServicesTest : public ::testing::Test {
+class ServicesTest : public TestWorld {
  protected:
-  void SetUp() override {
-    RegisterServiceComponents();
-    dir = fs::temp_directory_path() / ("houndfall-services-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    eng::DataFolder::Set(dir);
-    eng::Preferences::Reload();
-    eng::Resources::SetRoots({fs::path(HOUNDFALL_TEST_DATA) / "fixture", fs::path(HOUNDFALL_SOURCE_DIR) / "content",
-                              fs::path(HOUNDFALL_BUILT_CONTENT)});
-    GameSettings::Current() = GameSettings{};
-    ASSERT_TRUE(GameSettings::Load());
-    world = std::make_unique<eng::World>();
-  }
-  void TearDown() override {
-    world.reset();
-    fs::remove_all(dir);
-  }
+  ServicesTest() : TestWorld({fs::path(HOUNDFALL_TEST_DATA) / "fixture"}) {}
+
   static std::string Read(const fs::path& p) {
     std::ifstream in(p);
     std::stringstream s;
@@ -48,9 +28,6 @@ class ServicesTest : public ::testing::Test {
     return s.str();
   }
   static void Write(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
-
-  fs::path dir;
-  std::unique_ptr<eng::World> world;
 };
 
 }  // namespace game::testing

@@ -1,6 +1,6 @@
-// A tiny real world for the side-mission banner and the mission book row: the game's managers
-// from their real template (so the scene manager knows the banner's template from content), the
-// real HUD, the real tables, the built pictures, and a data folder of the test's own.
+// The shared test world for the side-mission banner and the mission book row: the game's
+// managers from their real template (so the scene manager knows the banner's template from
+// content) and the real HUD.
 #pragma once
 
 #include "engine/content/project.h"
@@ -27,6 +27,7 @@
 #include "story/registrations.h"
 #include "ui/registrations.h"
 #include "ui/ui_controller.h"
+#include "test_world.h"
 
 #include <gtest/gtest.h>
 
@@ -39,48 +40,28 @@
 namespace game::testing {
 namespace fs = std::filesystem;
 
-class MissionsTest : public ::testing::Test {
+class MissionsTest : public TestWorld {
  protected:
   static constexpr double kFrame = 1.0 / 60;
 
   void SetUp() override {
-    RegisterServiceComponents();
-    RegisterUiGameComponents();
-    RegisterStoryComponents();
-    // No drawing components: they would make every later world of this program check pictures.
-    eng::ui::RegisterUiComponents();
-    eng::Resources::RegisterKind("template", [](const std::string& p) { return eng::Templates::Exists(p); });
-    dir = fs::temp_directory_path() / ("houndfall-missions-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    eng::DataFolder::Set(dir);
-    eng::Preferences::Reload();
-    eng::Resources::SetRoots({fs::path(HOUNDFALL_SOURCE_DIR) / "content", fs::path(HOUNDFALL_BUILT_CONTENT)});
-    // Other tests of this program index pictures under other roots.
-    eng::Pictures::Refresh();
-    ASSERT_TRUE(eng::LoadProject());
-    GameSettings::Current() = GameSettings{};
-    ASSERT_TRUE(GameSettings::Load());
-    world = std::make_unique<eng::World>();
-    ASSERT_NE(world->Service<eng::Templates>().Instantiate("GameManagers"), nullptr);
+    TestWorld::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_NE(Instantiate("GameManagers"), nullptr);
     ConfigManager::Instance()->isPc = false;
     errorsBefore = eng::log::ErrorCount();
   }
-  void TearDown() override {
-    world.reset();
-    eng::Pictures::Refresh();
-    fs::remove_all(dir);
+  void RegisterComponents() override {
+    TestWorld::RegisterComponents();
+    eng::Resources::RegisterKind("template", [](const std::string& p) { return eng::Templates::Exists(p); });
   }
 
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world->Step();
-  }
   static int Frames(double seconds) { return static_cast<int>(std::lround(seconds / kFrame)); }
   void Run(double seconds) { Step(Frames(seconds)); }
 
   /// The real HUD template.
   eng::GameObject& MakeHud() {
-    eng::GameObject* root = world->Service<eng::Templates>().Instantiate("ui/MainUI");
+    eng::GameObject* root = Instantiate("ui/MainUI");
     EXPECT_NE(root, nullptr);
     return *root;
   }
@@ -127,8 +108,6 @@ class MissionsTest : public ::testing::Test {
   }
   int NewErrors() const { return eng::log::ErrorCount() - errorsBefore; }
 
-  fs::path dir;
-  std::unique_ptr<eng::World> world;
   int errorsBefore = 0;
 };
 

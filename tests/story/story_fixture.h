@@ -1,6 +1,6 @@
-// A tiny real world for the dialogue tests: the game manager, a HUD root "MainUI", the real
-// dialogue box template, the real portrait names (with small pictures standing in for the atlas,
-// which is not built here), and a preference folder of the test's own.
+// The shared test world for the dialogue tests: the game manager, a HUD root "MainUI", the real
+// dialogue box template, and the real portrait names (with small pictures of a known size in
+// place of the atlas's).
 #pragma once
 
 #include "engine/content/project.h"
@@ -18,6 +18,7 @@
 #include "story/game_dialog.h"
 #include "story/head_icons.h"
 #include "story/registrations.h"
+#include "test_world.h"
 
 #include <gtest/gtest.h>
 
@@ -43,30 +44,20 @@ class Walker final : public GamePause {
   }
 };
 
-class StoryTest : public ::testing::Test {
+class StoryTest : public TestWorld {
  protected:
   static constexpr double kFrame = 1.0 / 60;
   static constexpr int kPortraitPixels = 4;
 
   void SetUp() override {
-    eng::ui::RegisterUiComponents();
-    RegisterStoryComponents();
-    dir = fs::temp_directory_path() / ("houndfall-story-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
+    TestWorld::SetUp();
+    if (HasFatalFailure()) return;
     fs::create_directories(dir);
-    eng::DataFolder::Set(dir);
-    eng::Preferences::Reload();
-    eng::Resources::SetRoots({fs::path(HOUNDFALL_SOURCE_DIR) / "content"});
-    ASSERT_TRUE(eng::LoadProject());
-    GameSettings::Current() = GameSettings{};
-    ASSERT_TRUE(GameSettings::Load());
     for (const std::string& path : eng::Resources::List(kHeadIconFolder, ".svg")) {
       auto texture = eng::Texture::FromPixels(kPortraitPixels, kPortraitPixels,
                                               std::vector<uint8_t>(kPortraitPixels * kPortraitPixels * 4, 255));
       eng::Pictures::Add(eng::Pictures::Whole(texture, eng::Pictures::kDefaultPpu, {0.5f, 0.5f}, path));
     }
-    world = std::make_unique<eng::World>();
     manager = world->CreateObject("GameManager")->AddComponent<GameManager>();
     hud = world->CreateObject(GameDialog::kHudRootName);
     walker = world->CreateObject("walker")->AddComponent<Walker>();
@@ -79,11 +70,6 @@ class StoryTest : public ::testing::Test {
     ASSERT_NE(box, nullptr);
     world->Step();
   }
-  void TearDown() override {
-    world.reset();
-    fs::remove_all(dir);
-  }
-
   void Run(double seconds) {
     const int frames = static_cast<int>(std::lround(seconds / kFrame));
     for (int i = 0; i < frames; ++i) world->Step();
@@ -120,8 +106,6 @@ class StoryTest : public ::testing::Test {
   std::string Name() const { return box->_textName->text; }
   eng::GameObject& BoxObject() const { return box->dialogueBg->gameObject(); }
 
-  fs::path dir;
-  std::unique_ptr<eng::World> world;
   GameManager* manager = nullptr;
   eng::GameObject* hud = nullptr;
   Walker* walker = nullptr;

@@ -1,5 +1,5 @@
-// A tiny real world for the HUD: the real content (MainUI, the pop-ups, the test levels), the
-// built pictures, a data folder of the test's own, and helpers to press keys and touch the
+// The shared test world for the HUD (the real MainUI, the pop-ups, the test levels, with the UI
+// tests' templates first among the roots), and helpers to press keys and touch the
 // screen as the platform does and to hear the commands the HUD publishes.
 #pragma once
 
@@ -28,6 +28,7 @@
 #include "services/registrations.h"
 #include "ui/registrations.h"
 #include "ui/ui_controller.h"
+#include "test_world.h"
 
 #include <gtest/gtest.h>
 
@@ -62,50 +63,31 @@ class FakeHudPlayer final : public eng::Component, public IHudPlayer {
   bool noChange = false, player = true, sits = false, isDebug = false;
 };
 
-class HudTest : public ::testing::Test {
+class HudTest : public TestWorld {
  protected:
   static constexpr int kFps = 60;
 
+  HudTest() : TestWorld({fs::path(HOUNDFALL_TEST_DATA) / "fixture"}) {}
+
   void SetUp() override {
-    RegisterServiceComponents();
-    RegisterUiGameComponents();
-    eng::RegisterRenderComponents();
-    eng::ui::RegisterUiComponents();
-    eng::Register<eng::Animator>();
-    eng::RegisterAnimationResources();
-    eng::Register<eng::AudioSource>();
-    eng::Register<eng::BoxCollider2D>();
-    eng::Register<FakeHudPlayer>();
-    eng::Resources::RegisterKind("template", [](const std::string& p) { return eng::Templates::Exists(p); });
-    dir = fs::temp_directory_path() / ("houndfall-ui-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    eng::DataFolder::Set(dir);
-    eng::Preferences::Reload();
-    eng::Resources::SetRoots({fs::path(HOUNDFALL_TEST_DATA) / "fixture", fs::path(HOUNDFALL_SOURCE_DIR) / "content",
-                              fs::path(HOUNDFALL_BUILT_CONTENT)});
-    ASSERT_TRUE(eng::LoadProject());
-    GameSettings::Current() = GameSettings{};
-    ASSERT_TRUE(GameSettings::Load());
-    world = std::make_unique<eng::World>();
+    TestWorld::SetUp();
+    if (HasFatalFailure()) return;
     errorsBefore = eng::log::ErrorCount();
     log.Listen();
   }
-  void TearDown() override {
-    world.reset();
-    fs::remove_all(dir);
+  void RegisterComponents() override {
+    TestWorld::RegisterComponents();
+    eng::Resources::RegisterKind("template", [](const std::string& p) { return eng::Templates::Exists(p); });
+    eng::Register<FakeHudPlayer>();
   }
 
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world->Step();
-  }
   void SetPc(bool pc) { ConfigManager::Instance()->isPc = pc; }
   MemeryData& save() { return MemeryManager::Instance().memeryData; }
   MemeryPlayer& player() { return *save().player; }
 
   /// The real HUD template, shown.
   UIController& MakeHud() {
-    eng::GameObject* root = world->Service<eng::Templates>().Instantiate("ui/MainUI");
+    eng::GameObject* root = Instantiate("ui/MainUI");
     EXPECT_NE(root, nullptr);
     hud = root;
     return *root->GetComponent<UIController>();
@@ -132,8 +114,6 @@ class HudTest : public ::testing::Test {
     world->input().Queue(e);
   }
 
-  fs::path dir;
-  std::unique_ptr<eng::World> world;
   CommandLog log;
   eng::GameObject* hud = nullptr;
   int errorsBefore = 0;

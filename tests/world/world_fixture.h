@@ -1,5 +1,5 @@
-// A tiny real world for the camera and clock tests: a main camera with its follow and pan, the
-// game manager, the project's layers, and a save folder of the test's own.
+// The shared test world for the camera and clock tests, with a main camera (its follow and pan)
+// and the game manager.
 #pragma once
 
 #include "engine/content/project.h"
@@ -16,6 +16,7 @@
 #include "services/game_settings.h"
 #include "world/camera/camer_ctrol_move.h"
 #include "world/registrations.h"
+#include "test_world.h"
 
 #include <gtest/gtest.h>
 
@@ -28,22 +29,13 @@
 namespace game::testing {
 namespace fs = std::filesystem;
 
-class WorldTest : public ::testing::Test {
+class WorldTest : public TestWorld {
  protected:
   static constexpr double kFrame = 1.0 / 60;
 
   void SetUp() override {
-    RegisterWorldComponents();
-    dir = fs::temp_directory_path() / ("houndfall-world-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    eng::DataFolder::Set(dir);
-    eng::Preferences::Reload();
-    eng::Resources::SetRoots({fs::path(HOUNDFALL_SOURCE_DIR) / "content"});
-    ASSERT_TRUE(eng::LoadProject());
-    GameSettings::Current() = GameSettings{};
-    ASSERT_TRUE(GameSettings::Load());
-    world = std::make_unique<eng::World>();
+    TestWorld::SetUp();
+    if (HasFatalFailure()) return;
     manager = world->CreateObject("GameManager")->AddComponent<GameManager>();
     eng::GameObject* cam = world->CreateObject("Main Camera");
     cam->SetTag("MainCamera");
@@ -51,10 +43,6 @@ class WorldTest : public ::testing::Test {
     camera = cam->AddComponent<eng::Camera>();
     follow = cam->AddComponent<eng::CameraFollow>();
     pan = cam->AddComponent<CamerCtrolMove>();
-  }
-  void TearDown() override {
-    world.reset();
-    fs::remove_all(dir);
   }
 
   /// Whole frames for `seconds` of real time.
@@ -66,8 +54,6 @@ class WorldTest : public ::testing::Test {
   EventService& bus() { return world->Service<EventService>(); }
 
   static constexpr float kCameraZ = -10;
-  fs::path dir;
-  std::unique_ptr<eng::World> world;
   GameManager* manager = nullptr;
   eng::Camera* camera = nullptr;
   eng::CameraFollow* follow = nullptr;

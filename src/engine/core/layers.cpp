@@ -1,11 +1,14 @@
 #include "engine/core/layers.h"
 
+#include "engine/core/run_context.h"
+
 namespace eng {
 namespace {
-std::vector<std::string>& Names() {
-  static std::vector<std::string> names{"Default"};
-  return names;
-}
+struct LayerNames {
+  std::vector<std::string> names{"Default"};
+};
+// The run context's: a fresh context knows only "Default" until the project is read.
+std::vector<std::string>& Names() { return RunContext::Current().Part<LayerNames>().names; }
 }  // namespace
 
 void Layers::Define(const std::vector<std::string>& names) {

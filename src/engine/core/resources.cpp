@@ -1,4 +1,5 @@
 #include "engine/core/resources.h"
+#include "engine/core/run_context.h"
 
 #include <algorithm>
 #include <fstream>
@@ -19,10 +20,8 @@ struct State {
   std::vector<std::string> sortedKeys;
   std::map<std::string, std::function<bool(const std::string&)>, std::less<>> kinds;
 };
-State& S() {
-  static State s;
-  return s;
-}
+// The run context's: a fresh context starts with no roots and no kinds.
+State& S() { return RunContext::Current().Part<State>(); }
 
 void BuildIndex(State& s) {
   if (s.indexed) return;

@@ -2,6 +2,7 @@
 #include "engine/physics/physics2d.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_context.h"
 #include "engine/physics/box2d_state.h"
 #include "engine/physics/physics_parts.h"
 
@@ -19,14 +20,16 @@ constexpr float kEarthGravity = 9.81f;  ///< Units/s² at gravity scale 1 (scale
 /// so nobody sticks to a wall while pushing into it.
 constexpr float kWallNormalY = 0.7f;
 
-std::array<unsigned, Layers::kMax>& DefaultMasks() {
-  static std::array<unsigned, Layers::kMax> masks = [] {
+/// The project's table of which layers meet, every pair until the project is read; the run
+/// context's, so a fresh context starts with every pair.
+struct ProjectMasks {
+  std::array<unsigned, Layers::kMax> masks = [] {
     std::array<unsigned, Layers::kMax> m;
     m.fill(~0u);
     return m;
   }();
-  return masks;
-}
+};
+std::array<unsigned, Layers::kMax>& DefaultMasks() { return RunContext::Current().Part<ProjectMasks>().masks; }
 
 }  // namespace
 

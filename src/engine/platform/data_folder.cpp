@@ -1,6 +1,7 @@
 #include "engine/platform/data_folder.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_context.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,8 +15,12 @@
 namespace eng {
 namespace fs = std::filesystem;
 namespace {
-std::mutex g_mutex;
-fs::path g_dir;
+/// The run context's: a fresh context uses the player's own folder until told otherwise.
+struct Folder {
+  std::mutex mutex;
+  fs::path dir;
+};
+Folder& F() { return RunContext::Current().Part<Folder>(); }
 
 fs::path DefaultDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "houndfall";
@@ -25,17 +30,19 @@ fs::path DefaultDir() {
 }  // namespace
 
 void DataFolder::Set(fs::path dir) {
-  std::lock_guard lock(g_mutex);
-  g_dir = std::move(dir);
+  Folder& f = F();
+  std::lock_guard lock(f.mutex);
+  f.dir = std::move(dir);
 }
 
 fs::path DataFolder::Path() {
-  std::lock_guard lock(g_mutex);
-  if (g_dir.empty()) g_dir = DefaultDir();
+  Folder& f = F();
+  std::lock_guard lock(f.mutex);
+  if (f.dir.empty()) f.dir = DefaultDir();
   std::error_code ec;
-  fs::create_directories(g_dir, ec);
-  if (ec) log::Error("cannot create the data folder {}: {}", g_dir.string(), ec.message());
-  return g_dir;
+  fs::create_directories(f.dir, ec);
+  if (ec) log::Error("cannot create the data folder {}: {}", f.dir.string(), ec.message());
+  return f.dir;
 }
 
 bool DataFolder::WriteAtomically(const fs::path& file, const std::string& bytes, std::string* error) {

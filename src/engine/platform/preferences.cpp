@@ -1,6 +1,7 @@
 #include "engine/platform/preferences.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_context.h"
 #include "engine/platform/data_folder.h"
 
 #include <nlohmann/json.hpp>
@@ -18,10 +19,8 @@ struct Store {
   std::filesystem::path file;
   nlohmann::ordered_json values = nlohmann::ordered_json::object();
 };
-Store& S() {
-  static Store s;
-  return s;
-}
+// The run context's: a fresh context reads prefs.json of its data folder on first use.
+Store& S() { return RunContext::Current().Part<Store>(); }
 
 void EnsureLoaded(Store& s) {
   const auto file = DataFolder::Path() / kFile;

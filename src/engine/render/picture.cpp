@@ -2,6 +2,7 @@
 #include "engine/render/picture.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_context.h"
 #include "engine/render/image_file.h"
 
 #include <nlohmann/json.hpp>
@@ -60,10 +61,8 @@ struct Library {
   std::unordered_set<std::string> reported;  ///< Unknown names already logged.
 };
 
-Library& L() {
-  static Library lib;
-  return lib;
-}
+// The run context's: a fresh context indexes the atlases of its own roots again.
+Library& L() { return RunContext::Current().Part<Library>(); }
 
 void ReadManifest(Library& lib, const std::filesystem::path& file) {
   std::ifstream in(file);
