@@ -34,7 +34,7 @@ int DropCoins(eng::World& world, eng::Vec2 at, int count) {
     if (!coin) continue;
     coin->transform().SetPosition(at);
     // The coin's own Reset throws it out and starts its pickup life.
-    coin->SendMessage("Reset");
+    coin->SendMessage("Reset", {}, eng::GameObject::Answer::Required);
     ++dropped;
   }
   return dropped;

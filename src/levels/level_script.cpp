@@ -7,16 +7,22 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera_follow.h"
 #include "engine/ui/canvas.h"
+#include "enemies/spawners/pos_spawner.h"
+#include "enemies/spawners/screen_spawner.h"
+#include "mechanisms/exits/level_steps.h"
 #include "player/pet/pet_control_switch.h"
 #include "player/player_controller.h"
 #include "player/player_lighit.h"
+#include "services/config_manager.h"
 #include "services/event_service.h"
 #include "services/events.h"
 #include "services/game_manager.h"
+#include "services/memery_manager.h"
 #include "services/sence_manager.h"
 #include "services/sound_manager.h"
 #include "story/game_dialog.h"
 #include "ui/guides/guide_tip.h"
+#include "ui/tip_layer.h"
 #include "ui/ui_controller.h"
 #include "world/daynight/day_time_manager.h"
 
@@ -38,7 +44,8 @@ void LevelScript::Describe(eng::Type<LevelScript>& type) {
       .Field("isDebug", &LevelScript::isDebug)
       .Field("mainUI", &LevelScript::mainUI)
       .Field("GuideTip", &LevelScript::GuideTip)
-      .Field("playerTemplate", &LevelScript::playerTemplate);
+      .Field("playerTemplate", &LevelScript::playerTemplate)
+      .Field("missionMap", &LevelScript::missionMap);
 }
 
 void LevelScript::OnEnable() {
@@ -47,17 +54,41 @@ void LevelScript::OnEnable() {
 
 void LevelScript::OnStart() {
   const LevelStyle style = Style();
-  const SenceManager* scenes = SenceManager::Instance();
-  PlacePlayer(!scenes || scenes->goNextSence ? initPlayerPos : backPlayerPos);
+  PlacePlayer(StartPosition());
   StoryPlacement();
   if (style.form == LevelForm::Indoor) SetPlayerLamp(false);
   RememberReturnPosition();
   FollowPlayer();
-  PublishPlayerAlive();
+  EventService::Instance().GetEvent<ControlPlayerEvent>().Publish("PlayerAlive");
   SetClockAndLamp();
   PlayMusic();
   InitMapByStatus();
-  ShowBanner();
+  Opening(MemeryManager::Instance().GetCurMainMission());
+  if (_player) ShowMapName(_player->transform().position());
+}
+
+eng::Vec3 LevelScript::StartPosition() const {
+  const SenceManager* scenes = SenceManager::Instance();
+  return !scenes || scenes->goNextSence ? initPlayerPos : backPlayerPos;
+}
+
+void LevelScript::InitMapByStatus() {
+  const MainMission& mission = MemeryManager::Instance().GetCurMainMission();
+  for (const MapRow& row : missionMap) {
+    if (!row.Holds(mission.missionId, mission.missionStatus)) continue;
+    for (const auto& go : row.show) SetShown(go.get(), true);
+    for (const auto& go : row.hide) SetShown(go.get(), false);
+    for (const auto& go : row.produce) SetProducing(go.get(), true);
+    for (const auto& go : row.stopProducing) SetProducing(go.get(), false);
+    if (row.stopRandomBoxes) StopRandomBoxes();
+    if (row.petDog) BringPetDog();
+  }
+}
+
+void LevelScript::SetProducing(eng::GameObject* go, bool on) {
+  if (!go) return;
+  for (ScreenSpawner* spawner : go->GetComponents<ScreenSpawner>()) spawner->isProduceEnemy = on;
+  for (PosSpawner* spawner : go->GetComponents<PosSpawner>()) spawner->isProduceEnemy = on;
 }
 
 void LevelScript::CameraStep() {
@@ -100,10 +131,12 @@ void LevelScript::RememberReturnPosition() {
 
 void LevelScript::FollowPlayer() {
   if (!_player) return;
-  if (auto* follow = world().FindObjectOfType<eng::CameraFollow>()) follow->AddCameraTarget(*_player, 1, 1, 0, {0, 0});
+  auto* follow = world().FindObjectOfType<eng::CameraFollow>();
+  if (!follow) return;
+  // Nothing left of an earlier camera move may pull the camera off the hero.
+  follow->StopAllRoutines();
+  follow->AddCameraTarget(*_player, 1, 1, 0, {0, 0});
 }
-
-void LevelScript::PublishPlayerAlive() { EventService::Instance().GetEvent<ControlPlayerEvent>().Publish("PlayerAlive"); }
 
 void LevelScript::SetPlayerLamp(bool on) {
   if (!_player) return;
@@ -128,17 +161,31 @@ void LevelScript::PlayMusic() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGaudio(music);
 }
 
-void LevelScript::ShowBanner() {
-  if (_player) ShowMapName(_player->transform().position());
-}
-
 void LevelScript::StopRandomBoxes() { world().Broadcast(kStopBoxesAction); }
 
-void LevelScript::BringPetDog() {
+void LevelScript::BringPetDog(std::optional<float> besideX) {
   PlayerController* pc = playerController();
   if (!pc) return;
   pc->showNoChangeControl = true;
-  if (auto* pet = _player->GetComponent<PetControlSwitch>()) pet->ShowPetDog();
+  auto* pet = _player->GetComponent<PetControlSwitch>();
+  if (!pet) return;
+  pet->ShowPetDog();
+  if (!besideX || !pet->dog) return;
+  eng::Transform& at = pet->dog->transform();
+  at.SetPosition(eng::Vec3(_player->transform().position().x + *besideX, at.position().y, at.position().z));
+}
+
+void LevelScript::GrantItems(std::span<const int> ids, std::span<const int> counts, const eng::TemplatePath& tip) {
+  std::string text;
+  for (size_t i = 0; i < ids.size() && i < counts.size(); ++i) {
+    const Item* item = ConfigManager::Instance()->tables().FindItem(ids[i]);
+    if (!item) continue;
+    if (auto name = ItemName(*item)) text += (text.empty() ? "" : "\n") + *name + " X " + std::to_string(counts[i]);
+    AddToBag(ids[i], counts[i]);
+  }
+  if (tip.empty()) return;
+  if (eng::GameObject* layer = world().Service<eng::Templates>().Instantiate(tip.path))
+    if (auto* pop = layer->GetComponent<TipLayer>()) pop->InitText(text);
 }
 
 void LevelScript::ShowStory(TextAsset text, std::function<void()> onClosed) {
@@ -147,7 +194,7 @@ void LevelScript::ShowStory(TextAsset text, std::function<void()> onClosed) {
     // No box in the scene: the step must not be lost, nor the game left paused or the HUD hidden.
     eng::log::Warn("{}: no dialogue box for '{}'", Path(), text.name);
     SetHudShown(true);
-    if (GameManager* manager = GameManager::Instance()) manager->ResumeGame();
+    ResumeGame();
     if (onClosed) onClosed();
     return;
   }
@@ -161,9 +208,25 @@ void LevelScript::ShowStory(TextAsset text, std::function<void()> onClosed) {
   box->CreateDialogue(text, std::move(onClosed));
 }
 
-void LevelScript::ShowStory(const char* resource, const std::string& chineseText, std::function<void()> onClosed) {
+eng::Routine LevelScript::Story(TextAsset text) {
+  // Signals, so the step after the wait runs inside the box's own close call: no frame passes in
+  // which the game is resumed and the story has not yet gone on.
+  eng::Signal closed;
+  ShowStory(std::move(text), [closed] { closed.Fire(); });
+  co_await closed;
+}
+
+eng::Routine LevelScript::Story(const char* resource, const std::string& chineseText) {
   // A scene that sets no Chinese text of its own reads the resource of the base name.
-  ShowStory(chineseText.empty() ? LoadStoryText(resource) : StoryTextOrOwn(resource, chineseText), std::move(onClosed));
+  TextAsset text = chineseText.empty() ? LoadStoryText(resource) : StoryTextOrOwn(resource, chineseText);
+  co_await Story(std::move(text));
+}
+
+eng::Routine LevelScript::After(double seconds) {
+  // A delayed call, so a pause holds it exactly as it holds the scene's other delayed steps.
+  eng::Signal due;
+  world().scheduler().DelayedCall(*this, seconds, [due] { due.Fire(); });
+  co_await due;
 }
 
 void LevelScript::ShowGuideArrow(int direction, float stopX) {
@@ -178,6 +241,16 @@ eng::GameObject* LevelScript::hud() {
   if (!mainUI) mainUI = world().Find(UIController::kRootName);
   return mainUI.get();
 }
+
+void LevelScript::PauseGame() {
+  if (GameManager* manager = GameManager::Instance()) manager->PauseGame();
+}
+
+void LevelScript::ResumeGame() {
+  if (GameManager* manager = GameManager::Instance()) manager->ResumeGame();
+}
+
+UIController* LevelScript::hudController() { return hud() ? hud()->GetComponent<UIController>() : nullptr; }
 
 void LevelScript::SetHudShown(bool shown) {
   eng::GameObject* root = hud();
@@ -199,12 +272,6 @@ void LevelScript::PausePlayerOnly(bool paused) {
     else
       pc->OnResumeGame();
   }
-}
-
-eng::GameObject* LevelScript::Child(const char* path) const {
-  eng::GameObject* found = gameObject().FindChild(path);
-  if (!found) eng::log::Warn("{}: no child \"{}\"", Path(), path);
-  return found;
 }
 
 }  // namespace game

@@ -1,23 +1,30 @@
 // The frame every level script stands on: the camera step when the scene loads, the start
 // pattern (the hero built or moved to the entry or return position, lamp and clock, return
-// position, camera target, "PlayerAlive", music, map-name banner) and the shared story steps,
-// so that a level's own script is its mission table and little else.
+// position, camera target, "PlayerAlive", music, the map by mission, map-name banner) written
+// once with named hooks where a level differs, and the shared story steps as routines, so that a
+// level's own script is its scene's mission table and little else.
 #pragma once
 
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/resources.h"
+#include "engine/core/routine.h"
+#include "levels/mission_map.h"
 #include "services/base_net.h"
 #include "story/props/prop_scripts.h"
 #include "story/story_language.h"
 
-#include <functional>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace game {
 
 class PlayerController;
+class UIController;
+struct MainMission;
 
 /// Indoors the clock stands and the lamp is off; outdoors the clock runs and the lamp follows the
 /// hour; untouched scenes leave both to their own script.
@@ -45,57 +52,78 @@ class LevelScript : public BaseNet, public ILevelScriptRoot {
   eng::TemplatePath GuideTip;        ///< The guide arrow.
   /// The hero's template, handed to the game manager when it has none of its own.
   eng::TemplatePath playerTemplate{"prefabs/player/Player"};
+  /// The map by main mission, applied in order at start step 9.
+  std::vector<MapRow> missionMap;
 
   eng::GameObject* player() const { return _player.get(); }
 
  protected:
+  // --- hooks where a level differs --------------------------------------------------------------
+  /// Scene name, music, indoor or outdoor: the music and clock steps.
   virtual LevelStyle Style() const = 0;
-  /// The level's own switching by the current main mission (start step 9).
-  virtual void InitMapByStatus() {}
+  /// Start step 1: where the hero is built. The entry position when coming forward, else the
+  /// return position.
+  virtual eng::Vec3 StartPosition() const;
+  /// Start step 9: the switching by the current main mission; the rows of `missionMap`.
+  virtual void InitMapByStatus();
+  /// Right after the map: the level's own story for the mission read at start (an opening, an
+  /// escort's end). The mission is the save's record; changes to it stay in memory.
+  virtual void Opening(MainMission& mission) { (void)mission; }
 
   void OnEnable() override;
   void OnStart() override;
 
-  // --- the start pattern, step by step (levels that reorder it call these) -------------------
-  void CameraStep();
-  /// The hero built or moved to `pos` through the game manager.
-  void PlacePlayer(eng::Vec3 pos);
-  /// In story mode: the position remembered for the level's literal scene name, when set.
-  void StoryPlacement();
-  void RememberReturnPosition();
-  void FollowPlayer();
-  void PublishPlayerAlive();
-  void SetPlayerLamp(bool on);
-  void SetClockAndLamp();
-  void PlayMusic();
-  void ShowBanner();
+  // --- shared story steps, awaited in a level's routines ----------------------------------------
+  /// A story dialogue, awaited until it closed. While another dialogue shows this one waits for
+  /// the box; without a box it ends at once with the HUD and game restored.
+  eng::Routine Story(TextAsset text);
+  /// A dialogue whose Chinese text is a field of the script (empty: the resource's own).
+  eng::Routine Story(const char* resource, const std::string& chineseText);
+  /// Waits `seconds` of game time as a delayed call does: a game pause that began before the wait
+  /// holds it, one that begins during it does not.
+  eng::Routine After(double seconds);
 
-  // --- shared story steps ---------------------------------------------------------------------
   /// Every timed reward-box spawner of the scene stops.
   void StopRandomBoxes();
-  /// The pet dog beside the hero, in story form.
-  void BringPetDog();
-  /// A story dialogue; `onClosed` runs after it closed. While another dialogue shows this one
-  /// waits for the box; without a box the step goes on at once with the HUD and game restored.
-  void ShowStory(TextAsset text, std::function<void()> onClosed);
-  /// A dialogue whose Chinese text is a field of the script.
-  void ShowStory(const char* resource, const std::string& chineseText, std::function<void()> onClosed);
+  /// The pet dog beside the hero, in story form; with `besideX`, moved that far right of him.
+  void BringPetDog(std::optional<float> besideX = std::nullopt);
+  /// Items into the bag in order, then the item-collected pop-up made from `tip` naming each
+  /// ("name X count", one a line, in the player's language). Items the table lacks are skipped.
+  void GrantItems(std::span<const int> ids, std::span<const int> counts, const eng::TemplatePath& tip);
   /// The guide arrow under the HUD root, pointing right for direction 1, gone near `stopX`.
   void ShowGuideArrow(int direction, float stopX);
   /// The HUD root's canvas on or off (the hero's controls go with it).
   void SetHudShown(bool shown);
+  /// A told story's pose: the HUD off and the hero's controller alone paused, or both back.
+  void StoryPose(bool on) {
+    SetHudShown(!on);
+    PausePlayerOnly(on);
+  }
+  static void PauseGame();
+  static void ResumeGame();
   /// The hero's controller alone paused or released.
   void PausePlayerOnly(bool paused);
+  /// Enemy spawners on `go` (screen-edge and area) start or stop producing.
+  static void SetProducing(eng::GameObject* go, bool on);
   PlayerController* playerController() const;
   eng::GameObject* hud();
-  /// The child at `path` below the script's object; logs when it is missing.
-  eng::GameObject* Child(const char* path) const;
+  UIController* hudController();
   static void SetShown(eng::GameObject* go, bool on) {
     if (go) go->SetActive(on);
   }
-  static void SetShown(const eng::Ref<eng::GameObject>& go, bool on) { SetShown(go.get(), on); }
 
   eng::Ref<eng::GameObject> _player;
+
+ private:
+  void CameraStep();
+  void PlacePlayer(eng::Vec3 pos);
+  void StoryPlacement();
+  void RememberReturnPosition();
+  void FollowPlayer();
+  void SetPlayerLamp(bool on);
+  void SetClockAndLamp();
+  void PlayMusic();
+  void ShowStory(TextAsset text, std::function<void()> onClosed);
 };
 
 }  // namespace game

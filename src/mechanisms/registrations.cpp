@@ -1,6 +1,7 @@
 // Registers the mechanisms for content.
 #include "mechanisms/registrations.h"
 
+#include "mechanisms/exits/arrival.h"
 #include "mechanisms/exits/game_end_exits.h"
 #include "mechanisms/exits/gear_door.h"
 #include "mechanisms/exits/go_door.h"
@@ -32,6 +33,7 @@ void RegisterMechanismsComponents() {
   eng::Register<GearTrapSand>();
   eng::Register<PushTrigger>();
   eng::Register<GearOpenBar>();
+  eng::Register<Arrival>();
   eng::Register<GoDoor>();
   eng::Register<ChooseDoor>();
   eng::Register<GearDoor>();

@@ -11,6 +11,7 @@
 #include "engine/ui/register.h"
 #include "enemies/base_enemy.h"
 #include "enemies/registrations.h"
+#include "enemies/spawners/screen_spawner.h"
 #include "levels/level1_spawner.h"
 #include "levels/registrations.h"
 #include "mechanisms/registrations.h"
@@ -74,43 +75,100 @@ class TunnelTest : public HeroWorld {
   Level1Spawner* script = nullptr;
 };
 
-struct MapRow {
+/// What the tunnel shows for one main mission and status ('1' shown, '0' hidden), in the order of
+/// kMapObjects, and whether the reward boxes still come.
+struct MapCase {
   int mission, status;
-  bool statusObj, nextDoor, missionWall, deepCache, shoe, boss1Door, gears, boxes;
+  const char* shown;
+  bool boxes;
 };
+constexpr const char* kMapObjects[] = {
+    "statusObj", "nextDoor", "missionWall", "GearScene (2)", "shoe", "boss1Door", "GearScene",
+    "missionObjs/bombWall", "missionObjs/Petrol", "missionObjs/tnt", "mapEnemy", "playerWall", "GearScene (3)"};
 
 TEST_F(TunnelTest, TheMapFollowsTheMainMission) {
-  const MapRow rows[] = {
-      // mission status statusObj nextDoor missionWall GearScene(2) shoe boss1Door GearScene boxes
-      // Mission 1 leaves "GearScene (2)" as the scene has it (hidden).
-      {1, 1, true, false, true, false, false, false, true, true},
-      {1, 2, false, true, true, false, false, false, true, true},
-      {2, 0, false, true, false, false, false, false, true, true},
-      {3, 0, false, true, true, false, true, false, true, false},
-      {3, 1, false, true, true, false, false, false, true, false},
-      {5, 0, false, true, false, false, false, false, true, true},
-      {6, 0, false, true, false, true, false, false, true, true},
-      {8, 0, false, true, false, true, false, true, false, false},
-      {8, 2, false, true, false, true, false, false, true, true},
+  const MapCase cases[] = {
+      //                   statusObj nextDoor missionWall GearScene(2) shoe boss1Door GearScene
+      //                   bombWall drum tnt mapEnemy playerWall GearScene(3)
+      {1, 0, "1010001" "111110", false},  // the opening: the walkers placed, the far left closed
+      {1, 1, "1010001" "111000", true},
+      {1, 2, "0110001" "111000", true},   // only status 2 opens the way on
+      // After mission 1 the rubble wall, the drum and the TNT are gone for good.
+      {2, 0, "0100001" "000000", true},
+      {3, 0, "0110101" "000000", false},
+      {3, 1, "0110001" "000000", false},
+      {5, 0, "0100001" "000000", true},
+      {6, 0, "0101001" "000000", true},
+      {8, 0, "0101010" "000000", false},
+      {8, 2, "0101001" "000000", true},
+      {20, 0, "0101001" "000001", true},
+      {20, 1, "0101001" "000000", true},
   };
-  for (const MapRow& row : rows) {
+  for (const MapCase& row : cases) {
     SCOPED_TRACE(::testing::Message() << "main mission " << row.mission << " status " << row.status);
     NewWorld();
     Mission(row.mission, row.status);
     LoadTunnel();
     if (HasFatalFailure()) return;
-    EXPECT_EQ(On("statusObj"), row.statusObj);
-    EXPECT_EQ(On("nextDoor"), row.nextDoor);
-    EXPECT_EQ(On("missionWall"), row.missionWall);
-    EXPECT_EQ(On("GearScene (2)"), row.deepCache);
-    EXPECT_EQ(On("shoe"), row.shoe);
-    EXPECT_EQ(On("boss1Door"), row.boss1Door);
-    EXPECT_EQ(On("GearScene"), row.gears);
+    for (size_t i = 0; i < std::size(kMapObjects); ++i) EXPECT_EQ(On(kMapObjects[i]), row.shown[i] == '1') << kMapObjects[i];
     auto* boxes = world->FindObjectOfType<SpawnerRandowBox>();
     ASSERT_NE(boxes, nullptr);
     EXPECT_EQ(boxes->showBox, row.boxes) << "reward boxes";
     EXPECT_FALSE(On("luckPlayer1")) << "survivors only at the escort's arrival";
+    auto* walkers = script->gameObject().GetComponent<ScreenSpawner>();
+    ASSERT_NE(walkers, nullptr);
+    EXPECT_TRUE(walkers->isProduceEnemy) << "the screen-edge walkers come at start";
+    ASSERT_NE(script->player(), nullptr);
+    EXPECT_EQ(script->player()->GetComponent<PlayerController>()->showNoChangeControl, row.mission >= 20)
+        << "the pet dog comes along from mission 20";
   }
+}
+
+/// Steps until `done` holds, at most `frames` frames; whether it did.
+template <class F>
+bool StepUntil(eng::World& world, int frames, F done) {
+  for (int i = 0; i < frames && !done(); ++i) world.Step();
+  return done();
+}
+
+/// Reads a dialogue to its end with Space, as a player would.
+bool ReadOn(eng::World& world, GameDialog& box) {
+  for (int i = 0; i < 3000 && box.isChat(); ++i) {
+    if (i % 20 == 0) world.input().Queue({eng::InputEvent::Type::KeyDown, eng::Key::Space});
+    if (i % 20 == 1) world.input().Queue({eng::InputEvent::Type::KeyUp, eng::Key::Space});
+    world.Step();
+  }
+  return !box.isChat();
+}
+
+TEST_F(TunnelTest, TheOpeningStoryWaitsOutAPauseAndGoesOnAfterIt) {
+  constexpr int kPausedFrames = 300;  // 5 s, more than every wait of the opening
+  Mission(1, 0);
+  LoadTunnel();
+  if (HasFatalFailure()) return;
+  GameDialog* box = GameDialog::share();
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(StepUntil(*world, 120, [&] { return box->isChat(); })) << "the first dialogue 1 s in";
+
+  // Paused mid-dialogue (the pause layer pauses the game): the story stays where it is.
+  GameManager::Instance()->PauseGame();
+  Frames(kPausedFrames, "");
+  EXPECT_TRUE(box->isChat());
+  GameManager::Instance()->ResumeGame();
+  ASSERT_TRUE(ReadOn(*world, *box));
+
+  // Paused in the 2 s between the two dialogues: the second waits for the pause to end.
+  GameManager::Instance()->PauseGame();
+  Frames(kPausedFrames, "");
+  EXPECT_FALSE(box->isChat()) << "the second dialogue came under the pause";
+  EXPECT_EQ(MemeryManager::Instance().GetSysMission(Level1Spawner::kFirstSideMission), nullptr);
+  GameManager::Instance()->ResumeGame();
+  ASSERT_TRUE(StepUntil(*world, 180, [&] { return box->isChat(); })) << "the second dialogue after the pause";
+  ASSERT_TRUE(ReadOn(*world, *box));
+  Frames(2, "");
+  EXPECT_NE(MemeryManager::Instance().GetSysMission(Level1Spawner::kFirstSideMission), nullptr)
+      << "the story went on to the first side mission";
+  EXPECT_FALSE(script->gameObject().GetComponent<ScreenSpawner>()->isProduceEnemy) << "the fire guide's walkers only";
 }
 
 TEST_F(TunnelTest, EscortArrivalMovesTheMissionOnOnce) {

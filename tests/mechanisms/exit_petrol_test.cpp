@@ -2,6 +2,8 @@
 #include "level_fixture.h"
 
 #include "engine/content/scenes.h"
+#include "engine/core/yaml.h"
+#include "mechanisms/exits/arrival.h"
 #include "mechanisms/exits/go_door.h"
 #include "mechanisms/exits/pass_recoder.h"
 #include "mechanisms/petrol/gear_petrol.h"
@@ -33,7 +35,7 @@ class ExitTest : public LevelPieceTest {
     door->curSceneName = "Level_1";
     door->sceneName = "Level_2";
     door->playerBackPos = eng::Vec3(590, -40, 0);
-    door->playerNextPos = eng::Vec3(-600, -40, 0);
+    door->arrival = "fromLevel1";  // Level_2's marker gives the next position
     return door;
   }
   std::optional<std::string> DiskTarget() {
@@ -52,7 +54,8 @@ TEST_F(ExitTest, ExitWritesTheSaveBeforeTheLoad) {
   auto disk = MemeryManager::Instance().GetDiskMemeryCountData();
   ASSERT_TRUE(disk);
   EXPECT_EQ(std::count(disk->passedSence.begin(), disk->passedSence.end(), "Level_1"), 1);
-  EXPECT_FLOAT_EQ(disk->saveSencePos.x, -600);
+  EXPECT_EQ(eng::Vec3(disk->saveSencePos.x, disk->saveSencePos.y, disk->saveSencePos.z), eng::Vec3(-600, -50, 0))
+      << "where Level_2's arrival marker stands";
   EXPECT_TRUE(disk->perfectPassSence.empty()) << "no hurt counter: never a perfect pass";
   EXPECT_EQ(SenceManager::Instance()->changeToSceneName, "Level_2");
   EXPECT_EQ(SenceManager::Instance()->GetPlayerPos("Level_1"), eng::Vec3(590, -40, 0));
@@ -108,6 +111,34 @@ TEST_F(ExitTest, OutsideStoryModeNothingIsStored) {
   EXPECT_TRUE(Data().passedSence.empty());
 }
 
+TEST_F(ExitTest, TheCheckFailsExitsToAMissingSceneOrMarkerAndMarkersInTheAir) {
+  // Named as the tunnel, whose file holds the marker "fromLevel2" that a way back may name.
+  const eng::Value doc = eng::ParseYaml(R"(
+- {name: floor, at: [0, -60], BoxCollider2D: {size: [600, 20]}}
+- {name: onTheFloor, at: [0, -50], Arrival: {}}
+- {name: inTheAir, at: [100, 40], Arrival: {}}
+- {name: sound, GoDoor: {sceneName: Level_2, arrival: fromLevel1, backArrival: fromLevel2}}
+- {name: toNoMarker, GoDoor: {sceneName: Level_2, arrival: nowhere}}
+- {name: toNoScene, GoDoor: {sceneName: Level_99, arrival: fromLevel1}}
+- {name: namesNone, GoDoor: {sceneName: Level_2}}
+- {name: badWayBack, GoDoor: {sceneName: Level_2, arrival: fromLevel1, backArrival: gone}}
+)", "tiny");
+  std::vector<std::string> errors;
+  ASSERT_TRUE(world->Service<eng::Scenes>().LoadDocument(doc, "Level_1", &errors)) << errors.front();
+  const std::vector<std::string> problems = CheckArrivals(*world, "Level_1");
+  auto names = [&](const char* what) {
+    return std::count_if(problems.begin(), problems.end(), [&](const std::string& p) { return p.find(what) != std::string::npos; });
+  };
+  EXPECT_EQ(problems.size(), 5u);
+  EXPECT_EQ(names("toNoMarker leads to a missing arrival marker 'nowhere'"), 1);
+  EXPECT_EQ(names("toNoScene leads to a missing scene 'Level_99'"), 1);
+  EXPECT_EQ(names("namesNone names no arrival marker"), 1);
+  EXPECT_EQ(names("badWayBack comes back to a missing arrival marker 'gone'"), 1);
+  EXPECT_EQ(names("inTheAir stands in no floor's reach"), 1);
+  EXPECT_EQ(names("sound"), 0);
+  EXPECT_EQ(names("onTheFloor"), 0);
+}
+
 class PetrolTest : public LevelPieceTest {
  protected:
   void SetUp() override {
@@ -120,6 +151,9 @@ class PetrolTest : public LevelPieceTest {
     tntObject->transform().SetPosition(eng::Vec3(140, 0, 0));
     tnt = tntObject->AddComponent<GearTnt>();
     wall = world->CreateObject("bombWall", world->CreateObject("missionObjs", script));
+    door = world->CreateObject("nextDoor", script);
+    door->SetActive(false);
+    tnt->nextDoor = door;
     eng::GameObject* drumObject = world->CreateObject("Petrol", group);
     drumObject->transform().SetPosition(eng::Vec3(100, 0, 0));
     drumObject->SetLayer(eng::Layers::Index("bulletWall"));
@@ -141,7 +175,7 @@ class PetrolTest : public LevelPieceTest {
   static EventService& bus() { return EventService::Instance(); }
   GearTnt* tnt = nullptr;
   GearPetrol* drum = nullptr;
-  eng::Ref<eng::GameObject> drumRef, wall, a, b;
+  eng::Ref<eng::GameObject> drumRef, wall, door, a, b;
   Counter blasts, escapes;
 };
 
@@ -166,6 +200,7 @@ TEST_F(PetrolTest, AShotCountsOnlyOnceThePlayerHasStoodInTheArea) {
   EXPECT_EQ(MemeryManager::Instance().GetMainMission(1).missionStatus, 1);
   EXPECT_EQ(Data().curMissionId, 2);
   EXPECT_FALSE(wall->activeSelf()) << "the rubble wall is blown away";
+  EXPECT_TRUE(door->activeSelf()) << "the way on opens";
   Frames(1);
   EXPECT_FALSE(drumRef) << "the drum is gone";
   const auto pieces = world->FindObjectsOfType<PiecePetrols>().size();

@@ -8,6 +8,7 @@
 #include "engine/core/resources.h"
 #include "engine/platform/data_folder.h"
 #include "frame_stats.h"
+#include "mechanisms/exits/arrival.h"
 #include "route.h"
 #include "services/config_manager.h"
 #include "story/story_text_check.h"
@@ -84,7 +85,7 @@ int Check(const Options& options) {
   for (const std::string& scene : scenes) {
     eng::World world(o.settings.seed);
     std::vector<std::string> errors;
-    world.Service<eng::Scenes>().LoadNow(scene, &errors);
+    if (world.Service<eng::Scenes>().LoadNow(scene, &errors)) errors = game::CheckArrivals(world, scene);
     report(errors);
   }
   report(game::CheckConfigTables());

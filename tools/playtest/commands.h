@@ -30,10 +30,12 @@ int Monkey(const Options& options, const std::string& scene, int frames);
 /// With `hour`, the scene is told "SetHour" (the hour clock answers it) before the frames run.
 int Shot(const Options& options, const std::string& scene, const std::filesystem::path& out,
          std::optional<eng::Vec2> at, int frames, std::optional<int> hour = std::nullopt);
-/// The whole level in one picture (with collider outlines when asked).
-int Map(const Options& options, const std::string& scene, const std::filesystem::path& out, bool colliders);
-/// The real window, starting in `scene`.
-int Open(const Options& options, const std::string& scene);
+/// The whole level in one picture (with collider outlines when asked, grid lines every `grid`
+/// units when above 0, and the objects' names and the arrival markers with `names`).
+int Map(const Options& options, const std::string& scene, const std::filesystem::path& out, bool colliders,
+        float grid = 0, bool names = false);
+/// The real window, starting in `scene`; with `watch`, the scene loads again when its file changes.
+int Open(const Options& options, const std::string& scene, bool watch = false);
 /// Lets failing routes leave a picture: draws the frame into an off-screen display.
 void InstallPictureTaker();
 

@@ -49,10 +49,16 @@ int main(int argc, char** argv) {
   map->add_option("scene", mapScene, "Scene")->required();
   map->add_option("out", mapOut, "PNG file to write")->required();
   map->add_flag("--colliders", colliders, "Outline every collider (solid green, triggers yellow)");
+  float grid = 0;
+  bool names = false;
+  map->add_option("--grid", grid, "Grid lines every N world units, with their coordinates")->check(CLI::PositiveNumber);
+  map->add_flag("--names", names, "Write the objects' names and the arrival markers into the map");
   common(map);
   std::string openScene;
   auto* open = cli.add_subcommand("open", "The real window, starting in a scene");
   open->add_option("scene", openScene, "Scene")->required();
+  bool watch = false;
+  open->add_flag("--watch", watch, "Load the scene again when its file changes, keeping the camera");
   common(open);
   CLI11_PARSE(cli, argc, argv);
 
@@ -70,8 +76,8 @@ int main(int argc, char** argv) {
     }
     return playtest::Shot(o, shotScene, shotOut, where, shotFrames, hour);
   }
-  if (*map) return playtest::Map(o, mapScene, mapOut, colliders);
-  if (*open) return playtest::Open(o, openScene);
+  if (*map) return playtest::Map(o, mapScene, mapOut, colliders, grid, names);
+  if (*open) return playtest::Open(o, openScene, watch);
   if (*check) return playtest::Check(o);
   if (*run) return playtest::Run(o, route);
   if (*monkey) return playtest::Monkey(o, scene, frames);

@@ -11,7 +11,11 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "mechanisms/exits/arrival.h"
 #include "route.h"
+#include "scene_watch.h"
 
 #include <fmt/core.h>
 #include <glm/common.hpp>
@@ -42,6 +46,57 @@ std::unique_ptr<eng::World> Start(Options& o, const std::string& scene) {
   eng::DataFolder::Set(o.settings.dataDir);
   o.settings.scene = scene;
   return app::Boot(o.settings);
+}
+
+/// A name written into the level at `at` (world units), for maps that show what is where.
+void Label(eng::World& world, const std::string& words, eng::Vec2 at, eng::Color color, float size) {
+  constexpr float kBoxWidth = 160;  // world units; names are short
+  eng::GameObject* o = world.CreateObject("map label");
+  o->transform().SetPosition(eng::Vec3(at.x, at.y, 0));
+  auto* canvas = o->AddComponent<eng::ui::Canvas>();
+  canvas->mode = eng::ui::CanvasMode::World;
+  canvas->sortingLayer = eng::SortingLayer::Overlay;
+  o->AddComponent<eng::ui::RectTransform>()->SetSizeDelta({kBoxWidth, size * 1.5f});
+  eng::GameObject* line = world.CreateObject("text", o);
+  auto* rect = line->AddComponent<eng::ui::RectTransform>();
+  rect->SetPivot({0.5f, 0});  // the words stand on the point they name
+  rect->SetSizeDelta({kBoxWidth, size * 1.5f});
+  auto* text = line->AddComponent<eng::ui::Text>();
+  text->text = words;
+  text->fontSize = static_cast<int>(size);
+  text->alignment = eng::ui::TextAnchor::LowerCenter;
+  text->color = color;
+  text->raycastTarget = false;
+}
+
+/// Names on the map: the objects of the scene down to their grandchildren, and every arrival
+/// marker, shown or hidden, in its own colour.
+void LabelObjects(eng::World& world) {
+  constexpr int kDepth = 2;         // roots, their children and grandchildren
+  constexpr float kNameSize = 7;    // world units
+  const eng::Color kName(1, 1, 1, 0.95f), kMarker(0.3f, 0.95f, 1, 1);
+  std::vector<std::pair<std::string, eng::Vec2>> names;
+  auto visit = [&](auto&& self, eng::GameObject& o, int depth) -> void {
+    if (!o.activeInHierarchy() || o.GetComponent<eng::ui::Canvas>() || o.GetComponent<game::Arrival>()) return;
+    // Managers and guards: nothing of them is seen or met in the level.
+    if (!o.GetComponentInChildren<eng::SpriteRenderer>() && !o.GetComponentInChildren<eng::Collider>()) return;
+    const eng::Vec3 p = o.transform().position();
+    names.emplace_back(o.name(), eng::Vec2(p.x, p.y));
+    // A creature's rig parts say nothing of the level.
+    if (depth < kDepth && o.tag() != "player")
+      for (const auto& child : o.children()) self(self, *child, depth + 1);
+  };
+  std::vector<std::pair<std::string, eng::Vec2>> markers;
+  for (const auto& root : world.roots()) {
+    visit(visit, *root, 0);
+    for (game::Arrival* marker : root->GetComponentsInChildren<game::Arrival>(true)) {
+      const eng::Vec3 p = marker->transform().position();
+      markers.emplace_back("> " + marker->gameObject().name(), eng::Vec2(p.x, p.y));
+    }
+  }
+  // Made after the walk: labels are roots of their own.
+  for (auto& [name, at] : names) Label(world, name, at, kName, kNameSize);
+  for (auto& [name, at] : markers) Label(world, name, at, kMarker, kNameSize);
 }
 
 bool SaveFrame(eng::World& world, const fs::path& out) {
@@ -76,7 +131,7 @@ int Shot(const Options& options, const std::string& scene, const fs::path& out, 
   return eng::log::ErrorCount() == 0 ? 0 : 1;
 }
 
-int Map(const Options& options, const std::string& scene, const fs::path& out, bool colliders) {
+int Map(const Options& options, const std::string& scene, const fs::path& out, bool colliders, float grid, bool names) {
   Options o = options;
   auto world = Start(o, scene);
   if (!world) return 1;
@@ -127,6 +182,21 @@ int Map(const Options& options, const std::string& scene, const fs::path& out, b
       }
     });
   }
+  if (grid > 0) {
+    // Lines every `grid` units, with their coordinate at the picture's bottom and left edges.
+    constexpr float kLine = 0.5f, kCoordinateSize = 6;  // world units
+    const eng::Color line(1, 1, 1, 0.25f), words(1, 1, 0.6f, 0.9f);
+    const float x0 = std::ceil(lo.x / grid) * grid, y0 = std::ceil(lo.y / grid) * grid;
+    r.AddSource([=](eng::DrawList& list) {
+      const eng::DrawKey key{eng::SortingLayer::Overlay, -1, 0};
+      for (float x = x0; x <= hi.x; x += grid) list.AddRect({x, lo.y}, {x + kLine, hi.y}, line, key);
+      for (float y = y0; y <= hi.y; y += grid) list.AddRect({lo.x, y}, {hi.x, y + kLine}, line, key);
+    });
+    for (float x = x0; x <= hi.x; x += grid) Label(*world, fmt::format("{:g}", x), {x, lo.y + 1}, words, kCoordinateSize);
+    for (float y = y0; y <= hi.y; y += grid) Label(*world, fmt::format("{:g}", y), {lo.x + 12, y + 1}, words, kCoordinateSize);
+  }
+  if (names) LabelObjects(*world);
+  if (grid > 0 || names) world->Step();  // one frame lays the labels' rectangles out
   eng::Camera& cam = CameraOf(*world);
   const float tileUnits = kMapTile / ppu;
   cam.orthographicSize = tileUnits / 2;
@@ -165,11 +235,15 @@ int Map(const Options& options, const std::string& scene, const fs::path& out, b
   return eng::log::ErrorCount() == 0 ? 0 : 1;
 }
 
-int Open(const Options& options, const std::string& scene) {
+int Open(const Options& options, const std::string& scene, bool watch) {
   Options o = options;
   auto world = Start(o, scene);
   if (!world) return 1;
-  if (!eng::RunWindowed(*world, eng::WindowOptions{}, [] { return true; })) {
+  SceneWatch watcher(*world);
+  if (!eng::RunWindowed(*world, eng::WindowOptions{}, [&] {
+        if (watch) watcher.Poll();
+        return true;
+      })) {
     eng::log::Error("no window could be opened");
     return 1;
   }

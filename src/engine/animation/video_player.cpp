@@ -101,7 +101,8 @@ void VideoPlayer::ReachedEnd() {
   const std::vector<Listener> now = listeners_;
   for (const Listener& l : now)
     if (Component* owner = l.owner.get()) world().Guard(owner, "loopPointReached", [&] { l.call(*this); });
-  if (!endMessage.empty()) gameObject().SendMessage(endMessage);
+  // The message is written in content: somebody there must answer it.
+  if (!endMessage.empty()) gameObject().SendMessage(endMessage, {}, GameObject::Answer::Required);
 }
 
 }  // namespace eng

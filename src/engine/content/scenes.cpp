@@ -13,6 +13,8 @@ namespace {
 constexpr const char* kFolder = "scenes";
 constexpr const char* kExtension = ".yaml";
 constexpr float kReadProgress = 0.9f;  // progress shown while a read load waits for activation
+constexpr const char* kIncludeKey = "include";
+constexpr int kMostNestedIncludes = 8;  // a kit may include a kit; deeper is a loop
 
 void Report(const std::vector<std::string>& problems, std::vector<std::string>* errors) {
   for (auto& p : problems) {
@@ -24,14 +26,23 @@ void Report(const std::vector<std::string>& problems, std::vector<std::string>* 
 }
 
 /// Template names a document uses, so a background load can read their files too.
-void CollectTemplates(const Value& v, std::set<std::string>& out) {
+void CollectTemplates(const Value& v, std::set<std::string>& out, int depth = 0) {
   if (v.IsMap()) {
     for (auto& [k, child] : v.Entries()) {
       if ((k == "template" || k == "extends") && child.IsScalar()) out.insert(child.AsString());
-      CollectTemplates(child, out);
+      // An included kit scene: its templates too.
+      if (k == kIncludeKey && child.IsScalar())
+        if (auto kit = Scenes::FindScene(child.AsString()); kit && depth < kMostNestedIncludes) {
+          try {
+            CollectTemplates(*LoadYamlFile(*kit, kit->generic_string()), out, depth + 1);
+          } catch (const LoadError&) {
+            // reported when the scene is built
+          }
+        }
+      CollectTemplates(child, out, depth);
     }
   } else if (v.IsList()) {
-    for (auto& child : v.Items()) CollectTemplates(child, out);
+    for (auto& child : v.Items()) CollectTemplates(child, out, depth);
   }
 }
 
@@ -155,6 +166,42 @@ bool Scenes::LoadNow(std::string_view name, std::vector<std::string>* errors) {
   return LoadDocument(*doc, file->stem().string(), errors);
 }
 
+namespace {
+
+/// The root items of a scene with each `- include: SCENE` replaced by that scene's root items,
+/// so the objects every level repeats live in one kit scene. The parsed files stay in `keep`.
+void ExpandIncludes(const Value& doc, std::vector<const Value*>& out, std::vector<std::shared_ptr<const Value>>& keep,
+                    LoadContext& ctx, int depth) {
+  for (const Value& item : doc.Items()) {
+    const Value* include = item.IsMap() && item.size() == 1 ? item.Find(kIncludeKey) : nullptr;
+    if (!include) {
+      out.push_back(&item);
+      continue;
+    }
+    const std::string& name = include->AsString();
+    auto file = Scenes::FindScene(name);
+    if (!file) {
+      ctx.Error(include->mark(), "no scene '" + name + "' to include");
+      continue;
+    }
+    if (depth >= kMostNestedIncludes) {
+      ctx.Error(include->mark(), "scene '" + name + "' includes itself");
+      continue;
+    }
+    try {
+      keep.push_back(LoadYamlFile(*file, file->generic_string()));
+    } catch (const LoadError& e) {
+      ctx.errors.push_back(e.what());
+      continue;
+    }
+    if (!keep.back()->IsList())
+      ctx.Error(keep.back()->mark(), "a scene must be a list of objects");
+    else
+      ExpandIncludes(*keep.back(), out, keep, ctx, depth + 1);
+  }
+}
+}  // namespace
+
 bool Scenes::LoadDocument(const Value& doc, std::string name, std::vector<std::string>* errors) {
   LoadContext ctx;
   ctx.checkResource = [](std::string_view kind, const std::string& p, const SourceMark& mark, LoadContext& c) {
@@ -169,8 +216,11 @@ bool Scenes::LoadDocument(const Value& doc, std::string name, std::vector<std::s
       if (!doc.IsList()) {
         ctx.Error(doc.mark(), "a scene must be a list of objects");
       } else {
-        for (const Value& item : doc.Items())
-          if (GameObject* o = builder.Build(item, nullptr)) built.push_back(o);
+        std::vector<const Value*> items;
+        std::vector<std::shared_ptr<const Value>> included;
+        ExpandIncludes(doc, items, included, ctx, 0);
+        for (const Value* item : items)
+          if (GameObject* o = builder.Build(*item, nullptr)) built.push_back(o);
       }
     }
     builder.ResolveRefs(built);

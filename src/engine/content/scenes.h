@@ -1,6 +1,7 @@
-// Scenes: YAML lists of root objects under content/scenes/, loaded by name. A load replaces every
-// root not kept across loads; it happens at the end of a frame, or in the background with its
-// activation held back until allowed.
+// Scenes: YAML lists of root objects under content/scenes/, loaded by name; an item
+// `- include: SCENE` stands for that scene's roots (a kit every level repeats). A load replaces
+// every root not kept across loads; it happens at the end of a frame, or in the background with
+// its activation held back until allowed.
 #pragma once
 
 #include "engine/core/world.h"

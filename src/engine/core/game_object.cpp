@@ -91,13 +91,16 @@ GameObject* GameObject::FindChild(std::string_view path) const {
   return const_cast<GameObject*>(at);
 }
 
-void GameObject::SendMessage(std::string_view message, const ActionArg& arg) {
+int GameObject::SendMessage(std::string_view message, const ActionArg& arg, Answer answer) {
   // A snapshot: an action may add or remove components.
   std::vector<Ref<Component>> targets;
   for (auto& c : components_)
     if (!c->destroyed_ && c->type_->FindAction(message)) targets.emplace_back(c.get());
+  int answered = 0;
   for (auto& ref : targets)
-    if (Component* c = ref.get()) c->Call(message, arg);
+    if (Component* c = ref.get()) answered += c->Call(message, arg) ? 1 : 0;
+  if (answered == 0 && answer == Answer::Required) log::Error("{}: nothing answers the message '{}'", Path(), message);
+  return answered;
 }
 
 void GameObject::BroadcastMessage(std::string_view message, const ActionArg& arg) {

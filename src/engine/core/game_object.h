@@ -92,8 +92,12 @@ class GameObject final : public Object {
   /// Child path "a/b"; sees hidden children.
   GameObject* FindChild(std::string_view path) const;
 
-  /// Calls the described action `message` on every component of this object that has one.
-  void SendMessage(std::string_view message, const ActionArg& arg = {});
+  /// Whether a message sent by name must be answered: with `Required`, none answering is logged
+  /// as an error (the sender counts on it), with `Optional` it is quietly nobody's business.
+  enum class Answer { Optional, Required };
+  /// Calls the described action `message` on every component of this object that has one;
+  /// returns how many answered.
+  int SendMessage(std::string_view message, const ActionArg& arg = {}, Answer answer = Answer::Optional);
   /// The same for this object and every active descendant.
   void BroadcastMessage(std::string_view message, const ActionArg& arg = {});
 

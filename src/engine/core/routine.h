@@ -15,6 +15,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <cstdint>
 #include <string>
 
 namespace eng {
@@ -96,6 +97,28 @@ inline WaitAwaiter Until(std::function<bool()> condition) {
 inline WaitAwaiter While(std::function<bool()> condition) {
   return Until([c = std::move(condition)] { return !c(); });
 }
+
+/// A one-shot signal that a callback fires (a dialogue closed, a delayed call fell due). A routine
+/// awaiting it resumes inside Fire, exactly where the callback would run its next step, so no
+/// frame passes between the two; fired before the routine waits, it goes on at once. Copies share
+/// the signal.
+class Signal {
+ public:
+  void Fire() const;
+  bool fired() const { return state_->fired; }
+
+  bool await_ready() const noexcept { return state_->fired; }
+  void await_suspend(std::coroutine_handle<Routine::promise_type> h);
+  void await_resume() const noexcept {}
+
+ private:
+  struct State {
+    bool fired = false;
+    std::weak_ptr<RoutineState> waiter;
+    uint64_t seq = 0;  ///< The waiter's wait; another wait of the same routine is not this one's.
+  };
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+};
 
 /// A started routine; empty once it has ended or been stopped.
 class RoutineHandle {

@@ -146,6 +146,28 @@ void Scheduler::Resume(const std::shared_ptr<RoutineState>& s) {
   if (s->done || s->stopped) Finish(*s);
 }
 
+void Scheduler::ResumeNow(const std::shared_ptr<RoutineState>& s) {
+  if (!s->running) Resume(s);
+}
+
+void Signal::Fire() const {
+  if (state_->fired) return;
+  state_->fired = true;
+  if (auto waiter = state_->waiter.lock(); waiter && waiter->seq == state_->seq && waiter->leaf)
+    waiter->scheduler->ResumeNow(waiter);
+}
+
+void Signal::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+  RoutineState* s = h.promise().state;
+  if (!s) return;
+  s->leaf = h;
+  // Also looked at every frame, so a signal fired while the routine ran is not missed.
+  s->wait = Wait{Wait::Kind::Until, 0, [st = state_] { return st->fired; }};
+  s->scheduler->Arm(*s);
+  state_->waiter = s->weak_from_this();
+  state_->seq = s->seq;
+}
+
 void Scheduler::Finish(RoutineState& s) {
   if (s.running) return;  // destroyed once it suspends
   if (s.top) {

@@ -12,7 +12,7 @@ namespace eng {
 
 class World;
 
-struct RoutineState {
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
   Scheduler* scheduler = nullptr;
   Ref<Component> owner;
   std::string name;
@@ -86,6 +86,8 @@ class Scheduler {
   void Update();      ///< Routines, tweens and delayed calls that fall due this frame.
   void EndOfFrame();  ///< Routines waiting for the end of the frame.
   void Arm(RoutineState& state);  ///< Records the wait of a routine that just suspended.
+  /// Resumes a suspended routine now (a fired Signal); nothing if it runs, ended or was stopped.
+  void ResumeNow(const std::shared_ptr<RoutineState>& state);
   World& world() { return world_; }
 
   /// Jumps a tween to its end and runs its callbacks (Tween::Kill with complete).

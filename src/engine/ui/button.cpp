@@ -11,43 +11,6 @@
 
 namespace eng::ui {
 
-void UiCall::Describe(Type<UiCall>& type) {
-  type.Field("target", &UiCall::target)
-      .Field("component", &UiCall::component)
-      .Field("action", &UiCall::action)
-      .Field("argument", &UiCall::argument)
-      .Field("objectArgument", &UiCall::objectArgument);
-}
-
-bool UiCall::Invoke() const {
-  GameObject* t = target.get();
-  if (!t) {
-    log::Error("ui: the call '{}' has no target", action);
-    return false;
-  }
-  bool called = false;
-  // Copy the list: an action may add or remove components.
-  std::vector<Component*> components;
-  for (auto& c : t->components()) components.push_back(c.get());
-  for (Component* c : components) {
-    if (!component.empty() && c->type().name != component) continue;
-    const ActionInfo* info = c->type().FindAction(action);
-    if (!info) continue;
-    ActionArg arg;
-    try {
-      if (info->arg == ArgKind::Object) arg = objectArgument;
-      else if (!argument.empty()) arg = info->ParseArg(Value::Scalar(argument));
-    } catch (const std::exception& e) {
-      log::Error("ui: bad argument '{}' for {}: {}", argument, action, e.what());
-      continue;
-    }
-    c->world().Guard(c, action.c_str(), [&] { c->Call(action, arg); });
-    called = true;
-  }
-  if (!called) log::Error("ui: nothing on {} has the action '{}'", t->Path(), action);
-  return called;
-}
-
 int UiEvent::AddListener(std::function<void()> f) {
   listeners_.emplace_back(++nextId_, std::move(f));
   return nextId_;
@@ -58,7 +21,7 @@ void UiEvent::RemoveListener(int id) {
 }
 
 void UiEvent::Invoke() const {
-  for (const UiCall& call : calls) call.Invoke();
+  InvokeAll(calls);
   const auto listeners = listeners_;  // a listener may remove itself
   for (const auto& [id, f] : listeners) f();
 }

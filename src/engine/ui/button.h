@@ -3,6 +3,7 @@
 // by name and the callbacks added in code. Works at time scale 0: UI runs in real time.
 #pragma once
 
+#include "engine/core/call.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/render/picture.h"
@@ -15,25 +16,10 @@
 
 namespace eng::ui {
 
-/// One described call made by a control: the action `action` of the target object's components
-/// (only those of type `component` when it is set), with an optional argument written as text.
-struct UiCall {
-  static void Describe(Type<UiCall>& type);
-
-  Ref<GameObject> target;
-  std::string component;
-  std::string action;
-  std::string argument;          ///< Read as the action's argument type; empty: none.
-  Ref<GameObject> objectArgument;  ///< For actions that take an object.
-
-  /// Calls it; false (after logging) when nothing on the target has that action.
-  bool Invoke() const;
-};
-
 /// Described calls plus code callbacks, run in that order.
 class UiEvent {
  public:
-  std::vector<UiCall> calls;
+  std::vector<Call> calls;
   int AddListener(std::function<void()> f);
   void RemoveListener(int id);
   void RemoveAllListeners() { listeners_.clear(); }
@@ -106,10 +92,10 @@ namespace eng {
 template <>
 struct FieldCodec<ui::UiEvent> {
   static void Load(ui::UiEvent& f, const Value& v, LoadContext& ctx) {
-    FieldCodec<std::vector<ui::UiCall>>::Load(f.calls, v, ctx);
+    FieldCodec<std::vector<Call>>::Load(f.calls, v, ctx);
   }
   static void Copy(ui::UiEvent& d, const ui::UiEvent& s, CloneContext& c) {
-    FieldCodec<std::vector<ui::UiCall>>::Copy(d.calls, s.calls, c);
+    FieldCodec<std::vector<Call>>::Copy(d.calls, s.calls, c);
   }
   static constexpr const char* kName = "calls";
 };

@@ -5,6 +5,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
+#include "mechanisms/exits/arrival.h"
 #include "mechanisms/exits/level_steps.h"
 #include "services/game_manager.h"
 
@@ -24,6 +25,8 @@ void GearDoor::Describe(eng::Type<GearDoor>& type) {
       .Field("spTransform", &GearDoor::spTransform)
       .Field("playerBackPos", &GearDoor::playerBackPos)
       .Field("playerNextPos", &GearDoor::playerNextPos)
+      .Field("arrival", &GearDoor::arrival)
+      .Field("backArrival", &GearDoor::backArrival)
       .Action("OpenDoor", &GearDoor::OpenDoor)
       .Action("OpenDoorOver", &GearDoor::OpenDoorOver)
       .Action("ChangeScene", &GearDoor::ChangeScene);
@@ -76,7 +79,8 @@ void GearDoor::ChangeScene() {
     LoadSceneCovered(world(), "StartSence", true);
     return;
   }
-  RunSaveRoute(*this, curSceneName, nextSceneName, playerBackPos, playerNextPos);
+  RunSaveRoute(*this, curSceneName, nextSceneName, ArrivalOr(curSceneName, backArrival, playerBackPos, Path()),
+               ArrivalOr(nextSceneName, arrival, playerNextPos, Path()));
 }
 
 void GearDoor::UpdateMemeryDataOverCall() { LoadSceneCovered(world(), nextSceneName, true); }

@@ -31,6 +31,8 @@ class GearDoor final : public BaseNet {
   std::string curSceneName, nextSceneName;
   eng::Ref<eng::GameObject> spTransform;  ///< The picture that rises.
   eng::Vec3 playerBackPos{0}, playerNextPos{0};
+  /// Arrival markers of nextSceneName and curSceneName; when set they give the two positions.
+  std::string arrival, backArrival;
   bool isChangeScene = false;
 
  protected:

@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
+#include "mechanisms/exits/arrival.h"
 #include "mechanisms/exits/level_steps.h"
 #include "mechanisms/exits/pass_recoder.h"
 #include "player/base_player.h"
@@ -42,6 +43,8 @@ void GoDoor::Describe(eng::Type<GoDoor>& type) {
       .Field("goNextSence", &GoDoor::goNextSence)
       .Field("playerBackPos", &GoDoor::playerBackPos)
       .Field("playerNextPos", &GoDoor::playerNextPos)
+      .Field("arrival", &GoDoor::arrival)
+      .Field("backArrival", &GoDoor::backArrival)
       .Action("ShowPassCallBack", &GoDoor::ShowPassCallBack)
       .Action("ChangeSence", &GoDoor::ChangeSence);
 }
@@ -87,7 +90,12 @@ bool GoDoor::PerfectPass() {
   return true;
 }
 
-void GoDoor::ShowPassCallBack() { RunSaveRoute(*this, curSceneName, sceneName, playerBackPos, playerNextPos); }
+void GoDoor::ShowPassCallBack() { RunRoute(); }
+
+void GoDoor::RunRoute() {
+  RunSaveRoute(*this, curSceneName, sceneName, ArrivalOr(curSceneName, backArrival, playerBackPos, Path()),
+               ArrivalOr(sceneName, arrival, playerNextPos, Path()));
+}
 
 void GoDoor::ChangeSence() { LoadSceneCovered(world(), sceneName, goNextSence); }
 
@@ -135,7 +143,7 @@ void ChooseDoor::GoIn() {
     SenceManager::Instance()->ChangeSence(kStartScene, true);
     return;
   }
-  RunSaveRoute(*this, curSceneName, sceneName, playerBackPos, playerNextPos);
+  RunRoute();
 }
 
 void ChooseDoor::UpdateMemeryDataOverCall() { SenceManager::Instance()->ChangeSence(sceneName, goNextSence); }

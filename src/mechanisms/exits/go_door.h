@@ -35,12 +35,16 @@ class GoDoor : public BaseNet {
   bool isGoing = false;      ///< In use; blocks a second entry.
   eng::Vec3 playerBackPos{0};  ///< Where the player comes back into curSceneName.
   eng::Vec3 playerNextPos{0};  ///< Where the player is placed in sceneName.
+  std::string arrival;      ///< The arrival marker of sceneName; when set it gives playerNextPos.
+  std::string backArrival;  ///< The arrival marker of curSceneName; when set it gives playerBackPos.
 
  protected:
   void UpdateMemeryDataOverCall() override;
   /// Records a perfect pass and opens its award layer; false (nothing done) when the level was
   /// not passed unhurt.
   bool PerfectPass();
+  /// The save route, with the positions the markers give.
+  void RunRoute();
 };
 
 class ChooseDoor final : public GoDoor {

@@ -9,7 +9,6 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "mechanisms/exits/level_steps.h"
-#include "mechanisms/petrol/i_tunnel_script.h"
 #include "services/config_manager.h"
 #include "services/event_service.h"
 #include "services/events.h"
@@ -34,6 +33,7 @@ void GearPetrol::Describe(eng::Type<GearPetrol>& type) {
       .Field("pointA", &GearPetrol::pointA)
       .Field("pointB", &GearPetrol::pointB)
       .Field("mosueAnim", &GearPetrol::mosueAnim)
+      .Field("onFirstNear", &GearPetrol::onFirstNear)
       .Action("Bomb", &GearPetrol::Bomb);
 }
 
@@ -64,7 +64,7 @@ void GearPetrol::OnUpdate() {
   SetOwnCollider(true);
   if (isShowWord) return;
   isShowWord = true;
-  if (auto* script = world().FindObjectOfType<ITunnelScript>()) script->ShowGuidShootTnt();
+  eng::InvokeAll(onFirstNear);
 }
 
 void GearPetrol::OnTriggerStay(eng::Collider& other) {
@@ -99,6 +99,7 @@ void GearTnt::Describe(eng::Type<GearTnt>& type) {
       .Field("bobmSound", &GearTnt::bobmSound)
       .Field("ps", &GearTnt::ps)
       .Field("particlesStone", &GearTnt::particlesStone)
+      .Field("nextDoor", &GearTnt::nextDoor)
       .Action("StartExplosion", &GearTnt::StartExplosion)
       .Action("EscapeRun", &GearTnt::EscapeRun);
 }
@@ -122,8 +123,10 @@ void GearTnt::StartExplosion() {
   if (!level) {
     eng::log::Error("{}: the charge sits less than two levels below the level script", gameObject().Path());
   } else {
-    if (auto* script = level->GetComponent<ITunnelScript>())
-      if (eng::GameObject* door = script->NextDoor()) door->SetActive(true);
+    if (nextDoor)
+      nextDoor->SetActive(true);
+    else
+      eng::log::Error("{}: the blast has no way out to open (nextDoor)", gameObject().Path());
     if (eng::GameObject* wall = level->FindChild(kWallPath))
       wall->SetActive(false);
     else

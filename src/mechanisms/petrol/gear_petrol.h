@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/call.h"
 #include "engine/core/handle.h"
 #include "engine/core/tween.h"
 #include "engine/ui/text.h"
@@ -30,6 +31,8 @@ class GearPetrol final : public eng::Component, public IGearPetrol {
   eng::Ref<eng::GameObject> tipImg;       ///< The shooting hint.
   eng::Ref<eng::GameObject> pointA, pointB;  ///< Corners of the shooting area.
   eng::Ref<eng::GameObject> mosueAnim;    ///< Desktop: the mouse hint.
+  /// The player came near for the first time: the level's shooting guide.
+  std::vector<eng::Call> onFirstNear;
 
  protected:
   void OnCreate() override;
@@ -61,6 +64,7 @@ class GearTnt final : public GamePause {
   eng::Ref<eng::AudioSource> bobmSound;  ///< Declared, never played.
   eng::Ref<eng::GameObject> ps;             ///< The explosion.
   eng::Ref<eng::GameObject> particlesStone;  ///< Falling stones; hidden at start.
+  eng::Ref<eng::GameObject> nextDoor;        ///< The level's way on, shown by the blast.
 
  protected:
   void OnCreate() override;

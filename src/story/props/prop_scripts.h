@@ -1,5 +1,6 @@
 // What the story pickups ask of the level scripts and the room triggers, which come in later
-// folders and implement these; until they exist nobody answers and the asks are skipped.
+// folders and implement these; until they exist nobody answers and the asks are skipped. Calls a
+// scene wires itself (a guide, a story save) are `eng::Call`s on the pickup instead.
 #pragma once
 
 namespace game {
@@ -9,13 +10,6 @@ namespace game {
 class ILevelScriptRoot {
  public:
   virtual ~ILevelScriptRoot() = default;
-};
-
-/// The church level's story save, run when the blood's pop-up closes.
-class IStorySaveScript {
- public:
-  virtual ~IStorySaveScript() = default;
-  virtual void SaveStoryMission() = 0;
 };
 
 /// A mission-tip trigger of a hub scene; the food-and-water pickup removes them all.

@@ -7,7 +7,6 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "mechanisms/exits/level_steps.h"
-#include "mechanisms/petrol/i_tunnel_script.h"
 #include "services/config_manager.h"
 #include "services/game_manager.h"
 #include "services/lang_text.h"
@@ -58,14 +57,14 @@ void ShowScriptChild(eng::World& world, const char* child) {
 
 bool IsPc() { return ConfigManager::Instance()->isPc; }
 
-/// The shoe's dialogue closed: side mission 4 done; 3 s later side mission 5 and the guide on.
-void ShoeStoryOver() {
+/// The shoe's dialogue closed: side mission 4 done; 3 s later side mission 5 and the scene's
+/// calls (the level's guide on to the door).
+void ShoeStoryOver(std::vector<eng::Call> then) {
   constexpr int kFoundShoe = 4, kNextDoor = 5;
   CompleteSysMission(kFoundShoe);
-  Later(kNextMissionDelay, [] {
+  Later(kNextMissionDelay, [then = std::move(then)] {
     AcceptSysMission(kNextDoor);
-    eng::World* world = eng::World::Current();
-    if (ITunnelScript* script = world ? world->FindObjectOfType<ITunnelScript>() : nullptr) script->GuideToNextDoor();
+    eng::InvokeAll(then);
   });
 }
 
@@ -159,6 +158,7 @@ void Shoe::Describe(eng::Type<Shoe>& type) {
   type.Base<BaseProp>()
       .Field("tipArraw", &Shoe::tipArraw)
       .Field("_textAsset", &Shoe::_textAsset)
+      .Field("onNextMission", &Shoe::onNextMission)
       .Action("ShowSysMission", &Shoe::ShowSysMission);
 }
 void Shoe::OnCreate() { StartRoutine(Blink(), "Blink"); }
@@ -172,25 +172,23 @@ void Shoe::PickUpOver() {
   constexpr int kShoeMission = 3;
   SetMainMissionStatus(kShoeMission, 1);
   // The shoe is gone when the dialogue closes: its step captures nothing of it.
-  OpenStory(StoryFor(kStory, _textAsset), ShoeStoryOver);
+  OpenStory(StoryFor(kStory, _textAsset), [then = onNextMission] { ShoeStoryOver(then); });
   BaseProp::PickUpOver();
 }
-void Shoe::ShowSysMission() { ShoeStoryOver(); }
+void Shoe::ShowSysMission() { ShoeStoryOver(onNextMission); }
 
 // --- the church ---------------------------------------------------------------------------------
 
-void MissionBlood::Describe(eng::Type<MissionBlood>& type) { type.Base<BaseProp>(); }
+void MissionBlood::Describe(eng::Type<MissionBlood>& type) {
+  type.Base<BaseProp>().Field("onPopUpClosed", &MissionBlood::onPopUpClosed);
+}
 void MissionBlood::PickUpOver() {
   constexpr int kChurchMission = 8, kChurchKey = 8002, kBloodFound = 21, kNextMission = 22;
   if (MemeryManager::Instance().GetMainMission(kChurchMission).missionStatus == 0) {
     SetMainMissionStatus(kChurchMission, 1);
     MemeryManager::Instance().AddPropItem(PropItem{kChurchKey, 1, kKeyName.Current().value_or(kChineseKeyName)});
   }
-  ShowPopUp(tipUi, [] {
-    eng::World* world = eng::World::Current();
-    if (IStorySaveScript* script = world ? world->FindObjectOfType<IStorySaveScript>() : nullptr)
-      script->SaveStoryMission();
-  });
+  ShowPopUp(tipUi, [then = onPopUpClosed] { eng::InvokeAll(then); });
   CompleteSysMission(kBloodFound);
   Later(kNextMissionDelay, [] { AcceptSysMission(kNextMission); });
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/animation/animator.h"
+#include "engine/core/call.h"
 #include "engine/core/handle.h"
 #include "engine/core/resources.h"
 #include "engine/core/routine.h"
@@ -79,6 +80,8 @@ class Shoe final : public BaseProp {
 
   eng::Ref<eng::GameObject> tipArraw;
   std::string _textAsset = kStory;  ///< The Chinese story.
+  /// Made 3 s after the dialogue, with side mission 5: the level's guide on to the door.
+  std::vector<eng::Call> onNextMission;
 
  protected:
   void OnCreate() override;
@@ -92,6 +95,9 @@ class Shoe final : public BaseProp {
 class MissionBlood final : public BaseProp {
  public:
   static void Describe(eng::Type<MissionBlood>& type);
+
+  /// Made when the blood's pop-up closes: the level's story save.
+  std::vector<eng::Call> onPopUpClosed;
 
  protected:
   void PickUpOver() override;

@@ -79,6 +79,23 @@ TEST_F(LoaderTest, EveryProblemIsNamedWithFileAndLineAndTheOldSceneStays) {
   EXPECT_EQ(world.Find("Level"), nullptr);
 }
 
+TEST_F(LoaderTest, AnIncludedKitsRootsStandInItsPlaceAndAMissingOrLoopingKitIsNamed) {
+  std::vector<std::string> errors;
+  ASSERT_TRUE(scenes.LoadDocument(ParseYaml("- {name: First}\n- include: Second\n- {name: Last}\n", "kit.yaml"), "Kit", &errors))
+      << (errors.empty() ? "" : errors.front());
+  std::vector<std::string> names;
+  for (const auto& root : world.roots()) names.push_back(root->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"First", "Other", "Last"}));
+
+  EXPECT_FALSE(scenes.LoadDocument(ParseYaml("- include: Nowhere\n", "kit.yaml"), "Kit", &errors));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("kit.yaml:1:12: no scene 'Nowhere' to include"), std::string::npos) << errors[0];
+  errors.clear();
+  EXPECT_FALSE(scenes.LoadNow("Loop", &errors));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("includes itself"), std::string::npos) << errors[0];
+}
+
 TEST_F(LoaderTest, BrokenTemplatesAreErrorsToo) {
   auto& templates = world.Service<Templates>();
   std::vector<std::string> errors;

@@ -1,4 +1,6 @@
 // Searches by class, interface, name, tag and path see active objects only, in creation order.
+#include "engine/core/call.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +80,26 @@ TEST(SearchTest, MessagesByNameReachEveryActiveObjectThatDescribesThem) {
   EXPECT_EQ(e->pauses, 1);
   EXPECT_EQ(b->pauses, 1);  // inherited action
   EXPECT_EQ(hidden->pauses, 0);
+}
+
+TEST(SearchTest, AMessageThatMustBeAnsweredAndIsNotIsAnError) {
+  World world;
+  GameObject* a = world.CreateObject("a");
+  a->AddComponent<Enemy>();
+  log::ResetErrorCount();
+  EXPECT_EQ(a->SendMessage("OnPauseGame", {}, GameObject::Answer::Required), 1);
+  EXPECT_EQ(a->SendMessage("NoSuchMessage"), 0);
+  EXPECT_EQ(log::ErrorCount(), 0) << "nobody's business unless an answer is wanted";
+  EXPECT_EQ(a->SendMessage("NoSuchMessage", {}, GameObject::Answer::Required), 0);
+  EXPECT_EQ(log::ErrorCount(), 1);
+  // A call written in content always wants its answer.
+  Call call;
+  call.target = a;
+  call.action = "NoSuchMessage";
+  EXPECT_FALSE(call.Invoke());
+  call.action = "OnPauseGame";
+  EXPECT_TRUE(call.Invoke());
+  EXPECT_EQ(log::ErrorCount(), 2);
 }
 
 }  // namespace

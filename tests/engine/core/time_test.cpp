@@ -42,6 +42,13 @@ class Host : public Component {
     log.push_back("base patrol");
     co_return;
   }
+  /// Waits for a signal inside a nested routine, as a story step waits for its dialogue.
+  Routine Told(Signal closed) {
+    log.push_back("told");
+    co_await Heard(closed);
+    log.push_back("next step");
+  }
+  Routine Heard(Signal closed) { co_await closed; }
 };
 
 class Guard final : public Host {
@@ -98,6 +105,32 @@ TEST_F(TimeTest, NestedRoutinesResumeTheirCaller) {
   host->StartRoutine(host->Nested());
   Frames(31);
   EXPECT_EQ(host->log, (std::vector<std::string>{"outer", "begin", "blink", "after"}));
+}
+
+TEST_F(TimeTest, ASignalResumesItsRoutineInsideFireAndOneFiredBeforeTheWaitGoesOnAtOnce) {
+  Signal closed;
+  host->StartRoutine(host->Told(closed));
+  Frames(5);
+  EXPECT_EQ(host->log, (std::vector<std::string>{"told"}));
+  closed.Fire();  // outside the frame, as a dialogue box's close call
+  EXPECT_EQ(host->log.back(), "next step") << "no frame passes between the callback and the next step";
+  closed.Fire();
+  EXPECT_EQ(host->log.size(), 2u) << "one shot";
+
+  host->log.clear();
+  Signal early;
+  early.Fire();
+  host->StartRoutine(host->Told(early));
+  EXPECT_EQ(host->log, (std::vector<std::string>{"told", "next step"}));
+
+  // A signal of a stopped routine resumes nothing.
+  host->log.clear();
+  Signal late;
+  RoutineHandle h = host->StartRoutine(host->Told(late));
+  h.Stop();
+  Frames(1);
+  late.Fire();
+  EXPECT_EQ(host->log, (std::vector<std::string>{"told"}));
 }
 
 TEST_F(TimeTest, RoutinesEndWhenTheObjectIsHiddenNotWhenTheGamePauses) {
