@@ -32,8 +32,9 @@ int Shot(const Options& options, const std::string& scene, const std::filesystem
          std::optional<eng::Vec2> at, int frames, std::optional<int> hour = std::nullopt);
 /// The whole level in one picture (with collider outlines when asked).
 int Map(const Options& options, const std::string& scene, const std::filesystem::path& out, bool colliders);
-/// The real window, starting in `scene`.
-int Open(const Options& options, const std::string& scene);
+/// The real window, starting in `scene`, until it is closed or `frames` frames were shown.
+/// With `--stats`, prints the shown frames' process CPU and wall intervals (frame_stats.h).
+int Open(const Options& options, const std::string& scene, std::optional<int> frames = std::nullopt);
 /// Lets failing routes leave a picture: draws the frame into an off-screen display.
 void InstallPictureTaker();
 

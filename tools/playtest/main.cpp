@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
   std::string openScene;
   auto* open = cli.add_subcommand("open", "The real window, starting in a scene");
   open->add_option("scene", openScene, "Scene")->required();
+  std::optional<int> openFrames;
+  open->add_option("--frames", openFrames, "Close after this many shown frames")->check(CLI::PositiveNumber);
   common(open);
   CLI11_PARSE(cli, argc, argv);
 
@@ -71,7 +73,7 @@ int main(int argc, char** argv) {
     return playtest::Shot(o, shotScene, shotOut, where, shotFrames, hour);
   }
   if (*map) return playtest::Map(o, mapScene, mapOut, colliders);
-  if (*open) return playtest::Open(o, openScene);
+  if (*open) return playtest::Open(o, openScene, openFrames);
   if (*check) return playtest::Check(o);
   if (*run) return playtest::Run(o, route);
   if (*monkey) return playtest::Monkey(o, scene, frames);

@@ -22,12 +22,48 @@ void SetHints() {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
+
+/// Keeps SDL from showing a software renderer's frames through a texture of an accelerated one
+/// (on X11 about 11 ms and 90 MB a frame more than writing the window's pixels). Read once, when
+/// the first window surface is made: call before making a software renderer for a window. A
+/// player's own SDL_FRAMEBUFFER_ACCELERATION still wins.
+void SoftwareWindowHints() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
+
+bool SoftwareAsked() {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
+/// The pixel format a software renderer draws into.
+Uint32 TargetFormat(SDL_Window* window, SDL_Surface* surface) {
+  if (surface) return surface->format->format;
+  return window ? SDL_GetWindowPixelFormat(window) : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+}
+
+/// The texture format the renderer copies fastest: a software renderer's own target layout with
+/// alpha (its blitters then copy without swapping channels), else the first 32-bit format with
+/// alpha that the renderer lists.
+Uint32 NativeTextureFormat(Uint32 target, const SDL_RendererInfo& info) {
+  switch (target) {
+    case SDL_PIXELFORMAT_ARGB8888: case SDL_PIXELFORMAT_RGB888: return SDL_PIXELFORMAT_ARGB8888;
+    case SDL_PIXELFORMAT_ABGR8888: case SDL_PIXELFORMAT_BGR888: return SDL_PIXELFORMAT_ABGR8888;
+    case SDL_PIXELFORMAT_RGBA8888: case SDL_PIXELFORMAT_RGBX8888: return SDL_PIXELFORMAT_RGBA8888;
+    case SDL_PIXELFORMAT_BGRA8888: case SDL_PIXELFORMAT_BGRX8888: return SDL_PIXELFORMAT_BGRA8888;
+    default: break;
+  }
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+    const Uint32 f = info.texture_formats[i];
+    if (!SDL_ISPIXELFORMAT_FOURCC(f) && SDL_ISPIXELFORMAT_ALPHA(f) && SDL_BITSPERPIXEL(f) == 32) return f;
+  }
+  return SDL_PIXELFORMAT_ARGB8888;
+}
 }  // namespace
 
 DisplayImpl::DisplayImpl(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer)
     : window_(window), surface_(surface), renderer_(renderer) {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  textureFormat_ = NativeTextureFormat(software_ ? TargetFormat(window_, surface_) : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN), info);
   premultiplied_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                               SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                               SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -103,14 +139,23 @@ SDL_Texture* DisplayImpl::Upload(const Texture& texture) {
     uploads_.erase(it);
   }
   if (texture.width() <= 0 || texture.height() <= 0) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
+  SDL_Texture* t = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, texture.width(),
                                      texture.height());
   if (!t) {
     log::Error("cannot upload a {} x {} texture: {}", texture.width(), texture.height(), SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(t, nullptr, texture.pixels().data(), texture.width() * 4);
-  SDL_SetTextureScaleMode(t, texture.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  const int pitch = texture.width() * 4;
+  if (textureFormat_ == SDL_PIXELFORMAT_RGBA32) {
+    SDL_UpdateTexture(t, nullptr, texture.pixels().data(), pitch);
+  } else {
+    converted_.resize(texture.pixels().size());
+    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, texture.pixels().data(), pitch,
+                      textureFormat_, converted_.data(), pitch);
+    SDL_UpdateTexture(t, nullptr, converted_.data(), pitch);
+  }
+  // The software triangle blitter reads the nearest texel; its rectangle copies must read the same.
+  SDL_SetTextureScaleMode(t, texture.linear && !software_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   uploads_[texture.id()] = {texture.weak_from_this(), t, texture.version()};
   return t;
 }
@@ -239,8 +284,12 @@ std::unique_ptr<Display> Display::Headless(int width, int height) {
 
 std::unique_ptr<Display> Display::ForWindow(SDL_Window* window) {
   SetHints();
+  if (SoftwareAsked()) SoftwareWindowHints();
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    SoftwareWindowHints();
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!r) {
     log::Error("cannot make a renderer for the window: {}", SDL_GetError());
     return nullptr;

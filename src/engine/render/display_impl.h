@@ -10,7 +10,6 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-#include <vector>
 
 namespace eng {
 
@@ -64,6 +63,8 @@ class DisplayImpl {
   SDL_Texture* lit_ = nullptr;
   SDL_Texture* light_ = nullptr;
   int targetW_ = 0, targetH_ = 0;
+  Uint32 textureFormat_ = SDL_PIXELFORMAT_ARGB8888;  ///< Uploads are converted to it.
+  std::vector<uint8_t> converted_;                   ///< Pixels of the upload in hand.
   SDL_BlendMode premultiplied_;
   bool premultipliedWorks_ = false;
   struct Uploaded {

@@ -78,7 +78,7 @@ class Batcher {
       const std::array<SDL_FPoint, 4> px{map(q.corners[0]), map(q.corners[1]), map(q.corners[2]), map(q.corners[3])};
       const SDL_Rect& bounds = clip ? *clip : base_ ? *base_ : whole_;
       soft::AddQuad(px, q.uv, c, q.texture ? q.texture->width() : 0, q.texture ? q.texture->height() : 0, bounds,
-                    vertices_, indices_);
+                    vertices_, indices_, blend == SDL_BLENDMODE_BLEND);
       return;
     }
     const int base = static_cast<int>(vertices_.size());
