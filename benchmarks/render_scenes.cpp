@@ -36,17 +36,19 @@ void BM_HeadlessDrawnFrame(benchmark::State& state, const std::string& scene) {
     r.Present();
   }
   const int errorsBefore = eng::log::ErrorCount();
-  double drawMs = 0, backendMs = 0;
+  double drawMs = 0, backendMs = 0, lightMs = 0;
   for (auto _ : state) {
     world->Step();
     r.Present();
     drawMs += r.stats().drawMs;
     backendMs += r.stats().backendMs;
+    lightMs += r.stats().lightMs;
   }
   if (eng::log::ErrorCount() != errorsBefore) state.SkipWithError("errors were logged while it ran");
   const double frames = static_cast<double>(state.iterations());
   state.counters["ms_draw"] = drawMs / frames;
   state.counters["ms_sdl"] = backendMs / frames;
+  state.counters["ms_light"] = lightMs / frames;
   const auto& s = r.stats();
   state.counters["quads"] = s.quads;
   state.counters["batches"] = s.batches;

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/display_impl.h"
+#include "engine/render/light_pixels.h"
 #include "engine/render/picture.h"
 
 #include <SDL_image.h>
@@ -107,7 +108,6 @@ bool DisplayImpl::PrepareTargets() {
     log::Error("cannot make the light targets: {}", SDL_GetError());
     return false;
   }
-  SDL_SetTextureScaleMode(light_, SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(light_, SDL_BLENDMODE_MOD);
   premultipliedWorks_ = SDL_SetTextureBlendMode(lit_, premultiplied_) == 0;
   if (!premultipliedWorks_) SDL_SetTextureBlendMode(lit_, SDL_BLENDMODE_BLEND);
@@ -182,6 +182,48 @@ void DisplayImpl::Geometry(const Texture* texture, const std::vector<SDL_Vertex>
   }
   SDL_RenderGeometry(renderer_, t, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                      static_cast<int>(indices.size()));
+}
+
+void DisplayImpl::Copy(const Texture& texture, const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend) {
+  SDL_Texture* t = Upload(texture);
+  if (!t) return;
+  SDL_SetTextureBlendMode(t, blend);
+  SDL_SetTextureColorMod(t, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(t, color.a);
+  SDL_RenderCopyF(renderer_, t, nullptr, &rect);
+}
+
+bool DisplayImpl::MultiplyPixelsByLight(const SDL_Rect& area) {
+  SDL_Surface* screen = surface_ ? surface_ : SDL_GetWindowSurface(window_);
+  const int lw = targetW_ / kLightMapDivisor, lh = targetH_ / kLightMapDivisor;
+  if (!screen || screen->format->BytesPerPixel != 4 || screen->w != targetW_ || screen->h != targetH_ ||
+      lw * kLightMapDivisor != targetW_ || lh * kLightMapDivisor != targetH_ || kLightMapDivisor != 2)
+    return false;
+  // The map, read back in the screen's own layout, so each byte multiplies its own channel (its
+  // alpha, 255, leaves the screen's as it is).
+  lightPixels_.resize(static_cast<size_t>(lw) * lh);
+  SetTarget(Target::LightMap);
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, screen->format->format, lightPixels_.data(), lw * 4) == 0;
+  SetTarget(Target::Screen);
+  if (!read) return false;
+  SDL_RenderFlush(renderer_);  // what SDL still holds must be drawn before its pixels are changed
+  if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
+  MultiplyByHalfSizeLight({static_cast<uint8_t*>(screen->pixels), screen->pitch, area.x, area.y, area.w, area.h},
+                          reinterpret_cast<const uint8_t*>(lightPixels_.data()), lw, lh, column_, rowLight_);
+  if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+  return true;
+}
+
+void DisplayImpl::MultiplyScreenByLight(const SDL_Rect& area) {
+  if (software_ && MultiplyPixelsByLight(area)) return;
+  SetTarget(Target::Screen);
+  if (area.x <= 0 && area.y <= 0 && area.x + area.w >= targetW_ && area.y + area.h >= targetH_) {
+    SDL_RenderCopy(renderer_, light_, nullptr, nullptr);
+    return;
+  }
+  const SDL_Rect from{area.x / kLightMapDivisor, area.y / kLightMapDivisor, area.w / kLightMapDivisor,
+                      area.h / kLightMapDivisor};
+  SDL_RenderCopy(renderer_, light_, &from, &area);
 }
 
 void DisplayImpl::MultiplyLitByLight() {

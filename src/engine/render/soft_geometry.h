@@ -39,13 +39,12 @@ inline constexpr float kAreaTexelBudget = 1 << 30;
 /// whole texels (`texelEnds`, texels of the low and high u and v, filled in). A picture turned a
 /// quarter is upright too but its texels run across: the copy would not turn it, so it is not one.
 inline bool CopiesAsRectangle(const std::array<SDL_FPoint, 4>& p, const std::array<Vec2, 4>& uv, int textureW,
-                              int textureH, bool alphaBlend, std::array<float, 4>& texelEnds) {
+                              int textureH, std::array<float, 4>& texelEnds) {
   // Edge 0-1 along the screen's x, or along its y.
   const bool alongX = p[0].y == p[1].y && p[2].y == p[3].y && p[1].x == p[2].x && p[3].x == p[0].x;
   const bool alongY = p[0].x == p[1].x && p[2].x == p[3].x && p[1].y == p[2].y && p[3].y == p[0].y;
   if (!(alongX || alongY) || p[0].x == p[2].x || p[0].y == p[2].y) return false;
-  // Solid rectangles become SDL fills, which always blend by alpha.
-  if (textureW <= 0 || textureH <= 0) return alphaBlend;
+  if (textureW <= 0 || textureH <= 0) return true;
   const bool uprightTexels = alongX ? uv[0].y == uv[1].y && uv[1].x == uv[2].x && uv[2].y == uv[3].y && uv[3].x == uv[0].x
                                     : uv[0].x == uv[1].x && uv[1].y == uv[2].y && uv[2].x == uv[3].x && uv[3].y == uv[0].y;
   if (!uprightTexels) return false;
@@ -74,7 +73,7 @@ inline bool CopiesAsRectangle(const std::array<SDL_FPoint, 4>& p, const std::arr
 /// for nearly every quad.
 inline void AddFour(const std::array<SDL_FPoint, 4>& px, const std::array<Vec2, 4>& uv, SDL_Color color,
                     int textureW, int textureH, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices,
-                    bool alphaBlend = true) {
+                    bool mayCopy = true) {
   std::array<SDL_FPoint, 4> p;
   for (int i = 0; i < 4; ++i) p[i] = {std::trunc(px[i].x), std::trunc(px[i].y)};
   const size_t first = vertices.size();
@@ -86,7 +85,7 @@ inline void AddFour(const std::array<SDL_FPoint, 4>& px, const std::array<Vec2, 
   int* idx = indices.data() + at;
   const bool textured = textureW > 0 && textureH > 0;
   std::array<float, 4> ends;  // low and high u, low and high v, in texels
-  if (CopiesAsRectangle(p, uv, textureW, textureH, alphaBlend, ends)) {
+  if (mayCopy && CopiesAsRectangle(p, uv, textureW, textureH, ends)) {
     const float xl = std::min(p[0].x, p[2].x), yl = std::min(p[0].y, p[2].y);
     int topLeft = 0, bottomRight = 0;
     for (int i = 0; i < 4; ++i) {
@@ -145,15 +144,16 @@ inline void AddFour(const std::array<SDL_FPoint, 4>& px, const std::array<Vec2, 
 /// A quad too large for the blitter: what lies in view, cut into cells it can take.
 void AddLargeQuad(const std::array<SDL_FPoint, 4>& corners, const std::array<Vec2, 4>& uv, SDL_Color color,
                   int textureW, int textureH, const SDL_Rect& bounds, std::vector<SDL_Vertex>& vertices,
-                  std::vector<int>& indices, bool alphaBlend = true);
+                  std::vector<int>& indices, bool mayCopy = true);
 
 /// Appends a quad's triangles. `corners`: window pixels (bottom left, bottom right, top right, top
 /// left, as Quad); `uv`: texture coordinates 0..1 of those corners; `textureW`/`textureH`: texels,
 /// 0 for a solid colour; `bounds`: the pixels that can be drawn (the clip), what lies beyond may
-/// be dropped; `alphaBlend` false for a quad of another blend (its solid rectangles stay triangles).
+/// be dropped; `mayCopy` false keeps the quad on triangles (SDL fills a solid rectangle blending by
+/// alpha whatever the blend asked, so other solid ones must not be rectangles).
 inline void AddQuad(const std::array<SDL_FPoint, 4>& px, const std::array<Vec2, 4>& uv, SDL_Color color,
                     int textureW, int textureH, const SDL_Rect& bounds, std::vector<SDL_Vertex>& vertices,
-                    std::vector<int>& indices, bool alphaBlend = true) {
+                    std::vector<int>& indices, bool mayCopy = true) {
   // Most quads are far inside the limits: a bound from the corners' box and the texture's size (a
   // triangle's doubled area is at most its box's) tells them apart cheaply.
   const float xl = std::min({px[0].x, px[1].x, px[2].x, px[3].x}), xh = std::max({px[0].x, px[1].x, px[2].x, px[3].x});
@@ -161,9 +161,9 @@ inline void AddQuad(const std::array<SDL_FPoint, 4>& px, const std::array<Vec2, 
   const float reach = textureW > 0 ? static_cast<float>(std::max(textureW, textureH) + 2) : 1.0f;
   if (xl >= -kMaxCoordinate && xh <= kMaxCoordinate && yl >= -kMaxCoordinate && yh <= kMaxCoordinate &&
       4 * (xh - xl) * (yh - yl) * reach < kAreaTexelBudget) {
-    AddFour(px, uv, color, textureW, textureH, vertices, indices, alphaBlend);
+    AddFour(px, uv, color, textureW, textureH, vertices, indices, mayCopy);
   } else {
-    AddLargeQuad(px, uv, color, textureW, textureH, bounds, vertices, indices, alphaBlend);
+    AddLargeQuad(px, uv, color, textureW, textureH, bounds, vertices, indices, mayCopy);
   }
 }
 
