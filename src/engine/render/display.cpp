@@ -35,6 +35,26 @@ bool SoftwareAsked() {
   return driver && SDL_strcasecmp(driver, "software") == 0;
 }
 
+/// Whether an OpenGL renderer's driver rasterises on the CPU (Mesa's llvmpipe and softpipe, a
+/// virtual machine's or a remote desktop's GL): SDL's software renderer then draws our frames
+/// with far less work, through the rectangle copies and the light multiply made for it.
+bool GlRasterisesOnCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || SDL_strncasecmp(info.name, "opengl", 6) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  if (!name) return false;
+  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+    if (SDL_strstr(name, cpu)) {
+      log::Info("the graphics driver ({}) draws on the CPU: drawing with SDL's software renderer", name);
+      return true;
+    }
+  return false;
+}
+
 /// The pixel format a software renderer draws into.
 Uint32 TargetFormat(SDL_Window* window, SDL_Surface* surface) {
   if (surface) return surface->format->format;
@@ -328,6 +348,11 @@ std::unique_ptr<Display> Display::ForWindow(SDL_Window* window) {
   SetHints();
   if (SoftwareAsked()) SoftwareWindowHints();
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  // A renderer the player named (SDL_RENDER_DRIVER) is kept whatever it draws with.
+  if (r && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && GlRasterisesOnCpu(r)) {
+    SDL_DestroyRenderer(r);
+    r = nullptr;
+  }
   if (!r) {
     SoftwareWindowHints();
     r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

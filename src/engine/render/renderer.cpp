@@ -66,7 +66,7 @@ class Batcher {
   Batcher(DisplayImpl& d, Renderer::Stats& s, bool copies)
       : d_(d), stats_(s), software_(d.software()), copies_(copies), whole_{0, 0, d.width(), d.height()} {}
   void Add(const Quad& q, const PixelMap& map, const SDL_Rect* clip) {
-    const SDL_BlendMode blend = ToSdl(q.blend);
+    const SDL_BlendMode blend = copies_ && Opaque(q) ? SDL_BLENDMODE_NONE : ToSdl(q.blend);
     if (!vertices_.empty() && (q.texture != texture_ || blend != blend_ || !SameClip(clip))) Flush();
     texture_ = q.texture;
     blend_ = blend;
@@ -98,6 +98,19 @@ class Batcher {
   void SetBaseClip(const SDL_Rect* r) { base_ = r; }
 
  private:
+  /// An opaque picture at full alpha, blended by alpha, shows the same copied without blending,
+  /// which costs far less per pixel in software.
+  static bool Opaque(const Quad& q) {
+    if (!q.texture || q.blend != Blend::Alpha || q.color.a < 1) return false;
+    float lu = q.uv[0].x, hu = lu, lv = q.uv[0].y, hv = lv;
+    for (const Vec2& uv : q.uv) lu = std::min(lu, uv.x), hu = std::max(hu, uv.x), lv = std::min(lv, uv.y), hv = std::max(hv, uv.y);
+    const float w = static_cast<float>(q.texture->width()), h = static_cast<float>(q.texture->height());
+    // Out to whole texels; a hair inside first, so a picture's own edges do not take its neighbours'.
+    constexpr float kIn = 1e-3f;
+    const int x0 = static_cast<int>(std::floor(lu * w + kIn)), x1 = static_cast<int>(std::ceil(hu * w - kIn));
+    const int y0 = static_cast<int>(std::floor(lv * h + kIn)), y1 = static_cast<int>(std::ceil(hv * h - kIn));
+    return q.texture->Opaque(x0, y0, x1 - x0, y1 - y0);
+  }
   bool SameClip(const SDL_Rect* c) const {
     if (!c || !hasClip_) return !c && !hasClip_;
     return c->x == clip_.x && c->y == clip_.y && c->w == clip_.w && c->h == clip_.h;
@@ -339,7 +352,9 @@ void Renderer::Draw() {
     d.SetTarget(Target::Screen);
     d.SetClip(nullptr);
     d.Clear(Color::Black());
-    d.Fill(viewport, cam ? cam->background : Color::Black());
+    // A black background is what the clear left (a rasterising driver would fill every pixel again).
+    const Color bg = cam ? cam->background : Color::Black();
+    if (bg.r > 0 || bg.g > 0 || bg.b > 0) d.Fill(viewport, bg);
   }
 
   Batcher batch(d, stats_, !reference_);
