@@ -34,8 +34,11 @@ int Shot(const Options& options, const std::string& scene, const std::filesystem
 /// units when above 0, and the objects' names and the arrival markers with `names`).
 int Map(const Options& options, const std::string& scene, const std::filesystem::path& out, bool colliders,
         float grid = 0, bool names = false);
-/// The real window, starting in `scene`; with `watch`, the scene loads again when its file changes.
-int Open(const Options& options, const std::string& scene, bool watch = false);
+/// The real window, starting in `scene`, until it is closed or `frames` frames were shown; with
+/// `watch`, the scene loads again when its file changes. With `--stats`, prints the shown frames'
+/// process CPU and wall intervals (frame_stats.h).
+int Open(const Options& options, const std::string& scene, bool watch = false,
+         std::optional<int> frames = std::nullopt);
 /// Lets failing routes leave a picture: draws the frame into an off-screen display.
 void InstallPictureTaker();
 

@@ -1,35 +1,95 @@
+// Frame figures: CPU per frame, per shown frame of a window, peak memory.
 #include "frame_stats.h"
 
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
+#include <sstream>
 #include <fmt/core.h>
+#include <unistd.h>
 
 namespace playtest {
 namespace {
-double ThreadCpuMs() {
+double ClockMs(clockid_t id) {
   timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  clock_gettime(id, &ts);
   return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+/// The sample at quantile `q` of sorted samples.
+double At(const std::vector<double>& sorted, double q) {
+  return sorted[std::min(sorted.size() - 1, static_cast<size_t>(q * static_cast<double>(sorted.size())))];
+}
+
+std::vector<double> Sorted(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+/// Seconds since the process started (to the kernel's tick, 10 ms), or 0 when it cannot tell.
+double SecondsSinceProcessStart() {
+  std::ifstream stat("/proc/self/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return 0;
+  // Field 22, counted after the command name's closing parenthesis (the name may hold spaces).
+  const size_t close = line.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream rest(line.substr(close + 2));
+  std::string field;
+  for (int i = 3; i < 22 && rest >> field; ++i) {
+  }
+  unsigned long long startTicks = 0;
+  if (!(rest >> startTicks)) return 0;
+  const double started = static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return ClockMs(CLOCK_BOOTTIME) / 1e3 - started;
 }
 }  // namespace
 
-void FrameStats::Begin() { start_ = ThreadCpuMs(); }
-void FrameStats::End() { samples_.push_back(ThreadCpuMs() - start_); }
-
-std::string FrameStats::Summary() const {
+double PeakMemoryMb() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  const double peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
+}
+
+void FrameStats::Begin() { start_ = ClockMs(CLOCK_THREAD_CPUTIME_ID); }
+void FrameStats::End() { samples_.push_back(ClockMs(CLOCK_THREAD_CPUTIME_ID) - start_); }
+
+std::string FrameStats::Summary() const {
+  const double peakMb = PeakMemoryMb();
   if (samples_.empty()) return fmt::format("frames 0, peak memory {:.0f} MB", peakMb);
-  std::vector<double> s = samples_;
-  std::sort(s.begin(), s.end());
-  auto at = [&](double q) { return s[std::min(s.size() - 1, static_cast<size_t>(q * static_cast<double>(s.size())))]; };
+  const std::vector<double> s = Sorted(samples_);
   // Which frame was the worst tells a scene load from a hitch in play.
   const size_t worstFrame = static_cast<size_t>(std::max_element(samples_.begin(), samples_.end()) - samples_.begin()) + 1;
   return fmt::format("frames {}, cpu ms/frame median {:.3f} p99 {:.3f} worst {:.3f} (frame {}), peak memory {:.0f} MB",
-                     s.size(), at(0.5), at(0.99), s.back(), worstFrame, peakMb);
+                     s.size(), At(s, 0.5), At(s, 0.99), s.back(), worstFrame, peakMb);
+}
+
+void ShownFrameStats::Shown() {
+  const double wall = ClockMs(CLOCK_MONOTONIC), cpu = ClockMs(CLOCK_PROCESS_CPUTIME_ID);
+  if (shown_ == 0) {
+    firstWall_ = wall;
+    firstSinceStart_ = SecondsSinceProcessStart();
+  } else {
+    cpuMs_.push_back(cpu - lastCpu_);
+    wallMs_.push_back(wall - lastWall_);
+  }
+  lastWall_ = wall;
+  lastCpu_ = cpu;
+  ++shown_;
+}
+
+std::string ShownFrameStats::Summary() const {
+  const double peakMb = PeakMemoryMb();
+  if (cpuMs_.empty()) return fmt::format("shown {} frames, peak memory {:.0f} MB", shown_, peakMb);
+  const std::vector<double> cpu = Sorted(cpuMs_), wall = Sorted(wallMs_);
+  const double seconds = (lastWall_ - firstWall_) / 1e3;
+  return fmt::format(
+      "shown {} frames in {:.2f} s ({:.1f} a second), cpu ms/frame median {:.2f} p99 {:.2f}, wall ms interval "
+      "median {:.2f} p99 {:.2f}, first frame {:.2f} s after start, peak memory {:.0f} MB",
+      shown_, seconds, static_cast<double>(wallMs_.size()) / seconds, At(cpu, 0.5), At(cpu, 0.99), At(wall, 0.5),
+      At(wall, 0.99), firstSinceStart_, peakMb);
 }
 
 }  // namespace playtest

@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
   open->add_option("scene", openScene, "Scene")->required();
   bool watch = false;
   open->add_flag("--watch", watch, "Load the scene again when its file changes, keeping the camera");
+  std::optional<int> openFrames;
+  open->add_option("--frames", openFrames, "Close after this many shown frames")->check(CLI::PositiveNumber);
   common(open);
   CLI11_PARSE(cli, argc, argv);
 
@@ -77,7 +79,7 @@ int main(int argc, char** argv) {
     return playtest::Shot(o, shotScene, shotOut, where, shotFrames, hour);
   }
   if (*map) return playtest::Map(o, mapScene, mapOut, colliders, grid, names);
-  if (*open) return playtest::Open(o, openScene, watch);
+  if (*open) return playtest::Open(o, openScene, watch, openFrames);
   if (*check) return playtest::Check(o);
   if (*run) return playtest::Run(o, route);
   if (*monkey) return playtest::Monkey(o, scene, frames);

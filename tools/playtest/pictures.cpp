@@ -1,6 +1,7 @@
 // Pictures of the running game: one frame (shot), the whole level (map), the real window (open).
 #include "app/boot.h"
 #include "commands.h"
+#include "frame_stats.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/platform/data_folder.h"
@@ -235,19 +236,25 @@ int Map(const Options& options, const std::string& scene, const fs::path& out, b
   return eng::log::ErrorCount() == 0 ? 0 : 1;
 }
 
-int Open(const Options& options, const std::string& scene, bool watch) {
+int Open(const Options& options, const std::string& scene, bool watch, std::optional<int> frames) {
   Options o = options;
   auto world = Start(o, scene);
   if (!world) return 1;
   SceneWatch watcher(*world);
-  if (!eng::RunWindowed(*world, eng::WindowOptions{}, [&] {
+  ShownFrameStats stats;
+  const bool opened = eng::RunWindowed(
+      *world, eng::WindowOptions{},
+      [&] {
         if (watch) watcher.Poll();
-        return true;
-      })) {
+        return !frames || stats.frames() < static_cast<size_t>(*frames);
+      },
+      [&] { stats.Shown(); });
+  if (!opened) {
     eng::log::Error("no window could be opened");
     return 1;
   }
-  return 0;
+  if (o.stats) fmt::print("{}\n", stats.Summary());
+  return eng::log::ErrorCount() == 0 ? 0 : 1;
 }
 
 }  // namespace playtest

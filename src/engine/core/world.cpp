@@ -633,7 +633,7 @@ void World::Compact(std::vector<Component*>& list) {
   list.resize(out);
 }
 
-void World::Step() {
+void World::Step(bool draw) {
   ++time_.frameCount;
   time_.unscaledDeltaTime = time_.frameLength;
   time_.deltaTime = time_.frameLength * time_.timeScale;
@@ -668,7 +668,7 @@ void World::Step() {
     Compact(late_);
     listsDirty_ = false;
   }
-  RunPhase(Phase::Draw);
+  if (draw) RunPhase(Phase::Draw);
 }
 
 }  // namespace eng

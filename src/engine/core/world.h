@@ -114,8 +114,9 @@ class World {
   float timeScale() const { return time_.timeScale; }
   void SetTargetFrameRate(int fps);
   /// One fixed frame: input, starts, physics, updates, routines and tweens, animation, late
-  /// updates and camera, end of frame, destruction, then drawing.
-  void Step();
+  /// updates and camera, end of frame, destruction, then drawing. `draw` false leaves the drawing
+  /// out: a frame loop catching up draws only the last of the frames it runs before showing one.
+  void Step(bool draw = true);
   /// Runs `f` at `phase` every frame; lower `order` first. Returns an id for RemovePhase.
   int OnPhase(Phase phase, std::function<void()> f, int order = 0);
   void RemovePhase(int id);

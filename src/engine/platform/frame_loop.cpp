@@ -1,9 +1,15 @@
+// The paced and the back-to-back frame loops.
 #include "engine/platform/frame_loop.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace eng {
+
+FrameLoop::FrameLoop(World& world)
+    : world_(world), sleep_([](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }) {}
 
 void FrameLoop::Run(const std::function<bool()>& keepGoing, const std::function<void()>& beforeFrame,
                     const std::function<void()>& present, bool paced) {
@@ -16,18 +22,18 @@ void FrameLoop::Run(const std::function<bool()>& keepGoing, const std::function<
       continue;
     }
     const double frame = world_.time().frameLength;
-    double now = world_.clock().Steady();
+    const double now = world_.clock().Steady();
     if (now < next) {
-      std::this_thread::sleep_for(std::chrono::duration<double>(std::min(next - now, frame)));
+      sleep_(std::min(next - now, frame));
       continue;
     }
-    int ran = 0;
-    while (now >= next && ran < kMaxCatchUp) {
+    // Every frame due by now, at most kMaxCatchUp; only the last is drawn, as only it is shown.
+    const int due = static_cast<int>(std::min<double>(kMaxCatchUp, std::floor((now - next) / frame) + 1));
+    for (int i = 0; i < due; ++i) {
       if (beforeFrame) beforeFrame();
-      world_.Step();
-      next += frame;
-      ++ran;
+      world_.Step(i == due - 1);
     }
+    next += due * frame;
     if (now >= next) next = now + frame;  // a long stall: drop the time rather than race
     if (present) present();
   }

@@ -177,7 +177,8 @@ bool EventPump::Pump() {
 
 // --- run loops ---------------------------------------------------------------------------------
 
-bool RunWindowed(World& world, const WindowOptions& options, const std::function<bool()>& keepGoing) {
+bool RunWindowed(World& world, const WindowOptions& options, const std::function<bool()>& keepGoing,
+                 const std::function<void()>& shown) {
   auto window = Window::Open(options);
   if (!window) return false;
   Renderer& renderer = world.Service<Renderer>();
@@ -188,7 +189,11 @@ bool RunWindowed(World& world, const WindowOptions& options, const std::function
   EventPump pump(world, window.get());
   FrameLoop loop(world);
   loop.Run([&] { return !pump.quitRequested() && (!keepGoing || keepGoing()); }, [&] { pump.Pump(); },
-           [&] { renderer.Present(); }, true);
+           [&] {
+             renderer.Present();
+             if (shown) shown();
+           },
+           true);
   renderer.Attach(nullptr);  // the renderer goes before its window
   return true;
 }

@@ -71,8 +71,10 @@ Key KeyFromScancode(int scancode);
 
 /// Opens the window, attaches it to the world's Renderer and runs paced frames (input pumped
 /// before each, the frame presented after) until `keepGoing` says no or the window is closed.
-/// Returns false when no window could be opened.
-bool RunWindowed(World& world, const WindowOptions& options, const std::function<bool()>& keepGoing);
+/// `shown`, when given, is called right after each frame is shown. Returns false when no window
+/// could be opened.
+bool RunWindowed(World& world, const WindowOptions& options, const std::function<bool()>& keepGoing,
+                 const std::function<void()>& shown = {});
 /// Draws into an off-screen picture of that size and runs frames back to back while `keepGoing`.
 bool RunHeadless(World& world, int width, int height, const std::function<bool()>& keepGoing);
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/display_impl.h"
+#include "engine/render/light_pixels.h"
 #include "engine/render/picture.h"
 
 #include <SDL_image.h>
@@ -22,12 +23,68 @@ void SetHints() {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
+
+/// Keeps SDL from showing a software renderer's frames through a texture of an accelerated one
+/// (on X11 about 11 ms and 90 MB a frame more than writing the window's pixels). Read once, when
+/// the first window surface is made: call before making a software renderer for a window. A
+/// player's own SDL_FRAMEBUFFER_ACCELERATION still wins.
+void SoftwareWindowHints() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
+
+bool SoftwareAsked() {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
+/// Whether an OpenGL renderer's driver rasterises on the CPU (Mesa's llvmpipe and softpipe, a
+/// virtual machine's or a remote desktop's GL): SDL's software renderer then draws our frames
+/// with far less work, through the rectangle copies and the light multiply made for it.
+bool GlRasterisesOnCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || SDL_strncasecmp(info.name, "opengl", 6) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  if (!name) return false;
+  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+    if (SDL_strstr(name, cpu)) {
+      log::Info("the graphics driver ({}) draws on the CPU: drawing with SDL's software renderer", name);
+      return true;
+    }
+  return false;
+}
+
+/// The pixel format a software renderer draws into.
+Uint32 TargetFormat(SDL_Window* window, SDL_Surface* surface) {
+  if (surface) return surface->format->format;
+  return window ? SDL_GetWindowPixelFormat(window) : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+}
+
+/// The texture format the renderer copies fastest: a software renderer's own target layout with
+/// alpha (its blitters then copy without swapping channels), else the first 32-bit format with
+/// alpha that the renderer lists.
+Uint32 NativeTextureFormat(Uint32 target, const SDL_RendererInfo& info) {
+  switch (target) {
+    case SDL_PIXELFORMAT_ARGB8888: case SDL_PIXELFORMAT_RGB888: return SDL_PIXELFORMAT_ARGB8888;
+    case SDL_PIXELFORMAT_ABGR8888: case SDL_PIXELFORMAT_BGR888: return SDL_PIXELFORMAT_ABGR8888;
+    case SDL_PIXELFORMAT_RGBA8888: case SDL_PIXELFORMAT_RGBX8888: return SDL_PIXELFORMAT_RGBA8888;
+    case SDL_PIXELFORMAT_BGRA8888: case SDL_PIXELFORMAT_BGRX8888: return SDL_PIXELFORMAT_BGRA8888;
+    default: break;
+  }
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+    const Uint32 f = info.texture_formats[i];
+    if (!SDL_ISPIXELFORMAT_FOURCC(f) && SDL_ISPIXELFORMAT_ALPHA(f) && SDL_BITSPERPIXEL(f) == 32) return f;
+  }
+  return SDL_PIXELFORMAT_ARGB8888;
+}
 }  // namespace
 
 DisplayImpl::DisplayImpl(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer)
     : window_(window), surface_(surface), renderer_(renderer) {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  textureFormat_ = NativeTextureFormat(software_ ? TargetFormat(window_, surface_) : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN), info);
   premultiplied_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                               SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                               SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -71,7 +128,6 @@ bool DisplayImpl::PrepareTargets() {
     log::Error("cannot make the light targets: {}", SDL_GetError());
     return false;
   }
-  SDL_SetTextureScaleMode(light_, SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(light_, SDL_BLENDMODE_MOD);
   premultipliedWorks_ = SDL_SetTextureBlendMode(lit_, premultiplied_) == 0;
   if (!premultipliedWorks_) SDL_SetTextureBlendMode(lit_, SDL_BLENDMODE_BLEND);
@@ -103,14 +159,23 @@ SDL_Texture* DisplayImpl::Upload(const Texture& texture) {
     uploads_.erase(it);
   }
   if (texture.width() <= 0 || texture.height() <= 0) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
+  SDL_Texture* t = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, texture.width(),
                                      texture.height());
   if (!t) {
     log::Error("cannot upload a {} x {} texture: {}", texture.width(), texture.height(), SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(t, nullptr, texture.pixels().data(), texture.width() * 4);
-  SDL_SetTextureScaleMode(t, texture.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  const int pitch = texture.width() * 4;
+  if (textureFormat_ == SDL_PIXELFORMAT_RGBA32) {
+    SDL_UpdateTexture(t, nullptr, texture.pixels().data(), pitch);
+  } else {
+    converted_.resize(texture.pixels().size());
+    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, texture.pixels().data(), pitch,
+                      textureFormat_, converted_.data(), pitch);
+    SDL_UpdateTexture(t, nullptr, converted_.data(), pitch);
+  }
+  // The software triangle blitter reads the nearest texel; its rectangle copies must read the same.
+  SDL_SetTextureScaleMode(t, texture.linear && !software_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   uploads_[texture.id()] = {texture.weak_from_this(), t, texture.version()};
   return t;
 }
@@ -137,6 +202,48 @@ void DisplayImpl::Geometry(const Texture* texture, const std::vector<SDL_Vertex>
   }
   SDL_RenderGeometry(renderer_, t, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                      static_cast<int>(indices.size()));
+}
+
+void DisplayImpl::Copy(const Texture& texture, const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend) {
+  SDL_Texture* t = Upload(texture);
+  if (!t) return;
+  SDL_SetTextureBlendMode(t, blend);
+  SDL_SetTextureColorMod(t, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(t, color.a);
+  SDL_RenderCopyF(renderer_, t, nullptr, &rect);
+}
+
+bool DisplayImpl::MultiplyPixelsByLight(const SDL_Rect& area) {
+  SDL_Surface* screen = surface_ ? surface_ : SDL_GetWindowSurface(window_);
+  const int lw = targetW_ / kLightMapDivisor, lh = targetH_ / kLightMapDivisor;
+  if (!screen || screen->format->BytesPerPixel != 4 || screen->w != targetW_ || screen->h != targetH_ ||
+      lw * kLightMapDivisor != targetW_ || lh * kLightMapDivisor != targetH_ || kLightMapDivisor != 2)
+    return false;
+  // The map, read back in the screen's own layout, so each byte multiplies its own channel (its
+  // alpha, 255, leaves the screen's as it is).
+  lightPixels_.resize(static_cast<size_t>(lw) * lh);
+  SetTarget(Target::LightMap);
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, screen->format->format, lightPixels_.data(), lw * 4) == 0;
+  SetTarget(Target::Screen);
+  if (!read) return false;
+  SDL_RenderFlush(renderer_);  // what SDL still holds must be drawn before its pixels are changed
+  if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
+  MultiplyByHalfSizeLight({static_cast<uint8_t*>(screen->pixels), screen->pitch, area.x, area.y, area.w, area.h},
+                          reinterpret_cast<const uint8_t*>(lightPixels_.data()), lw, lh, column_, rowLight_);
+  if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+  return true;
+}
+
+void DisplayImpl::MultiplyScreenByLight(const SDL_Rect& area) {
+  if (software_ && MultiplyPixelsByLight(area)) return;
+  SetTarget(Target::Screen);
+  if (area.x <= 0 && area.y <= 0 && area.x + area.w >= targetW_ && area.y + area.h >= targetH_) {
+    SDL_RenderCopy(renderer_, light_, nullptr, nullptr);
+    return;
+  }
+  const SDL_Rect from{area.x / kLightMapDivisor, area.y / kLightMapDivisor, area.w / kLightMapDivisor,
+                      area.h / kLightMapDivisor};
+  SDL_RenderCopy(renderer_, light_, &from, &area);
 }
 
 void DisplayImpl::MultiplyLitByLight() {
@@ -239,8 +346,17 @@ std::unique_ptr<Display> Display::Headless(int width, int height) {
 
 std::unique_ptr<Display> Display::ForWindow(SDL_Window* window) {
   SetHints();
+  if (SoftwareAsked()) SoftwareWindowHints();
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  // A renderer the player named (SDL_RENDER_DRIVER) is kept whatever it draws with.
+  if (r && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && GlRasterisesOnCpu(r)) {
+    SDL_DestroyRenderer(r);
+    r = nullptr;
+  }
+  if (!r) {
+    SoftwareWindowHints();
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!r) {
     log::Error("cannot make a renderer for the window: {}", SDL_GetError());
     return nullptr;

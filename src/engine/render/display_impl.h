@@ -10,7 +10,6 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-#include <vector>
 
 namespace eng {
 
@@ -42,8 +41,13 @@ class DisplayImpl {
   /// Draws triangles on the current target.
   void Geometry(const Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
                 SDL_BlendMode blend);
+  /// Draws a texture as a rectangle (pixels of the current target) tinted by `color`.
+  void Copy(const Texture& texture, const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend);
   /// Lit target *= light map.
   void MultiplyLitByLight();
+  /// Screen *= light map within `area` (screen pixels; even edges, so it meets the map's texels),
+  /// the map stretched with linear filtering.
+  void MultiplyScreenByLight(const SDL_Rect& area);
   /// Lit target over the screen.
   void CompositeLit();
   void Present();
@@ -55,6 +59,8 @@ class DisplayImpl {
 
  private:
   SDL_Texture* Upload(const Texture& texture);
+  /// MultiplyScreenByLight on the software renderer's own pixels; false when it cannot.
+  bool MultiplyPixelsByLight(const SDL_Rect& area);
   void Purge();
 
   SDL_Window* window_;
@@ -64,6 +70,11 @@ class DisplayImpl {
   SDL_Texture* lit_ = nullptr;
   SDL_Texture* light_ = nullptr;
   int targetW_ = 0, targetH_ = 0;
+  Uint32 textureFormat_ = SDL_PIXELFORMAT_ARGB8888;  ///< Uploads are converted to it.
+  std::vector<uint8_t> converted_;                   ///< Pixels of the upload in hand.
+  std::vector<uint32_t> lightPixels_;                ///< The light map read back, in the screen's format.
+  std::vector<uint16_t> column_;                     ///< A row of the map, its two texel rows blended.
+  std::vector<uint8_t> rowLight_;                    ///< The light of a row of screen pixels.
   SDL_BlendMode premultiplied_;
   bool premultipliedWorks_ = false;
   struct Uploaded {

@@ -36,7 +36,27 @@ void Texture::Update(int width, int height, std::vector<uint8_t> rgba) {
   width_ = width;
   height_ = height;
   pixels_ = std::move(rgba);
+  opaque_.clear();
   ++version_;
+}
+
+bool Texture::Opaque(int x, int y, int w, int h) const {
+  const int x0 = std::clamp(x, 0, width_), y0 = std::clamp(y, 0, height_);
+  const int x1 = std::clamp(x + w, 0, width_), y1 = std::clamp(y + h, 0, height_);
+  const uint64_t key = static_cast<uint64_t>(x0 & 0xffff) | static_cast<uint64_t>(y0 & 0xffff) << 16 |
+                       static_cast<uint64_t>(x1 & 0xffff) << 32 | static_cast<uint64_t>(y1 & 0xffff) << 48;
+  if (auto it = opaque_.find(key); it != opaque_.end()) return it->second;
+  bool all = x0 < x1 && y0 < y1;
+  for (int py = y0; py < y1 && all; ++py) {
+    const uint8_t* p = pixels_.data() + (static_cast<size_t>(py) * width_ + x0) * 4 + 3;
+    for (int px = x0; px < x1; ++px, p += 4)
+      if (*p != 255) {
+        all = false;
+        break;
+      }
+  }
+  opaque_[key] = all;
+  return all;
 }
 
 float Texture::AlphaAt(int x, int y) const {

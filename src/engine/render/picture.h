@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -26,6 +27,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   const std::vector<uint8_t>& pixels() const { return pixels_; }
   /// Alpha 0..1 at pixel (x, y) from the top left; 0 outside.
   float AlphaAt(int x, int y) const;
+  /// Whether every pixel of the rectangle (from the top left, clamped to the texture) is fully
+  /// opaque: drawn without blending it looks the same. Remembered per rectangle until Update.
+  bool Opaque(int x, int y, int w, int h) const;
   /// Linear filtering (the default) or nearest, for pixel-exact art.
   bool linear = true;
 
@@ -38,6 +42,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::vector<uint8_t> pixels_;
   uint64_t id_ = 0;
   unsigned version_ = 0;
+  mutable std::unordered_map<uint64_t, bool> opaque_;  ///< By rectangle, 16 bits a coordinate.
 };
 
 /// A rectangle of a texture with a pivot, drawn at `ppu` pixels per world unit.

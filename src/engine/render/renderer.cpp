@@ -63,10 +63,10 @@ SDL_BlendMode ToSdl(Blend b) { return b == Blend::Additive ? SDL_BLENDMODE_ADD :
 
 class Batcher {
  public:
-  Batcher(DisplayImpl& d, Renderer::Stats& s)
-      : d_(d), stats_(s), software_(d.software()), whole_{0, 0, d.width(), d.height()} {}
+  Batcher(DisplayImpl& d, Renderer::Stats& s, bool copies)
+      : d_(d), stats_(s), software_(d.software()), copies_(copies), whole_{0, 0, d.width(), d.height()} {}
   void Add(const Quad& q, const PixelMap& map, const SDL_Rect* clip) {
-    const SDL_BlendMode blend = ToSdl(q.blend);
+    const SDL_BlendMode blend = copies_ && Opaque(q) ? SDL_BLENDMODE_NONE : ToSdl(q.blend);
     if (!vertices_.empty() && (q.texture != texture_ || blend != blend_ || !SameClip(clip))) Flush();
     texture_ = q.texture;
     blend_ = blend;
@@ -78,7 +78,7 @@ class Batcher {
       const std::array<SDL_FPoint, 4> px{map(q.corners[0]), map(q.corners[1]), map(q.corners[2]), map(q.corners[3])};
       const SDL_Rect& bounds = clip ? *clip : base_ ? *base_ : whole_;
       soft::AddQuad(px, q.uv, c, q.texture ? q.texture->width() : 0, q.texture ? q.texture->height() : 0, bounds,
-                    vertices_, indices_);
+                    vertices_, indices_, copies_ && (q.texture || blend == SDL_BLENDMODE_BLEND));
       return;
     }
     const int base = static_cast<int>(vertices_.size());
@@ -98,6 +98,19 @@ class Batcher {
   void SetBaseClip(const SDL_Rect* r) { base_ = r; }
 
  private:
+  /// An opaque picture at full alpha, blended by alpha, shows the same copied without blending,
+  /// which costs far less per pixel in software.
+  static bool Opaque(const Quad& q) {
+    if (!q.texture || q.blend != Blend::Alpha || q.color.a < 1) return false;
+    float lu = q.uv[0].x, hu = lu, lv = q.uv[0].y, hv = lv;
+    for (const Vec2& uv : q.uv) lu = std::min(lu, uv.x), hu = std::max(hu, uv.x), lv = std::min(lv, uv.y), hv = std::max(hv, uv.y);
+    const float w = static_cast<float>(q.texture->width()), h = static_cast<float>(q.texture->height());
+    // Out to whole texels; a hair inside first, so a picture's own edges do not take its neighbours'.
+    constexpr float kIn = 1e-3f;
+    const int x0 = static_cast<int>(std::floor(lu * w + kIn)), x1 = static_cast<int>(std::ceil(hu * w - kIn));
+    const int y0 = static_cast<int>(std::floor(lv * h + kIn)), y1 = static_cast<int>(std::ceil(hv * h - kIn));
+    return q.texture->Opaque(x0, y0, x1 - x0, y1 - y0);
+  }
   bool SameClip(const SDL_Rect* c) const {
     if (!c || !hasClip_) return !c && !hasClip_;
     return c->x == clip_.x && c->y == clip_.y && c->w == clip_.w && c->h == clip_.h;
@@ -105,6 +118,7 @@ class Batcher {
   DisplayImpl& d_;
   Renderer::Stats& stats_;
   bool software_;
+  bool copies_;     ///< Whether software quads may become rectangle copies.
   SDL_Rect whole_;  ///< The target, when no clip is set.
   const Texture* texture_ = nullptr;
   SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
@@ -161,6 +175,54 @@ void DrawLamp(DisplayImpl& d, const Light& light, const PixelMap& map, float pix
   }
   d.Geometry(nullptr, v, idx, SDL_BLENDMODE_ADD);
 }
+
+constexpr int kGlowSide = 256;      ///< Texels of a lamp's glow picture.
+constexpr int kGlowInnerSteps = 32;  ///< Inner radii (as a share of the radius) a glow is made for.
+
+/// A lamp's glow: white at the centre and out to `inner` (a share of the radius), fading in a
+/// straight line to black at the radius, as the triangle fan shades it.
+std::shared_ptr<Texture> MakeGlow(float inner) {
+  std::vector<uint8_t> px(static_cast<size_t>(kGlowSide) * kGlowSide * 4);
+  const float half = kGlowSide / 2.0f;
+  for (int y = 0; y < kGlowSide; ++y)
+    for (int x = 0; x < kGlowSide; ++x) {
+      const float r = std::hypot(static_cast<float>(x) + 0.5f - half, static_cast<float>(y) + 0.5f - half) / half;
+      const float f = inner >= 1 ? (r <= 1 ? 1.0f : 0.0f) : std::clamp((1 - r) / (1 - inner), 0.0f, 1.0f);
+      uint8_t* p = &px[(static_cast<size_t>(y) * kGlowSide + x) * 4];
+      p[0] = p[1] = p[2] = Byte(f);
+      p[3] = 255;
+    }
+  return Texture::FromPixels(kGlowSide, kGlowSide, std::move(px));
+}
+
+/// Adds a lamp to the light map as one picture of its glow, tinted by its light.
+void DrawGlow(DisplayImpl& d, const Light& light, const Texture& glow, const PixelMap& map, float pixelsPerUnit) {
+  const SDL_FPoint c = map(light.transform().TransformPoint({0, 0}));
+  const float outer = light.radius * pixelsPerUnit;
+  const Color lit{light.color.r * light.intensity, light.color.g * light.intensity, light.color.b * light.intensity, 1};
+  d.Copy(glow, {c.x - outer, c.y - outer, 2 * outer, 2 * outer}, ToSdl(lit), SDL_BLENDMODE_ADD);
+}
+
+/// Pixel bounds of quads, grown quad by quad.
+struct PixelBox {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  void Add(const Quad& q, const PixelMap& map) {
+    for (const Vec2& c : q.corners) {
+      const SDL_FPoint p = map(c);
+      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+  }
+  /// Whole pixels within `within`, out to even edges (the light map has a texel per 2 x 2 pixels).
+  SDL_Rect Even(const SDL_Rect& within) const {
+    const float lx = static_cast<float>(within.x), ly = static_cast<float>(within.y);
+    const float hx = static_cast<float>(within.x + within.w), hy = static_cast<float>(within.y + within.h);
+    const int ax = static_cast<int>(std::floor(std::clamp(x0, lx, hx))) & ~1;
+    const int ay = static_cast<int>(std::floor(std::clamp(y0, ly, hy))) & ~1;
+    const int bx = (static_cast<int>(std::ceil(std::clamp(x1, lx, hx))) + 1) & ~1;
+    const int by = (static_cast<int>(std::ceil(std::clamp(y1, ly, hy))) + 1) & ~1;
+    return {ax, ay, std::max(0, bx - ax), std::max(0, by - ay)};
+  }
+};
 
 }  // namespace
 
@@ -261,13 +323,22 @@ void Renderer::Draw() {
   }
   const bool lighting = anyLight && d.PrepareTargets();
   if (lighting) {
-    Timed t(stats_.backendMs);
+    Timed t(stats_.backendMs), l(stats_.lightMs);
     d.SetTarget(Target::LightMap);
     d.SetClip(nullptr);
     d.Clear(ambient);
     const PixelMap lightMap(v, DisplayImpl::kLightMapDivisor);
     const float ppu = v.viewportH / (2 * v.halfHeight) / DisplayImpl::kLightMapDivisor;
-    for (Light* l : lamps) DrawLamp(d, *l, lightMap, ppu);
+    for (Light* l : lamps) {
+      if (reference_ || l->kind != Light::Kind::Point || l->radius <= 0) {
+        DrawLamp(d, *l, lightMap, ppu);
+        continue;
+      }
+      const int inner = static_cast<int>(std::lround(std::clamp(l->innerRadius / l->radius, 0.0f, 1.0f) * kGlowInnerSteps));
+      auto& glow = glows_[inner];
+      if (!glow) glow = MakeGlow(static_cast<float>(inner) / kGlowInnerSteps);
+      DrawGlow(d, *l, *glow, lightMap, ppu);
+    }
     stats_.lights = static_cast<int>(lamps.size());
   }
 
@@ -281,10 +352,12 @@ void Renderer::Draw() {
     d.SetTarget(Target::Screen);
     d.SetClip(nullptr);
     d.Clear(Color::Black());
-    d.Fill(viewport, cam ? cam->background : Color::Black());
+    // A black background is what the clear left (a rasterising driver would fill every pixel again).
+    const Color bg = cam ? cam->background : Color::Black();
+    if (bg.r > 0 || bg.g > 0 || bg.b > 0) d.Fill(viewport, bg);
   }
 
-  Batcher batch(d, stats_);
+  Batcher batch(d, stats_, !reference_);
   batch.SetBaseClip(&viewport);
   std::vector<SDL_Rect> clips;
   for (const auto& c : list_.clips()) {
@@ -295,13 +368,24 @@ void Renderer::Draw() {
     if (!SDL_IntersectRect(&r, &viewport, &both)) both = {0, 0, 0, 0};
     clips.push_back(both);
   }
-  bool inLit = false;
+  // A lit run drawn first over a black background can go straight onto the screen and be
+  // multiplied there (within its bounds): black times any light stays black, so it looks the same
+  // as through a lit picture of its own, without clearing that picture and laying it over.
+  const Color background = cam ? cam->background : Color::Black();
+  const bool blackBackground = background.r <= 0 && background.g <= 0 && background.b <= 0;
+  bool inLit = false, direct = false, anyDrawn = false;
+  PixelBox litBox;
   auto endLit = [&] {
     batch.Flush();
-    Timed t(stats_.backendMs);
+    Timed t(stats_.backendMs), l(stats_.lightMs);
     d.SetClip(nullptr);
-    d.MultiplyLitByLight();
-    d.CompositeLit();
+    if (direct) {
+      const SDL_Rect area = litBox.Even(viewport);
+      if (area.w > 0 && area.h > 0) d.MultiplyScreenByLight(area);
+    } else {
+      d.MultiplyLitByLight();
+      d.CompositeLit();
+    }
     inLit = false;
   };
   for (uint32_t i : sorted_) {
@@ -312,16 +396,22 @@ void Renderer::Draw() {
         endLit();
       } else {
         batch.Flush();
-        Timed t(stats_.backendMs);
-        d.SetTarget(Target::Lit);
-        d.SetClip(nullptr);
-        d.Clear(Color::Clear());
+        direct = !reference_ && !anyDrawn && blackBackground;
+        litBox = {};
+        if (!direct) {
+          Timed t(stats_.backendMs), l(stats_.lightMs);
+          d.SetTarget(Target::Lit);
+          d.SetClip(nullptr);
+          d.Clear(Color::Clear());
+        }
         inLit = true;
         ++stats_.litRuns;
       }
     }
+    if (inLit && direct) litBox.Add(q, map);
     const SDL_Rect* clip = q.clip >= 0 && q.clip < static_cast<int>(clips.size()) ? &clips[q.clip] : nullptr;
     batch.Add(q, map, clip);
+    anyDrawn = true;
   }
   if (inLit) endLit();
   batch.Flush();

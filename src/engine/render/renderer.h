@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -53,6 +54,12 @@ class Renderer final : public WorldService {
   void SetCursor(const PicturePath& picture, Vec2 hotSpot);
   void ResetCursor();
 
+  /// Draws the slow general way: every quad as triangles (no rectangle copies in software),
+  /// lamps as triangle fans, and lit quads through a picture of their own that the light map,
+  /// stretched with linear filtering, multiplies before it goes over the screen. Tests compare
+  /// the fast paths with it.
+  void SetReferenceDrawing(bool on) { reference_ = on; }
+
   struct Stats {
     int quads = 0;    ///< Drawn after culling.
     int culled = 0;   ///< Dropped as outside the view.
@@ -61,6 +68,7 @@ class Renderer final : public WorldService {
     int litRuns = 0;  ///< Stretches of lit quads multiplied by the light map.
     double drawMs = 0;     ///< Wall time of the last Draw.
     double backendMs = 0;  ///< Of that, time inside SDL's renderer (rasterising, when in software).
+    double lightMs = 0;    ///< Of that, making the light map and applying it to the lit runs.
   };
   const Stats& stats() const { return stats_; }
 
@@ -76,6 +84,9 @@ class Renderer final : public WorldService {
   int nextSourceId_ = 0;
   DrawList list_;
   std::vector<uint32_t> sorted_;
+  bool reference_ = false;
+  /// A lamp's glow (its colour times the fade from the centre), by 1/32s of the inner radius.
+  std::unordered_map<int, std::shared_ptr<Texture>> glows_;
   Stats stats_;
 };
 

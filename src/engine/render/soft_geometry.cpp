@@ -42,6 +42,7 @@ struct Out {
   int tw, th;
   std::vector<SDL_Vertex>& vertices;
   std::vector<int>& indices;
+  bool mayCopy;
   float invW = tw > 0 ? 1.0f / static_cast<float>(tw) : 0, invH = th > 0 ? 1.0f / static_cast<float>(th) : 0;
 
   /// A cell as two triangles (AddFour, from texels).
@@ -49,7 +50,7 @@ struct Out {
     std::array<SDL_FPoint, 4> px;
     std::array<Vec2, 4> uv;
     for (int i = 0; i < 4; ++i) px[i] = {c[i].x, c[i].y}, uv[i] = {c[i].u * invW, c[i].v * invH};
-    AddFour(px, uv, color, tw, th, vertices, indices);
+    AddFour(px, uv, color, tw, th, vertices, indices, mayCopy);
   }
 
   /// Any triangle (texture coordinates as given), halved `levels` times: every triangle of a quad
@@ -148,13 +149,14 @@ std::vector<float> Cuts(float lo, float hi, int n, float base, float step, bool 
 }  // namespace
 
 void AddLargeQuad(const std::array<SDL_FPoint, 4>& px, const std::array<Vec2, 4>& uv, SDL_Color color, int textureW,
-                  int textureH, const SDL_Rect& bounds, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+                  int textureH, const SDL_Rect& bounds, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices,
+                  bool mayCopy) {
   const bool textured = textureW > 0 && textureH > 0;
   std::array<Corner, 4> c;
   for (int i = 0; i < 4; ++i)
     c[i] = {px[i].x, px[i].y, textured ? uv[i].x * static_cast<float>(textureW) : 0,
             textured ? uv[i].y * static_cast<float>(textureH) : 0};
-  Out out{color, textured ? textureW : 0, textured ? textureH : 0, vertices, indices};
+  Out out{color, textured ? textureW : 0, textured ? textureH : 0, vertices, indices, mayCopy};
   if (Fits(c[0], c[1], c[2], textured) && Fits(c[0], c[2], c[3], textured)) {  // the quick bound was too coarse
     out.Four(c);
     return;

@@ -68,6 +68,27 @@ class PictureFiles : public ::testing::Test {
   fs::path root;
 };
 
+TEST(TextureOpaque, OnlyRectanglesWithoutATranslucentPixelAreOpaque) {
+  // 4 x 2, every pixel opaque but (3, 1), half transparent.
+  std::vector<uint8_t> px(4 * 2 * 4, 255);
+  px[(1 * 4 + 3) * 4 + 3] = 128;
+  auto t = Texture::FromPixels(4, 2, px);
+  const struct {
+    int x, y, w, h;
+    bool opaque;
+  } cases[] = {
+      {0, 0, 3, 2, true},    // left of the translucent pixel
+      {0, 0, 4, 1, true},    // above it
+      {2, 1, 2, 1, false},   // holding it
+      {-5, -5, 20, 20, false},  // clamped to the whole texture, which holds it
+      {1, 0, 0, 2, false},   // empty
+  };
+  for (const auto& c : cases) EXPECT_EQ(t->Opaque(c.x, c.y, c.w, c.h), c.opaque) << c.x << "," << c.y << " " << c.w << "x" << c.h;
+  px[(1 * 4 + 3) * 4 + 3] = 255;
+  t->Update(4, 2, px);  // forgets what it remembered
+  EXPECT_TRUE(t->Opaque(0, 0, 4, 2));
+}
+
 TEST_F(PictureFiles, AtlasPicturesHaveTheirRectPivotAndScale) {
   auto prop = Pictures::Find("images/prop/101");  // letter case is ignored
   ASSERT_NE(prop, nullptr);

@@ -1,0 +1,84 @@
+// The fast lighting (lamps as glow pictures, the light multiplied straight onto the screen, on
+// the CPU in software) against the general drawing (triangle fans, a lit picture of its own, SDL's
+// linear stretch), on solid pictures so that only the light can differ: within a few levels.
+#include "render_helpers.h"
+
+#include "engine/render/display.h"
+#include "engine/render/light.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace eng {
+namespace {
+
+constexpr int kW = 1136, kH = 640;
+constexpr int kTolerance = 6;  ///< Levels of 255 a channel may differ (a fan is a 32-gon, a glow round).
+
+struct Case {
+  const char* what;
+  Color background;
+  bool unlitFirst;  ///< An unlit picture drawn before the lit ones (it must stay unlit).
+};
+
+Light* Lamp(World& w, Vec2 at, Light::Kind kind, float radius, float inner, Color color, float intensity = 1) {
+  GameObject* o = w.CreateObject("lamp");
+  o->transform().SetPosition(at);
+  Light* l = o->AddComponent<Light>();
+  l->kind = kind;
+  l->radius = radius;
+  l->innerRadius = inner;
+  l->color = color;
+  l->intensity = intensity;
+  return l;
+}
+
+std::vector<uint8_t> Frame(World& w, bool reference) {
+  Renderer& r = w.Service<Renderer>();
+  r.SetReferenceDrawing(reference);
+  r.Draw();
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+  EXPECT_TRUE(r.display()->ReadRgba(width, height, rgba));
+  return rgba;
+}
+
+TEST(FastLight, MatchesTheGeneralDrawing) {
+  const Case cases[] = {
+      {"lit over black", {0, 0, 0}, false},
+      {"an unlit picture first", {0, 0, 0}, true},
+      {"a coloured background", {0.3f, 0.1f, 0.2f}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World world;
+    world.Service<Renderer>().OpenHeadless(kW, kH);
+    test::MakeCamera(world)->background = c.background;
+    if (c.unlitFirst) {
+      SpriteRenderer* sky = test::Sprite(world, "sky", test::Solid({{0.9f, 0.8f, 0.3f}}, 500, "sky"), {0, 60},
+                                         SortingLayer::Background);
+      sky->material = Material::Unlit;
+    }
+    // Lit walls that leave the top of the view open, in two greys (one colour each: where two
+    // texels meet, copies and triangles may pick either, which is not the light's doing).
+    test::Sprite(world, "wall", test::Solid({{0.7f, 0.7f, 0.7f}}, 300, "grey"), {-120, -100});
+    test::Sprite(world, "wall", test::Solid({{0.4f, 0.5f, 0.6f}}, 300, "blue"), {180, -100});
+    Lamp(world, {0, 0}, Light::Kind::Global, 0, 0, {1, 1, 1}, 0.25f);
+    Lamp(world, {-120, -20}, Light::Kind::Point, 150, 30, {1, 0.85f, 0.6f});
+    Lamp(world, {200, 40}, Light::Kind::Point, 90, 0, {0.3f, 0.6f, 1}, 1.5f);
+    Lamp(world, {60, 100}, Light::Kind::Spot, 120, 0, {1, 1, 1});
+    const std::vector<uint8_t> fast = Frame(world, false), slow = Frame(world, true);
+    ASSERT_EQ(fast.size(), slow.size());
+    int worst = 0;
+    size_t at = 0;
+    for (size_t i = 0; i < fast.size(); ++i)
+      if (i % 4 != 3 && std::abs(fast[i] - slow[i]) > worst) worst = std::abs(fast[i] - slow[i]), at = i / 4;
+    EXPECT_LE(worst, kTolerance) << "at pixel (" << at % kW << ", " << at / kW << ")";
+  }
+}
+
+}  // namespace
+}  // namespace eng
