@@ -8,6 +8,7 @@
 #include "engine/content/project.h"
 #include "engine/content/scenes.h"
 #include "engine/content/templates.h"
+#include "engine/content/terrain.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_follow.h"
 #include "engine/render/sprite_renderer.h"
 #include "player/base_player.h"
 #include "player/player_anim_controller.h"
@@ -47,6 +49,8 @@ inline void RegisterHeroWorld() {
   eng::Register<eng::AudioSource>();
   eng::Register<eng::SpriteRenderer>();
   eng::Register<eng::Camera>();
+  eng::Register<eng::CameraFollow>();
+  eng::Register<eng::Terrain>();  // the yard's ground
   RegisterServiceComponents();
   RegisterPlayerComponents();
 }
@@ -60,7 +64,8 @@ class HeroWorld : public ::testing::Test {
     fs::remove_all(dir);
     eng::DataFolder::Set(dir);
     eng::Preferences::Reload();
-    eng::Resources::SetRoots({fs::path(HOUNDFALL_SOURCE_DIR) / "tests/player/fixture", fs::path(HOUNDFALL_SOURCE_DIR) / "content"});
+    eng::Resources::SetRoots({fs::path(HOUNDFALL_SOURCE_DIR) / "tests/player/fixture", fs::path(HOUNDFALL_SOURCE_DIR) / "content",
+                              fs::path(HOUNDFALL_BUILT_CONTENT)});
     GameSettings::Current() = GameSettings{};
     ASSERT_TRUE(GameSettings::Load());
     ASSERT_TRUE(eng::LoadProject());

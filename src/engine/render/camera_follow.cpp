@@ -53,11 +53,16 @@ void CameraFollow::Describe(Type<CameraFollow>& type) {
       .Field("useBounds", &CameraFollow::useBounds)
       .Field("boundsMin", &CameraFollow::boundsMin)
       .Field("boundsMax", &CameraFollow::boundsMax)
+      .Field("startTarget", &CameraFollow::startTarget)
       .Action("Shake", static_cast<void (CameraFollow::*)()>(&CameraFollow::Shake))
       .Action("StopShaking", &CameraFollow::StopShaking);
 }
 
 void CameraFollow::OnEnable() { world().Service<Renderer>(); }
+
+void CameraFollow::OnStart() {
+  if (startTarget && !IsCameraTarget(*startTarget)) AddCameraTarget(*startTarget);
+}
 
 void CameraFollow::AddCameraTarget(GameObject& target, float influenceH, float influenceV, float duration,
                                    Vec2 offset) {
