@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 namespace playtest {
 namespace {
@@ -26,6 +27,8 @@ using eng::ui::Text;
 
 /// An image fainter than this is a veil, not a panel: the panel behind it is looked for further up.
 constexpr float kLeastPanelAlpha = 0.5f;
+/// Picture pixels a run of colour must span, away from the edge, to count as a panel's frame.
+constexpr int kLeastFrameRunPixels = 6;
 /// A picture whose middle is mostly transparent (a frame, an icon) is not a panel either.
 constexpr float kLeastMiddleCoverage = 0.5f;
 
@@ -59,14 +62,60 @@ std::optional<Color> MiddleColour(const eng::Picture& p) {
   return Color{static_cast<float>(r / a), static_cast<float>(g / a), static_cast<float>(b / a), 1};
 }
 
-/// The centre of an object's rectangle and the rectangle, in world units, as laid out now.
-struct Placed {
-  eng::Vec2 min, max;
-};
-std::optional<Placed> PlacedRect(const eng::GameObject& o) {
+/// Whether two colours differ enough to tell a frame from the middle it surrounds.
+bool Differs(const uint8_t* px, Color c) {
+  constexpr float kTolerance = 0.08f;
+  return px[3] < 128 || std::abs(px[0] / 255.0f - c.r) > kTolerance || std::abs(px[1] / 255.0f - c.g) > kTolerance ||
+         std::abs(px[2] / 255.0f - c.b) > kTolerance;
+}
+
+/// The width in world units of the frame at the left and right of an image, at mid-height: how far
+/// its picture differs from its middle colour, drawn as the image draws it (sliced corners keep
+/// their size).
+std::pair<float, float> FrameWidths(const eng::ui::Image& image, const eng::Picture& p, Color middle, const WorldRect& placed) {
+  const auto& px = p.texture->pixels();
+  const int tw = p.texture->width();
+  const size_t row = static_cast<size_t>(p.y + p.h / 2) * static_cast<size_t>(tw);
+  auto at = [&](int x) { return &px[(row + static_cast<size_t>(x)) * 4]; };
+  // The innermost differing pixel of the outer quarter (or of the sliced corner): a frame may have
+  // an outline inside it as dark as the middle.
+  const bool sliced = image.imageType == eng::ui::ImageType::Sliced && image.border != eng::Vec4(0, 0, 0, 0);
+  const int reachLeft = sliced ? std::min(p.w / 2, static_cast<int>(image.border.x)) : p.w / 4;
+  const int reachRight = sliced ? std::min(p.w / 2, static_cast<int>(image.border.z)) : p.w / 4;
+  // The frame ends where the last run of differing pixels does that touches the edge or is wide
+  // enough to be a frame: a thin light ring inside a button is still the button.
+  auto frame = [&](int reach, auto pixel) {
+    int end = 0, runStart = -1;
+    for (int i = 0; i <= reach; ++i) {
+      const bool differs = i < reach && Differs(pixel(i), middle);
+      if (differs && runStart < 0) runStart = i;
+      if (!differs && runStart >= 0) {
+        if (runStart == 0 || i - runStart >= kLeastFrameRunPixels) end = i;
+        runStart = -1;
+      }
+    }
+    return end;
+  };
+  const int left = frame(reachLeft, [&](int i) { return at(p.x + i); });
+  const int right = frame(reachRight, [&](int i) { return at(p.x + p.w - 1 - i); });
+  const float widthUnits = image.rect().size().x;
+  const float worldPerUnit = widthUnits > 0 ? (placed.max.x - placed.min.x) / widthUnits : 0;
+  float unitsPerPixel = widthUnits / static_cast<float>(p.w);  // a stretched picture
+  if (sliced) {
+    float reference = eng::ui::CanvasScaler::kDefaultReferencePixelsPerUnit;
+    if (auto* scaler = image.gameObject().GetComponentInParent<eng::ui::CanvasScaler>()) reference = scaler->referencePixelsPerUnit;
+    unitsPerPixel = reference / p.ppu;
+    const float corners = (image.border.x + image.border.z) * unitsPerPixel;
+    if (corners > widthUnits && corners > 0) unitsPerPixel *= widthUnits / corners;  // shrunk as drawn
+  }
+  return {left * unitsPerPixel * worldPerUnit, right * unitsPerPixel * worldPerUnit};
+}
+}  // namespace
+
+std::optional<WorldRect> PlacedRect(const eng::GameObject& o) {
   const auto* rect = o.GetComponent<eng::ui::RectTransform>();
   if (!rect) return std::nullopt;
-  Placed p{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+  WorldRect p{{1e30f, 1e30f}, {-1e30f, -1e30f}};
   for (eng::Vec2 c : rect->WorldCorners()) {
     p.min = {std::min(p.min.x, c.x), std::min(p.min.y, c.y)};
     p.max = {std::max(p.max.x, c.x), std::max(p.max.y, c.y)};
@@ -74,26 +123,27 @@ std::optional<Placed> PlacedRect(const eng::GameObject& o) {
   return p;
 }
 
-/// The panel colour behind `text`: the nearest enclosing image, up to its canvas, that the text's
-/// middle lies on (a caption hung below a picture is over whatever is behind the picture).
-std::optional<Color> Backdrop(const Text& text) {
+std::optional<Panel> PanelBehind(const Text& text) {
   const auto own = PlacedRect(text.gameObject());
   for (eng::GameObject* o = text.gameObject().parent(); o; o = o->parent()) {
-    auto* image = o->GetComponent<eng::ui::Image>();
+    const eng::ui::Image* image = o->GetComponent<eng::ui::Image>();
     const auto under = PlacedRect(*o);
     if (own && under) {
       const eng::Vec2 middle = (own->min + own->max) * 0.5f;
       if (middle.x < under->min.x || middle.x > under->max.x || middle.y < under->min.y || middle.y > under->max.y)
         image = nullptr;
     }
-    if (image && image->enabled() && image->color.a >= kLeastPanelAlpha) {
+    if (image && image->enabled() && image->color.a >= kLeastPanelAlpha && under) {
       if (!image->sprite.empty() || image->picture()) {
         if (auto picture = image->picture())
-          if (auto middle = MiddleColour(*picture))
-            return Color{middle->r * image->color.r, middle->g * image->color.g, middle->b * image->color.b, 1};
+          if (auto middle = MiddleColour(*picture)) {
+            Panel panel{image, {middle->r * image->color.r, middle->g * image->color.g, middle->b * image->color.b, 1}, *under};
+            std::tie(panel.frameLeft, panel.frameRight) = FrameWidths(*image, *picture, *middle, *under);
+            return panel;
+          }
       } else if (image->color != Color::White()) {
         // A plain white image without a picture is a slot that code fills (an item's icon).
-        return Color{image->color.r, image->color.g, image->color.b, 1};
+        return Panel{image, {image->color.r, image->color.g, image->color.b, 1}, *under};
       }
     }
     if (o->GetComponent<eng::ui::Canvas>()) break;
@@ -101,6 +151,7 @@ std::optional<Color> Backdrop(const Text& text) {
   return std::nullopt;
 }
 
+namespace {
 /// The colours `value` is drawn in by `text` (its own and those of its colour spans).
 void AddColours(const Text& text, const std::string& value, std::vector<Color>& out) {
   for (const eng::ui::StyledChar& c : eng::ui::ParseRichText(value, text.color, text.richText)) {
@@ -111,12 +162,12 @@ void AddColours(const Text& text, const std::string& value, std::vector<Color>& 
 }
 
 void Judge(const Text& text, const std::vector<Color>& colours, std::string_view where, std::vector<std::string>& out) {
-  const auto panel = Backdrop(text);
+  const auto panel = PanelBehind(text);
   if (!panel) return;
   for (const Color& c : colours)
-    if (const float ratio = ContrastRatio(c, *panel); ratio < kLeastTextContrast)
+    if (const float ratio = ContrastRatio(c, panel->colour); ratio < kLeastTextContrast)
       out.push_back(fmt::format("{}: {}: {} text on the {} panel is {:.1f}:1 (at least {:.1f}:1)", where,
-                                text.gameObject().Path(), Hex(c), Hex(*panel), ratio, kLeastTextContrast));
+                                text.gameObject().Path(), Hex(c), Hex(panel->colour), ratio, kLeastTextContrast));
 }
 }  // namespace
 

@@ -65,6 +65,31 @@ float PixelsPerUnit(Text& text) {
   return ppu;
 }
 
+/// Where a text that fits its box still runs onto the frame of the panel it is read on (a box
+/// drawn wider than the panel's inside), or nothing; `width` is its widest line in its units.
+std::optional<std::string> OnFrame(Text& text, float width) {
+  const auto panel = PanelBehind(text);
+  const auto placed = PlacedRect(text.gameObject());
+  const eng::ui::UiRect r = text.rect();
+  if (!panel || !placed || r.size().x <= 0) return std::nullopt;
+  float from = r.min.x;  // the line's left end, in the text's units
+  switch (text.alignment) {
+    case eng::ui::TextAnchor::UpperCenter:
+    case eng::ui::TextAnchor::MiddleCenter:
+    case eng::ui::TextAnchor::LowerCenter: from = r.center().x - width / 2; break;
+    case eng::ui::TextAnchor::UpperRight:
+    case eng::ui::TextAnchor::MiddleRight:
+    case eng::ui::TextAnchor::LowerRight: from = r.max.x - width; break;
+    default: break;
+  }
+  const float worldPerUnit = (placed->max.x - placed->min.x) / r.size().x;
+  const float left = placed->min.x + (from - r.min.x) * worldPerUnit, right = left + width * worldPerUnit;
+  const float insideLeft = panel->placed.min.x + panel->frameLeft, insideRight = panel->placed.max.x - panel->frameRight;
+  if (left >= insideLeft - kSlackPixels * worldPerUnit && right <= insideRight + kSlackPixels * worldPerUnit) return std::nullopt;
+  return fmt::format("runs onto the frame of {}: {:.0f} of its width lie outside the panel's inside",
+                     panel->image->gameObject().Path(), (std::max(0.0f, insideLeft - left) + std::max(0.0f, right - insideRight)) / worldPerUnit);
+}
+
 /// What does not fit, or nothing: `value` laid out in `text`'s box with its own size, wrapping,
 /// best fit and truncation.
 std::optional<std::string> Misfit(Text& text, const std::string& whole) {
@@ -83,10 +108,13 @@ std::optional<std::string> Misfit(Text& text, const std::string& whole) {
   const float usedSize = text.fontSizeUsed();
   text.SetText(kept);
   text.verticalOverflow = keptOverflow;
-  const bool fits = layout.width <= box.x * ppu + kSlackPixels && layout.height <= box.y * ppu + kSlackPixels;
-  if (fits) return std::nullopt;
   std::string oneLine;
   for (char c : value) oneLine += c == '\n' ? std::string("\\n") : std::string(1, c);
+  const bool fits = layout.width <= box.x * ppu + kSlackPixels && layout.height <= box.y * ppu + kSlackPixels;
+  if (fits) {
+    if (auto onFrame = OnFrame(text, layout.width / ppu)) return fmt::format("\"{}\" {}", oneLine, *onFrame);
+    return std::nullopt;
+  }
   return fmt::format("\"{}\" needs {:.0f} × {:.0f} at size {:.0f} in a box of {:.0f} × {:.0f}", oneLine,
                      layout.width / ppu, layout.height / ppu, usedSize, box.x, box.y);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,10 @@
 namespace eng {
 class GameObject;
 class World;
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
 }  // namespace eng
 
 namespace playtest {
@@ -44,6 +49,25 @@ float ContrastRatio(eng::Color a, eng::Color b);
 /// panel behind it: the nearest enclosing image, by the mean colour of its picture's middle.
 /// Texts over no panel (the HUD over the world) are not judged.
 std::vector<std::string> TextsHardToRead(eng::GameObject& root, std::string_view where);
+
+/// A rectangle in world units.
+struct WorldRect {
+  eng::Vec2 min, max;
+};
+
+/// An object's rectangle in world units, as laid out now; none without a RectTransform.
+std::optional<WorldRect> PlacedRect(const eng::GameObject& o);
+
+/// The panel a text is read on: the nearest enclosing image, up to its canvas, that the text's
+/// middle lies on, opaque, with a picture whose middle is filled (or a plain colour); its colour
+/// is that middle's, and its frame is where, at mid-height, the picture differs from it.
+struct Panel {
+  const eng::ui::Image* image = nullptr;
+  eng::Color colour;
+  WorldRect placed;
+  float frameLeft = 0, frameRight = 0;  ///< World units.
+};
+std::optional<Panel> PanelBehind(const eng::ui::Text& text);
 
 /// The same for the dialogue box's name and line texts with every colour span of the story texts.
 std::vector<std::string> DialogueSpansHardToRead(eng::World& world, std::string_view dialogTemplate);

@@ -5,6 +5,7 @@
 #include "engine/content/templates.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
+#include "engine/render/picture.h"
 #include "text_rules.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,32 @@ TEST_F(ContentRulesTest, ATextThatSpillsOutOfItsBoxIsNamedWithItsLanguage) {
   // Hidden, and sized from the design-size canvas it is stretched over.
   EXPECT_NE(found[1].find("captions/help panel/words [all]"), std::string::npos) << found[1];
   EXPECT_NE(found[1].find("in a box of 100 × 40"), std::string::npos) << found[1];
+}
+
+TEST_F(ContentRulesTest, ATextThatFitsItsBoxButRunsOntoItsPanelsFrameIsNamed) {
+  // A 40 × 20 picture: a light frame 8 pixels wide around a dark middle.
+  constexpr int kW = 40, kH = 20, kFrame = 8;
+  std::vector<uint8_t> rgba;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const bool frame = x < kFrame || x >= kW - kFrame || y < kFrame / 2 || y >= kH - kFrame / 2;
+      const uint8_t v = frame ? 200 : 30;
+      rgba.insert(rgba.end(), {v, v, v, 255});
+    }
+  auto picture = std::make_shared<eng::Picture>();
+  picture->name = "rules/framed";
+  picture->texture = eng::Texture::FromPixels(kW, kH, rgba);
+  picture->w = kW;
+  picture->h = kH;
+  picture->ppu = 2;
+  eng::Pictures::Add(picture);
+  eng::GameObject* framed = Load("prefabs/rules/framedPanel");
+  ASSERT_NE(framed, nullptr);
+  const auto found = TextsThatOverflow(*framed, "prefabs/rules/framedPanel");
+  ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+  EXPECT_NE(found[0].find("framed/panel/long [all]: \"Restart the game and lose it\" runs onto the frame of framed/panel"),
+            std::string::npos)
+      << found[0];
 }
 
 TEST_F(ContentRulesTest, ARequiredLinkLeftEmptyIsNamedAndAHiddenOneThatIsSetIsNot) {
