@@ -28,6 +28,7 @@ std::vector<std::filesystem::path> DefaultContentRoots() {
 
 bool ApplyProcessSettings(const Settings& s) {
   if (!s.dataDir.empty()) eng::DataFolder::Set(s.dataDir);
+  eng::log::KeepFile(eng::DataFolder::Path() / kLogFile);
   eng::Preferences::Reload();
   if (!s.language.empty()) {
     if (s.language != "cn" && s.language != "en" && s.language != "tw") {

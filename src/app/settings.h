@@ -26,7 +26,11 @@ struct Settings {
 /// what the content build wrote into the build tree, so nothing needs installing.
 std::vector<std::filesystem::path> DefaultContentRoots();
 
-/// Applies settings that do not depend on a world: data folder, content roots, layers.
+/// The log of the last run, in the data folder (the run before it is kept as "houndfall.log.1").
+inline constexpr const char* kLogFile = "houndfall.log";
+
+/// Applies settings that do not depend on a world: data folder and its log file, content roots,
+/// layers.
 bool ApplyProcessSettings(const Settings& s);
 
 }  // namespace app

@@ -54,14 +54,14 @@ void PublishHp() { EventService::Instance().GetEvent<UIEvent>().Publish(UIEventN
 
 void BasePlayer::Describe(eng::Type<BasePlayer>& type) {
   type.Base<GamePause>()
-      .Field("flyCoin", &BasePlayer::flyCoin)
+      .Required("flyCoin", &BasePlayer::flyCoin)
       .Field("hp", &BasePlayer::hp)
       .Field("moveSpeed", &BasePlayer::moveSpeed)
       .Field("moveSpeedY", &BasePlayer::moveSpeedY)
       .Field("jumpHeiht", &BasePlayer::jumpHeiht)
       .Field("curHp", &BasePlayer::curHp)
       .Field("slowVelocity", &BasePlayer::slowVelocity)
-      .Field("shockEffect", &BasePlayer::shockEffect)
+      .Required("shockEffect", &BasePlayer::shockEffect)
       .Field("isDebug", &BasePlayer::isDebug)
       .Field("lGoldTime", &BasePlayer::lGoldTime)
       .Field("xlGoldTime", &BasePlayer::xlGoldTime)
@@ -164,6 +164,7 @@ void BasePlayer::RemuseNoFrozen() {
 }
 
 void BasePlayer::BeSlowVelocity(float sTime) {
+  if (shockEffect.empty()) eng::log::Error("{}: slowed with no shock effect to show it", Path());
   if (!shockEffect.empty())
     if (eng::GameObject* shock = world().Service<eng::Templates>().Instantiate(shockEffect.path, &gameObject()))
       shock->transform().SetPosition(transform().position());
@@ -265,6 +266,7 @@ void BasePlayer::ArmourCoins() {
   else return;
   const double now = world().time().time;
   if (now - updatGoldTime <= interval) return;
+  if (flyCoin.empty()) eng::log::Error("{}: gold armour with no flying coin to throw", Path());
   if (!flyCoin.empty())
     if (eng::GameObject* coin = world().Service<eng::Templates>().Instantiate(flyCoin.path, transform().position(), 0))
       coin->SetActive(true);

@@ -7,6 +7,7 @@
 
 #include "engine/content/pool.h"
 #include "engine/content/templates.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
@@ -42,7 +43,7 @@ void PlayerController::Describe(eng::Type<PlayerController>& type) {
       .Field("hurtEffect", &PlayerController::hurtEffect)
       .Field("bobm_pos", &PlayerController::bobm_pos)
       .Field("sp1", &PlayerController::sp1)
-      .Field("gameOverLayer", &PlayerController::gameOverLayer)
+      .Required("gameOverLayer", &PlayerController::gameOverLayer)
       .Field("jumpPower", &PlayerController::jumpPower)
       .Field("curWaponId", &PlayerController::curWaponId)
       .Enum("curWaponType", &PlayerController::curWaponType,
@@ -517,6 +518,8 @@ void PlayerController::Be_die() {
   rbody->SetIsKinematic(true);
   for (auto* collider : gameObject().GetComponents<eng::Collider>()) collider->SetEnabled(false);
   animController->Stop(0);
+  // Without the layer a dead hero simply vanishes and the game is stuck: a fault of the template.
+  if (gameOverLayer.empty()) eng::log::Error("{}: died with no game-over layer to show", Path());
   if (!gameOverLayer.empty()) {
     if (eng::GameObject* layer = world().Service<eng::Templates>().Instantiate(gameOverLayer.path)) {
       auto* dieLayer = layer->GetComponentInChildren<IPlayerDieLayer>(true);

@@ -35,9 +35,9 @@ const eng::Vec3 kUnmirrored{1, 1, 1};
 }  // namespace
 
 void GameDialog::Describe(eng::Type<GameDialog>& type) {
-  type.Field("dialogueBg", &GameDialog::dialogueBg)
-      .Field("_textName", &GameDialog::_textName)
-      .Field("_textContent", &GameDialog::_textContent)
+  type.Required("dialogueBg", &GameDialog::dialogueBg)
+      .Required("_textName", &GameDialog::_textName)
+      .Required("_textContent", &GameDialog::_textContent)
       .Field("imgPlayer", &GameDialog::imgPlayer)
       .Field("TypeingSpeed", &GameDialog::TypeingSpeed)
       .Action("HideDialog", &GameDialog::HideDialog)
@@ -129,7 +129,7 @@ bool GameDialog::CreateDialogue(const TextAsset& ta, Callback dod) {
 
 void GameDialog::ShowLine(int line) {
   const StoryLine l = ReadStoryLine(diaContents_[static_cast<size_t>(line)]);
-  _textName->SetText(ShownName(l.speakerPart));
+  _textName->SetText(DialogName(l.speakerPart));
   ShowHeadImg(l.speakerPart);
   ShowText(l.textPart);
   index_ = line + 1;

@@ -84,6 +84,16 @@ std::string ShownName(std::string_view speakerPart) {
   return out;
 }
 
+std::string DialogName(std::string_view speakerPart) {
+  std::string name = ShownName(speakerPart);
+  auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
+  for (size_t open = name.find('['); open != std::string::npos; open = name.find('[', open + 1))
+    while (open + 1 < name.size() && isSpace(name[open + 1])) name.erase(open + 1, 1);
+  for (size_t close = name.find(']'); close != std::string::npos; close = name.find(']', close + 1))
+    while (close > 0 && isSpace(name[close - 1])) name.erase(--close, 1);
+  return name;
+}
+
 std::vector<std::string> SplitAlternatives(std::string_view textPart) { return Split(textPart, kStoryAlternativeMark); }
 
 int GetRandom(eng::Random& random, int min, int max) {

@@ -46,6 +46,10 @@ std::string ExpressionSuffix(std::string_view nameForm);
 /// The speaker part with every "_digit" removed, brackets kept ("[杰克_1]" shows as "[杰克]").
 std::string ShownName(std::string_view speakerPart);
 
+/// The name as the box shows it: ShownName without the white space just inside the brackets, so
+/// "[ Mojo_0]" (written so for the dog's bark) shows as "[Mojo]".
+std::string DialogName(std::string_view speakerPart);
+
 /// The alternatives of a text part (at least one).
 std::vector<std::string> SplitAlternatives(std::string_view textPart);
 /// A whole number k in min..max: r is drawn from min <= r < 100 * max + 100 and k is the one with

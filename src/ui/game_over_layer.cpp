@@ -50,12 +50,12 @@ void ShowOwner(const eng::Ref<C>& c, bool shown) {
 
 void GameOverLayer::Describe(eng::Type<GameOverLayer>& type) {
   type.Base<BaseNet>()
-      .Field("bottomBtsGo", &GameOverLayer::bottomBtsGo)
+      .Required("bottomBtsGo", &GameOverLayer::bottomBtsGo)
       .Field("btn_Grade", &GameOverLayer::btn_Grade)
       .Field("btn_Replay", &GameOverLayer::btn_Replay)
       .Field("aliveDay", &GameOverLayer::aliveDay)
-      .Field("gameOverWord", &GameOverLayer::gameOverWord)
-      .Field("totalText", &GameOverLayer::totalText)
+      .Required("gameOverWord", &GameOverLayer::gameOverWord)
+      .Required("totalText", &GameOverLayer::totalText)
       .Field("shareImg", &GameOverLayer::shareImg)
       .Field("playerDieImg", &GameOverLayer::playerDieImg)
       .Field("bg", &GameOverLayer::bg)
@@ -106,6 +106,21 @@ void GameOverLayer::OnStart() {
 #endif
 }
 
+namespace {
+std::string CounterText(const CounterLabels& l, int kills, int gold, int perfect, int boxes) {
+  return fmt::format("{}{}{}{}{}{}{}{}\n", l.kills, kills, l.gold, gold, l.perfect, perfect, l.boxes, boxes);
+}
+}  // namespace
+
+std::vector<IShownTexts::Shown> GameOverLayer::ShownTexts() const {
+  // Counters of a long game: six figures of gold, five of kills.
+  constexpr int kKills = 99999, kGold = 999999, kPerfect = 99, kBoxes = 999;
+  return {{gameOverWord, kConsolingLine},
+          {totalText,
+           {CounterText(kCn, kKills, kGold, kPerfect, kBoxes), CounterText(kEn, kKills, kGold, kPerfect, kBoxes),
+            CounterText(kTw, kKills, kGold, kPerfect, kBoxes)}}};
+}
+
 void GameOverLayer::WriteTexts() {
   const std::optional<MemeryData> disk = MemeryManager::Instance().GetDiskMemeryCountData();
   const int kills = disk ? disk->killNum : 0;
@@ -117,7 +132,7 @@ void GameOverLayer::WriteTexts() {
   const CounterLabels& l = language == GameLanguage::English ? kEn : language == GameLanguage::Traditional ? kTw : kCn;
   if (gameOverWord) gameOverWord->SetText(*kConsolingLine.In(language));
   if (totalText)
-    totalText->SetText(fmt::format("{}{}{}{}{}{}{}{}\n", l.kills, kills, l.gold, gold, l.perfect, perfect, l.boxes, boxes));
+    totalText->SetText(CounterText(l, kills, gold, perfect, boxes));
 }
 
 // --- the sequence ------------------------------------------------------------------------------

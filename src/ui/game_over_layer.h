@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "player/i_player_die_layer.h"
 #include "services/base_net.h"
+#include "services/shown_texts.h"
 
 #include <functional>
 
@@ -18,8 +19,10 @@ namespace game {
 
 class UIController;
 
-class GameOverLayer final : public BaseNet, public IPlayerDieLayer {
+class GameOverLayer final : public BaseNet, public IPlayerDieLayer, public IShownTexts {
  public:
+  /// The consoling line and the counters, as the content check lays them out.
+  std::vector<Shown> ShownTexts() const override;
   static constexpr eng::Vec3 kDiePicturePos{0, -133, 0};  ///< Design units, where the picture settles.
   static constexpr double kSettleSeconds = 1.2;          ///< Game seconds of the colour and the move.
   static constexpr double kAfterSettleSeconds = 1;

@@ -82,6 +82,8 @@ void StartGameLayer::Describe(eng::Type<StartGameLayer>& type) {
       .Action("ExitApp", &StartGameLayer::ExitApp);
 }
 
+std::vector<IShownTexts::Shown> StartGameLayer::ShownTexts() const { return {{restartText, kRestartWarning}}; }
+
 bool StartGameLayer::HasSavedScene() { return MemeryManager::Instance().memeryData.saveSenceName.has_value(); }
 
 void StartGameLayer::OnStart() {
@@ -222,7 +224,7 @@ void StartGameLayer::CloseSenceChoosePanel() {
 void StartGameLayer::OpenSettingLayer() {
   if (world().timeScale() == 0) return;
   if (pauseTemplate.empty()) {
-    eng::log::Warn("{}: no settings layer to open", gameObject().Path());
+    eng::log::Error("{}: no settings layer to open", gameObject().Path());
     return;
   }
   world().SetTimeScale(0);

@@ -11,11 +11,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "services/base_net.h"
+#include "services/shown_texts.h"
 
 namespace game {
 
-class StartGameLayer final : public BaseNet {
+class StartGameLayer final : public BaseNet, public IShownTexts {
  public:
+  /// The restart warning, as the content check lays it out.
+  std::vector<Shown> ShownTexts() const override;
   static constexpr const char* kFirstScene = "Level_1";
   static constexpr eng::Vec3 kFirstScenePos{316, -40, 0};
   static constexpr const char* kComingScene = "ComingSence";

@@ -60,7 +60,7 @@ void UIController::Describe(eng::Type<UIController>& type) {
       .Field("CrosshairImg", &UIController::CrosshairImg)
       .Field("CrosshairImgRed", &UIController::CrosshairImgRed)
       .Field("BackPack", &UIController::BackPack)
-      .Field("pauseLayer", &UIController::pauseLayer)
+      .Required("pauseLayer", &UIController::pauseLayer)
       .Field("missionLayer", &UIController::missionLayer)
       .Field("debug", &UIController::debug)
       .Field("totalDay", &UIController::totalDay)
@@ -328,7 +328,7 @@ void UIController::PlayClick() {
 
 eng::GameObject* UIController::OpenWindow(const eng::TemplatePath& window, const char* what) {
   if (window.empty()) {
-    eng::log::Warn("{}: no {} template", gameObject().Path(), what);
+    eng::log::Error("{}: no {} template", gameObject().Path(), what);
     return nullptr;
   }
   eng::GameObject* opened = world().Service<eng::Templates>().Instantiate(window.path);
@@ -344,7 +344,7 @@ eng::GameObject* UIController::OpenWindow(const eng::TemplatePath& window, const
 void UIController::PauseClick() {
   // Without its window the layer would stop time with nothing to restart it.
   if (pauseLayer.empty() || !eng::Templates::Exists(pauseLayer.path)) {
-    eng::log::Warn("{}: no pause layer to open", gameObject().Path());
+    eng::log::Error("{}: no pause layer to open", gameObject().Path());
     return;
   }
   world().SetTimeScale(0);
@@ -367,7 +367,7 @@ void UIController::OpenBackPack() {
   for (int kind : kMissionFingers)
     if (guideType == kind) return;
   if (BackPack.empty() || !eng::Templates::Exists(BackPack.path)) {
-    eng::log::Warn("{}: no backpack to open", gameObject().Path());
+    eng::log::Error("{}: no backpack to open", gameObject().Path());
     return;
   }
   PauseGame();
@@ -388,7 +388,7 @@ void UIController::OpenMission() {
   eng::log::Info("guideType={}", guideType);
   if (guideType == kBackpackFinger) return;
   if (missionLayer.empty() || !eng::Templates::Exists(missionLayer.path)) {
-    eng::log::Warn("{}: no mission window to open", gameObject().Path());
+    eng::log::Error("{}: no mission window to open", gameObject().Path());
     return;
   }
   PauseGame();

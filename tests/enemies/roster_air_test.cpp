@@ -10,6 +10,7 @@
 #include "services/events.h"
 #include "services/game_manager.h"
 #include "engine/content/scenes.h"
+#include "engine/content/terrain.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_follow.h"
 #include "engine/render/trail.h"
@@ -269,6 +270,7 @@ TEST_F(AirTest, TheArenaPlacesWhatCannotBeSentAndItsBoxesSendEveryOtherKindEachW
   eng::Register<eng::CircleCollider2D>();
   eng::Register<eng::TrailRenderer>();
   eng::Register<PlainLevelSpawner>();
+  eng::Register<eng::Terrain>();
   eng::log::Capture log;
   ASSERT_TRUE(world->Service<eng::Scenes>().LoadNow("EnemyArena"));
   Frames(1);

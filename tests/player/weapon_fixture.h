@@ -101,6 +101,7 @@ class WeaponWorld : public HeroWorld {
     for (eng::Value& root : yard.Items()) {
       const eng::Value* name = root.Find("name");
       if (name && name->AsString() == "Walkers") root.Erase("children");
+      if (eng::Value* follow = root.Find("CameraFollow")) follow->Erase("startTarget");  // his own: left out
       if (name && name->AsString() == "Player") continue;
       if (name && name->AsString() == "Mechanisms") continue;
       kept.push_back(root);

@@ -47,6 +47,14 @@ TEST(StoryTextFormat, CutsLinesAtLineFeedsAndSpeakersAtEveryColon) {
   }
 }
 
+TEST(StoryTextFormat, TheBoxShowsNamesWithoutTheSpacesInsideTheirBrackets) {
+  // The dog's English lines are written "[ Mojo_0]" so that they bark; the box shows "[Mojo]".
+  const std::pair<const char*, const char*> cases[] = {
+      {"[ Mojo_0]", "[Mojo]"}, {"[ 坤 博 士 _1]", "[坤 博 士]"}, {"[Jack_0]", "[Jack]"},
+      {"[A_1[ B_2]", "[A[B]"}, {"  ", "  "}, {"[ ]", "[]"}};
+  for (const auto& [speaker, shown] : cases) EXPECT_EQ(DialogName(speaker), shown) << speaker;
+}
+
 TEST(StoryTextFormat, TypesTheFirstAndLastColourSpanWholeAndEverythingElseACharacterAtATime) {
   using Steps = std::vector<std::string>;
   struct Case {

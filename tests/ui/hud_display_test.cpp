@@ -4,6 +4,7 @@
 #include "engine/content/scenes.h"
 #include "engine/core/game_object.h"
 #include "engine/core/yaml.h"
+#include "engine/render/view.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/top_money_bar.h"
@@ -46,6 +47,56 @@ class HudDisplayTest : public HudTest {
     player().Hp.Set(max);
   }
 };
+
+TEST_F(HudDisplayTest, TheTopItemsKeepApartFromFourByThreeToTwentyOneByNine) {
+  struct Box {
+    std::string name;
+    eng::Vec2 min, max;
+  };
+  // What the player sees of an item: its own rectangle, or for a group the union of its shown
+  // children's (the bullet icons of the strip, the icon and bar of health).
+  auto boxOf = [&](const char* path, bool children) {
+    eng::GameObject* o = Child(path);
+    Box b{path, {1e9f, 1e9f}, {-1e9f, -1e9f}};
+    std::vector<eng::GameObject*> parts;
+    if (children) {
+      for (auto& c : o->children())
+        if (c->activeInHierarchy()) parts.push_back(c.get());
+    } else {
+      parts.push_back(o);
+    }
+    for (eng::GameObject* part : parts)
+      for (eng::Vec2 corner : part->GetComponent<eng::ui::RectTransform>()->WorldCorners()) {
+        b.min = {std::min(b.min.x, corner.x), std::min(b.min.y, corner.y)};
+        b.max = {std::max(b.max.x, corner.x), std::max(b.max.y, corner.y)};
+      }
+    return b;
+  };
+  HoldGun(kRifle, 30, 90);  // the longest strip of the tunnel's guns
+  for (const bool pc : {false, true}) {
+    SetPc(pc);
+    MakeHud();
+    for (const float aspect : {4.0f / 3, 16.0f / 10, 16.0f / 9, 2.0f, 21.0f / 9}) {
+      SCOPED_TRACE(::testing::Message() << (pc ? "desktop" : "touch") << " at " << aspect << ":1");
+      constexpr int kHeight = 640;
+      world->Service<eng::ui::UiSystem>().OverrideView(
+          eng::View::Make({0, 0}, eng::View::kDefaultHalfHeight, static_cast<int>(kHeight * aspect), kHeight));
+      Step(2);
+      std::vector<Box> boxes = {boxOf("hp", true),          boxOf("day", false),         boxOf("ammo/clip", false),
+                                boxOf("ammo/reserve", false), boxOf("ammo/strip", true),   boxOf("money", true),
+                                boxOf("btn_mission", false),  boxOf("btn_bag", false),     boxOf(pc ? "btn_pause_pc" : "btn_set", false)};
+      ASSERT_GT(Child("ammo/strip")->children().size(), 20u);
+      for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+          const Box &a = boxes[i], &b = boxes[j];
+          const bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+          EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
+        }
+    }
+    world->Destroy(hud);
+    Step();
+  }
+}
 
 TEST_F(HudDisplayTest, TheTextsComeFromTheSaveAndRefreshOnTheirEvents) {
   player().liveDay = 7;

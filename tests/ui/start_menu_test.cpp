@@ -146,6 +146,10 @@ TEST_F(StartMenuTest, SettingsOpenOnceAndExitFromTheMenuOnlyCloses) {
   Click("StartUI/btn_options");
   ASSERT_NE(world->FindObjectOfType<PauseLayer>(), nullptr);
   EXPECT_EQ(world->timeScale(), 0);
+  // Nothing is paused in the menu: the layer is titled as the settings it is.
+  const std::string heading =
+      world->FindObjectOfType<PauseLayer>()->gameObject().FindChild("window/heading")->GetComponent<eng::ui::Text>()->text;
+  EXPECT_TRUE(heading == "设置" || heading == "Settings" || heading == "設定") << heading;
   ClickUnder<PauseLayer>("window/btn_Lan");
   ClickUnder<PauseLayer>("chooseLanPanel/window/lan_cn");
   ClickUnder<PauseLayer>("window/btn_exit");

@@ -2,20 +2,27 @@
 
 #include "app/boot.h"
 #include "app/registrations.h"
+#include "engine/content/required_fields.h"
 #include "engine/content/scenes.h"
 #include "engine/content/templates.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/core/yaml.h"
 #include "engine/platform/data_folder.h"
 #include "frame_stats.h"
 #include "mechanisms/exits/arrival.h"
 #include "route.h"
 #include "services/config_manager.h"
 #include "story/story_text_check.h"
+#include "text_rules.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <set>
 #include <vector>
 #include <unistd.h>
 
@@ -38,9 +45,80 @@ bool Prepare(Options& o) {
   return true;
 }
 
-int Finish(const FrameStats* stats, bool ok) {
+/// The templates that another template extends: their required fields are checked in the
+/// templates that extend them, which fill what the base leaves open.
+std::set<std::string> ExtendedTemplates(const std::vector<std::string>& templates) {
+  std::set<std::string> bases;
+  for (const std::string& t : templates) {
+    const auto file = eng::Resources::Find(t, {".yaml"});
+    if (!file) continue;
+    try {
+      const auto doc = eng::LoadYamlFile(*file, t);
+      if (!doc || !doc->IsMap()) continue;
+      if (const eng::Value* base = doc->Find("extends"))
+        if (auto resolved = eng::Templates::Resolve(base->AsString())) bases.insert(*resolved);
+    } catch (const eng::LoadError&) {
+      // Reported by the template's own load.
+    }
+  }
+  return bases;
+}
+
+/// The known gaps let pass for now, from tools/playtest/known_gaps.txt ("#" begins a comment; no
+/// file, no gaps): "Component.field" lines for the required-field rule, "log: words" lines for the
+/// errors a run may log that contain those words.
+struct KnownGaps {
+  std::set<std::string> fields;
+  std::vector<std::string> logWords;
+
+  static KnownGaps Read() {
+    KnownGaps gaps;
+    std::ifstream in(fs::path(HOUNDFALL_SOURCE_DIR) / "tools/playtest/known_gaps.txt");
+    std::string line;
+    constexpr std::string_view kLog = "log:";
+    while (std::getline(in, line)) {
+      line = line.substr(0, line.find('#'));
+      auto trim = [](std::string& t) {
+        while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.pop_back();
+        while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.erase(0, 1);
+      };
+      trim(line);
+      if (line.empty()) continue;
+      if (line.starts_with(kLog)) {
+        std::string words = line.substr(kLog.size());
+        trim(words);
+        gaps.logWords.push_back(words);
+      } else {
+        gaps.fields.insert(line);
+      }
+    }
+    return gaps;
+  }
+};
+
+/// Counts, while alive, the errors logged that name a known gap.
+class KnownGapErrors {
+ public:
+  KnownGapErrors() : gaps_(KnownGaps::Read()), capture_([this](eng::log::Level level, std::string_view message) {
+    if (level != eng::log::Level::Error) return;
+    for (const std::string& words : gaps_.logWords)
+      if (message.find(words) != std::string_view::npos) {
+        ++count;
+        return;
+      }
+  }) {}
+  int count = 0;
+
+ private:
+  KnownGaps gaps_;
+  eng::log::Capture capture_;
+};
+
+/// The exit status of a run: failed on any error logged, but for those of known gaps.
+int Finish(const FrameStats* stats, bool ok, const KnownGapErrors& known) {
   if (stats) fmt::print("{}\n", stats->Summary());
-  const int errors = eng::log::ErrorCount();
+  const int errors = eng::log::ErrorCount() - known.count;
+  if (known.count) fmt::print(stderr, "{} error(s) of known gaps (tools/playtest/known_gaps.txt) let pass\n", known.count);
   if (errors) fmt::print(stderr, "{} error(s) logged\n", errors);
   return ok && errors == 0 ? 0 : 1;
 }
@@ -72,14 +150,36 @@ int Check(const Options& options) {
     for (auto& e : errors) fmt::print(stderr, "{}\n", e);
     problems += static_cast<int>(errors.size());
   };
+  const std::set<std::string> knownGaps = KnownGaps::Read().fields;
+  auto reportUnset = [&](const std::vector<std::string>& unset) {
+    std::vector<std::string> counted;
+    for (const std::string& u : unset) {
+      const bool known = std::any_of(knownGaps.begin(), knownGaps.end(), [&](const std::string& gap) {
+        return u.find(" " + gap + " is required") != std::string::npos;
+      });
+      if (known)
+        fmt::print(stderr, "known gap (tools/playtest/known_gaps.txt): {}\n", u);
+      else
+        counted.push_back(u);
+    }
+    report(counted);
+  };
   // Every template on its own, then every scene in a world of its own.
+  const std::vector<std::string> templates = eng::Resources::List("prefabs", ".yaml");
+  const std::set<std::string> bases = ExtendedTemplates(templates);
   {
     eng::World world(o.settings.seed);
-    for (const std::string& t : eng::Resources::List("prefabs", ".yaml")) {
+    for (const std::string& t : templates) {
       std::vector<std::string> errors;
-      world.Service<eng::Templates>().Load(t, &errors);
+      eng::GameObject* original = world.Service<eng::Templates>().Load(t, &errors);
       report(errors);
+      if (!original) continue;
+      if (!bases.contains(t)) reportUnset(eng::UnsetRequiredFields(*original, t));
+      report(TextsThatOverflow(*original, t));
+      report(TextsHardToRead(*original, t));
     }
+    report(DialogueLinesThatOverflow(world, kDialogueTemplate));
+    report(DialogueSpansHardToRead(world, kDialogueTemplate));
   }
   const auto scenes = eng::Scenes::All();
   for (const std::string& scene : scenes) {
@@ -87,16 +187,21 @@ int Check(const Options& options) {
     std::vector<std::string> errors;
     if (world.Service<eng::Scenes>().LoadNow(scene, &errors)) errors = game::CheckArrivals(world, scene);
     report(errors);
+    for (const auto& root : world.roots()) {
+      reportUnset(eng::UnsetRequiredFields(*root, "scene " + scene));
+      report(TextsThatOverflow(*root, "scene " + scene));
+      report(TextsHardToRead(*root, "scene " + scene));
+    }
   }
   report(game::CheckConfigTables());
   report(game::CheckStoryTexts());
-  fmt::print("checked {} scenes and {} templates: {} problem(s)\n", scenes.size(),
-             eng::Resources::List("prefabs", ".yaml").size(), problems);
+  fmt::print("checked {} scenes and {} templates: {} problem(s)\n", scenes.size(), templates.size(), problems);
   return problems == 0 && eng::log::ErrorCount() == 0 ? 0 : 1;
 }
 
 int Run(const Options& options, const fs::path& routeFile) {
   Options o = options;
+  KnownGapErrors known;
   Route route;
   try {
     route = LoadRoute(routeFile);
@@ -117,11 +222,12 @@ int Run(const Options& options, const fs::path& routeFile) {
   } else {
     fmt::print("{}: passed in {} frames\n", routeFile.string(), result.frame);
   }
-  return Finish(o.stats ? &stats : nullptr, result.passed);
+  return Finish(o.stats ? &stats : nullptr, result.passed, known);
 }
 
 int Monkey(const Options& options, const std::string& scene, int frames) {
   Options o = options;
+  KnownGapErrors known;
   if (!Prepare(o)) return 1;
   o.settings.scene = scene;
   auto world = app::Boot(o.settings);
@@ -158,7 +264,7 @@ int Monkey(const Options& options, const std::string& scene, int frames) {
     stats.End();
   }
   fmt::print("monkey: {} frames in {}\n", frames, scene);
-  return Finish(o.stats ? &stats : nullptr, true);
+  return Finish(o.stats ? &stats : nullptr, true, known);
 }
 
 }  // namespace playtest

@@ -30,7 +30,7 @@ void AddCoinGold() {
 }
 
 void CoinDrop::Describe(eng::Type<CoinDrop>& type) {
-  type.Field("flyCoin", &CoinDrop::flyCoin)
+  type.Required("flyCoin", &CoinDrop::flyCoin)
       .Field("liveTime", &CoinDrop::liveTime)
       .Field("maxforce", &CoinDrop::maxforce)
       .Field("minforce", &CoinDrop::minforce)

@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -12,6 +13,7 @@ std::atomic<int> g_errors{0};
 std::atomic<int> g_console_level{static_cast<int>(Level::Info)};
 std::mutex g_mutex;
 Capture* g_capture = nullptr;
+std::shared_ptr<spdlog::logger> g_file;  // guarded by g_mutex
 
 spdlog::logger& Console() {
   static auto logger = [] {
@@ -30,6 +32,14 @@ void Write(Level level, std::string_view message) {
   if (g_capture) {
     g_capture->sink_(level, message);
   }
+  if (g_file) {
+    switch (level) {
+      case Level::Debug: g_file->debug("{}", message); break;
+      case Level::Info: g_file->info("{}", message); break;
+      case Level::Warn: g_file->warn("{}", message); break;
+      case Level::Error: g_file->error("{}", message); break;
+    }
+  }
   if (static_cast<int>(level) < g_console_level.load()) return;
   switch (level) {
     case Level::Debug: Console().debug("{}", message); break;
@@ -42,6 +52,42 @@ void Write(Level level, std::string_view message) {
 int ErrorCount() { return g_errors.load(); }
 void ResetErrorCount() { g_errors = 0; }
 void SetConsoleLevel(Level level) { g_console_level = static_cast<int>(level); }
+
+bool KeepFile(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  std::string problem;
+  bool opened = false;
+  {
+    std::lock_guard lock(g_mutex);
+    g_file.reset();
+    std::error_code ec;
+    if (fs::exists(file, ec)) {
+      fs::path previous = file;
+      previous += ".1";
+      fs::rename(file, previous, ec);
+      if (ec) problem = fmt::format("cannot keep the previous log as {}: {}", previous.string(), ec.message());
+    }
+    try {
+      // Each line is flushed at once: the log of a run that crashed is the one a player sends us.
+      g_file = std::make_shared<spdlog::logger>(
+          "houndfall-file", std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), true));
+      g_file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
+      g_file->set_level(spdlog::level::debug);
+      g_file->flush_on(spdlog::level::debug);
+    } catch (const spdlog::spdlog_ex& e) {
+      g_file.reset();
+      problem = fmt::format("cannot write the log file {}: {}", file.string(), e.what());
+    }
+    opened = g_file != nullptr;
+  }
+  if (!problem.empty()) Write(Level::Warn, problem);
+  return opened;
+}
+
+void CloseFile() {
+  std::lock_guard lock(g_mutex);
+  g_file.reset();
+}
 
 Capture::Capture(Sink sink) : sink_(std::move(sink)) {
   std::lock_guard lock(g_mutex);

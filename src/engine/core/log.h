@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,13 @@ int ErrorCount();
 void ResetErrorCount();
 /// Lowest level written to the console (errors are always counted).
 void SetConsoleLevel(Level level);
+
+/// Writes every line from now on also to `file`, which holds this run alone: a log left by the
+/// previous run is kept beside it as `file` + ".1" (replacing an older one). False, after
+/// logging why, when the file cannot be opened; the console log goes on either way.
+bool KeepFile(const std::filesystem::path& file);
+/// Closes the file of KeepFile.
+void CloseFile();
 
 /// Receives every line while alive; tests use it to see what was logged.
 class Capture {

@@ -212,7 +212,24 @@ struct FieldInfo {
   /// Numeric access for animation curves: component `index` of a number, vector or colour.
   std::function<bool(void* self, int index, float value)> setNumber;
   std::function<bool(void* self, int index, float& value)> getNumber;
+  /// Content must set it: the code uses it without a fallback, so `playtest check` names every
+  /// scene and template that leaves it empty.
+  bool required = false;
+  /// Whether the field holds something (a reference, a resource, a text); required fields only.
+  std::function<bool(const void* self)> isSet;
 };
+
+/// Whether a required field holds something: a reference or picture that is not empty, a path or
+/// text that is not blank, a list with an item.
+template <class M>
+bool FieldIsSet(const M& m) {
+  static_assert(!std::is_arithmetic_v<M> && !std::is_enum_v<M>, "a number always holds a value: it cannot be required");
+  if constexpr (requires { m.empty(); }) {
+    return !m.empty();
+  } else {
+    return static_cast<bool>(m);
+  }
+}
 
 enum class ArgKind { None, Int, Number, Bool, Text, Object };
 
@@ -317,6 +334,18 @@ class Type {
     };
     AddNumberAccess<C, M>(f, member);
     Replace(info_.fields, std::move(f));
+    return *this;
+  }
+
+  /// A field that content must set (see FieldInfo::required).
+  template <class C, class M>
+  Type& Required(std::string name, M C::*member) {
+    Field(name, member);
+    for (FieldInfo& f : info_.fields)
+      if (f.name == name) {
+        f.required = true;
+        f.isSet = [member](const void* self) { return FieldIsSet(Self(const_cast<void*>(self))->*member); };
+      }
     return *this;
   }
 

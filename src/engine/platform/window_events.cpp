@@ -62,6 +62,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   std::unique_ptr<Window> w(new Window());
+  w->windowedW_ = options.width;
+  w->windowedH_ = options.height;
   w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 options.width, options.height, flags);
   if (!w->window_) {
@@ -79,7 +81,25 @@ Window::~Window() {
 }
 
 void Window::SetFullScreen(bool on) {
-  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullScreen_ = on;
+  if (!window_) return;
+  if (on && !fullScreen()) SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    log::Warn("cannot {} full screen: {}", on ? "enter" : "leave", SDL_GetError());
+    return;
+  }
+  if (!on) {
+    SDL_SetWindowSize(window_, windowedW_, windowedH_);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+}
+
+bool Window::fullScreen() const {
+  if (!window_) return false;
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) return true;
+  SDL_Rect display{};
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0 && w >= display.w && h >= display.h;
 }
 
 // --- events ------------------------------------------------------------------------------------

@@ -34,14 +34,19 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   SDL_Window* handle() const { return window_; }
+  /// Leaving full screen also gives the window back its size from before: without a window
+  /// manager nobody else does, and the window would stay as large as the screen.
   void SetFullScreen(bool on);
-  void ToggleFullScreen() { SetFullScreen(!fullScreen_); }
-  bool fullScreen() const { return fullScreen_; }
+  /// From the state the window is in now, so that no press is swallowed when a request changed
+  /// nothing.
+  void ToggleFullScreen() { SetFullScreen(!fullScreen()); }
+  /// Read back from the window, never remembered: full screen, or covering its whole display.
+  bool fullScreen() const;
 
  private:
   Window() = default;
   SDL_Window* window_ = nullptr;
-  bool fullScreen_ = false;
+  int windowedW_ = WindowOptions::kDefaultWidth, windowedH_ = WindowOptions::kDefaultHeight;  ///< Pixels.
 };
 
 /// Turns SDL events into input events for one world.

@@ -57,6 +57,7 @@ void CameraFollow::Describe(Type<CameraFollow>& type) {
       .Field("enterDuration", &CameraFollow::enterDuration)
       .Field("transitionColor", &CameraFollow::transitionColor)
       .Action("TransitionEnter", &CameraFollow::TransitionEnter)
+      .Field("startTarget", &CameraFollow::startTarget)
       .Action("Shake", static_cast<void (CameraFollow::*)()>(&CameraFollow::Shake))
       .Action("StopShaking", &CameraFollow::StopShaking);
 }
@@ -88,6 +89,10 @@ float CameraFollow::transitionCover() const {
   if (!entering_) return 0;
   if (enterDuration <= 0) return enterElapsed_ > 0 ? 0 : 1;
   return std::clamp(1 - enterElapsed_ / enterDuration, 0.0f, 1.0f);
+}
+
+void CameraFollow::OnStart() {
+  if (startTarget && !IsCameraTarget(*startTarget)) AddCameraTarget(*startTarget);
 }
 
 void CameraFollow::AddCameraTarget(GameObject& target, float influenceH, float influenceV, float duration,

@@ -54,6 +54,9 @@ class CameraFollow final : public Component {
   Vec2 overallOffset{0, 0};
   bool useBounds = false;
   Vec2 boundsMin{-1e6f, -1e6f}, boundsMax{1e6f, 1e6f};  ///< World rectangle the view stays inside.
+  /// A target from the start, for scenes that place their character themselves (a level's script
+  /// adds the one it builds instead).
+  Ref<GameObject> startTarget;
 
   /// The settings the next Shake() uses.
   ShakeSettings shake;
@@ -78,6 +81,7 @@ class CameraFollow final : public Component {
  protected:
   void OnEnable() override;
   void OnDestroy() override;
+  void OnStart() override;
 
  private:
   struct RunningShake {

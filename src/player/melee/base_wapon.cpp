@@ -25,8 +25,8 @@ void BaseWapon::Describe(eng::Type<BaseWapon>& type) {
       .Field("attackNum", &BaseWapon::attackNum)
       .Field("attackRate", &BaseWapon::attackRate)
       .Field("is_using", &BaseWapon::is_using)
-      .Field("hit_start", &BaseWapon::hit_start)
-      .Field("hit_end", &BaseWapon::hit_end)
+      .Required("hit_start", &BaseWapon::hit_start)
+      .Required("hit_end", &BaseWapon::hit_end)
       .Action("AttackEneyHurt", &BaseWapon::AttackEneyHurt);
 }
 

@@ -1,0 +1,215 @@
+#include "text_rules.h"
+
+#include "engine/content/templates.h"
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/render/picture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/text.h"
+#include "services/lang_button.h"
+#include "story/game_dialog.h"
+#include "story/story_text.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <tuple>
+
+namespace playtest {
+namespace {
+using eng::Color;
+using eng::ui::Text;
+
+/// An image fainter than this is a veil, not a panel: the panel behind it is looked for further up.
+constexpr float kLeastPanelAlpha = 0.5f;
+/// Picture pixels a run of colour must span, away from the edge, to count as a panel's frame.
+constexpr int kLeastFrameRunPixels = 6;
+/// A picture whose middle is mostly transparent (a frame, an icon) is not a panel either.
+constexpr float kLeastMiddleCoverage = 0.5f;
+
+float Linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+float Luminance(Color c) { return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b); }
+
+std::string Hex(Color c) {
+  auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  return fmt::format("#{:02x}{:02x}{:02x}", byte(c.r), byte(c.g), byte(c.b));
+}
+
+/// The mean colour of the middle half of a picture (both ways), or nothing when it is mostly clear.
+std::optional<Color> MiddleColour(const eng::Picture& p) {
+  if (!p.texture || p.w <= 0 || p.h <= 0) return std::nullopt;
+  const auto& px = p.texture->pixels();
+  const int tw = p.texture->width();
+  if (px.empty() || tw <= 0) return std::nullopt;
+  double r = 0, g = 0, b = 0, a = 0, count = 0;
+  for (int y = p.y + p.h / 4; y < p.y + 3 * p.h / 4; ++y)
+    for (int x = p.x + p.w / 4; x < p.x + 3 * p.w / 4; ++x) {
+      const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(tw) + static_cast<size_t>(x)) * 4;
+      if (i + 3 >= px.size()) continue;
+      const double alpha = px[i + 3] / 255.0;
+      r += px[i] / 255.0 * alpha;
+      g += px[i + 1] / 255.0 * alpha;
+      b += px[i + 2] / 255.0 * alpha;
+      a += alpha;
+      ++count;
+    }
+  if (count == 0 || a / count < kLeastMiddleCoverage) return std::nullopt;
+  return Color{static_cast<float>(r / a), static_cast<float>(g / a), static_cast<float>(b / a), 1};
+}
+
+/// Whether two colours differ enough to tell a frame from the middle it surrounds.
+bool Differs(const uint8_t* px, Color c) {
+  constexpr float kTolerance = 0.08f;
+  return px[3] < 128 || std::abs(px[0] / 255.0f - c.r) > kTolerance || std::abs(px[1] / 255.0f - c.g) > kTolerance ||
+         std::abs(px[2] / 255.0f - c.b) > kTolerance;
+}
+
+/// The width in world units of the frame at the left and right of an image, at mid-height: how far
+/// its picture differs from its middle colour, drawn as the image draws it (sliced corners keep
+/// their size).
+std::pair<float, float> FrameWidths(const eng::ui::Image& image, const eng::Picture& p, Color middle, const WorldRect& placed) {
+  const auto& px = p.texture->pixels();
+  const int tw = p.texture->width();
+  const size_t row = static_cast<size_t>(p.y + p.h / 2) * static_cast<size_t>(tw);
+  auto at = [&](int x) { return &px[(row + static_cast<size_t>(x)) * 4]; };
+  // The innermost differing pixel of the outer quarter (or of the sliced corner): a frame may have
+  // an outline inside it as dark as the middle.
+  const bool sliced = image.imageType == eng::ui::ImageType::Sliced && image.border != eng::Vec4(0, 0, 0, 0);
+  const int reachLeft = sliced ? std::min(p.w / 2, static_cast<int>(image.border.x)) : p.w / 4;
+  const int reachRight = sliced ? std::min(p.w / 2, static_cast<int>(image.border.z)) : p.w / 4;
+  // The frame ends where the last run of differing pixels does that touches the edge or is wide
+  // enough to be a frame: a thin light ring inside a button is still the button.
+  auto frame = [&](int reach, auto pixel) {
+    int end = 0, runStart = -1;
+    for (int i = 0; i <= reach; ++i) {
+      const bool differs = i < reach && Differs(pixel(i), middle);
+      if (differs && runStart < 0) runStart = i;
+      if (!differs && runStart >= 0) {
+        if (runStart == 0 || i - runStart >= kLeastFrameRunPixels) end = i;
+        runStart = -1;
+      }
+    }
+    return end;
+  };
+  const int left = frame(reachLeft, [&](int i) { return at(p.x + i); });
+  const int right = frame(reachRight, [&](int i) { return at(p.x + p.w - 1 - i); });
+  const float widthUnits = image.rect().size().x;
+  const float worldPerUnit = widthUnits > 0 ? (placed.max.x - placed.min.x) / widthUnits : 0;
+  float unitsPerPixel = widthUnits / static_cast<float>(p.w);  // a stretched picture
+  if (sliced) {
+    float reference = eng::ui::CanvasScaler::kDefaultReferencePixelsPerUnit;
+    if (auto* scaler = image.gameObject().GetComponentInParent<eng::ui::CanvasScaler>()) reference = scaler->referencePixelsPerUnit;
+    unitsPerPixel = reference / p.ppu;
+    const float corners = (image.border.x + image.border.z) * unitsPerPixel;
+    if (corners > widthUnits && corners > 0) unitsPerPixel *= widthUnits / corners;  // shrunk as drawn
+  }
+  return {left * unitsPerPixel * worldPerUnit, right * unitsPerPixel * worldPerUnit};
+}
+}  // namespace
+
+std::optional<WorldRect> PlacedRect(const eng::GameObject& o) {
+  const auto* rect = o.GetComponent<eng::ui::RectTransform>();
+  if (!rect) return std::nullopt;
+  WorldRect p{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+  for (eng::Vec2 c : rect->WorldCorners()) {
+    p.min = {std::min(p.min.x, c.x), std::min(p.min.y, c.y)};
+    p.max = {std::max(p.max.x, c.x), std::max(p.max.y, c.y)};
+  }
+  return p;
+}
+
+std::optional<Panel> PanelBehind(const Text& text) {
+  const auto own = PlacedRect(text.gameObject());
+  for (eng::GameObject* o = text.gameObject().parent(); o; o = o->parent()) {
+    const eng::ui::Image* image = o->GetComponent<eng::ui::Image>();
+    const auto under = PlacedRect(*o);
+    if (own && under) {
+      const eng::Vec2 middle = (own->min + own->max) * 0.5f;
+      if (middle.x < under->min.x || middle.x > under->max.x || middle.y < under->min.y || middle.y > under->max.y)
+        image = nullptr;
+    }
+    if (image && image->enabled() && image->color.a >= kLeastPanelAlpha && under) {
+      if (!image->sprite.empty() || image->picture()) {
+        if (auto picture = image->picture())
+          if (auto middle = MiddleColour(*picture)) {
+            Panel panel{image, {middle->r * image->color.r, middle->g * image->color.g, middle->b * image->color.b, 1}, *under};
+            std::tie(panel.frameLeft, panel.frameRight) = FrameWidths(*image, *picture, *middle, *under);
+            return panel;
+          }
+      } else if (image->color != Color::White()) {
+        // A plain white image without a picture is a slot that code fills (an item's icon).
+        return Panel{image, {image->color.r, image->color.g, image->color.b, 1}, *under};
+      }
+    }
+    if (o->GetComponent<eng::ui::Canvas>()) break;
+  }
+  return std::nullopt;
+}
+
+namespace {
+/// The colours `value` is drawn in by `text` (its own and those of its colour spans).
+void AddColours(const Text& text, const std::string& value, std::vector<Color>& out) {
+  for (const eng::ui::StyledChar& c : eng::ui::ParseRichText(value, text.color, text.richText)) {
+    if (c.c == U' ' || c.c == U'\n') continue;
+    const Color opaque{c.color.r, c.color.g, c.color.b, 1};
+    if (std::find(out.begin(), out.end(), opaque) == out.end()) out.push_back(opaque);
+  }
+}
+
+void Judge(const Text& text, const std::vector<Color>& colours, std::string_view where, std::vector<std::string>& out) {
+  const auto panel = PanelBehind(text);
+  if (!panel) return;
+  for (const Color& c : colours)
+    if (const float ratio = ContrastRatio(c, panel->colour); ratio < kLeastTextContrast)
+      out.push_back(fmt::format("{}: {}: {} text on the {} panel is {:.1f}:1 (at least {:.1f}:1)", where,
+                                text.gameObject().Path(), Hex(c), Hex(panel->colour), ratio, kLeastTextContrast));
+}
+}  // namespace
+
+float ContrastRatio(Color a, Color b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+std::vector<std::string> TextsHardToRead(eng::GameObject& root, std::string_view where) {
+  std::vector<std::string> out;
+  PlaceAtDesignSize(root);
+  for (Text* text : root.GetComponentsInChildren<Text>(true)) {
+    std::vector<Color> colours;
+    if (auto* caption = text->gameObject().GetComponent<game::Lang_Button>()) {
+      for (const std::string* v : {&caption->Chinese, &caption->English, &caption->TW}) AddColours(*text, *v, colours);
+    }
+    AddColours(*text, text->text, colours);
+    if (colours.empty()) colours.push_back({text->color.r, text->color.g, text->color.b, 1});  // filled in by code
+    Judge(*text, colours, where, out);
+  }
+  return out;
+}
+
+std::vector<std::string> DialogueSpansHardToRead(eng::World& world, std::string_view dialogTemplate) {
+  std::vector<std::string> out;
+  eng::GameObject* box = world.Service<eng::Templates>().Load(dialogTemplate);
+  auto* dialog = box ? box->GetComponent<game::GameDialog>() : nullptr;
+  if (!dialog || !dialog->_textName || !dialog->_textContent) return out;  // the fit rule says so
+  PlaceAtDesignSize(*box);
+  std::vector<Color> names, lines;
+  for (const std::string& resource : eng::Resources::List("Dialog_Text", ".txt")) {
+    const auto text = eng::Resources::ReadText(resource);
+    if (!text) continue;
+    for (const auto& pieces : game::ParseStoryText(*text)) {
+      const game::StoryLine line = game::ReadStoryLine(pieces);
+      AddColours(*dialog->_textName, game::DialogName(line.speakerPart), names);
+      AddColours(*dialog->_textContent, line.textPart, lines);
+    }
+  }
+  Judge(*dialog->_textName, names, std::string(dialogTemplate) + " with the story texts", out);
+  Judge(*dialog->_textContent, lines, std::string(dialogTemplate) + " with the story texts", out);
+  return out;
+}
+
+}  // namespace playtest
