@@ -21,7 +21,7 @@ class CameraAidsTest : public HeroWorld {
     HeroWorld::SetUp();
     if (HasFatalFailure()) return;
     RegisterWorldComponents();
-    manager = world->CreateObject("GameManager")->AddComponent<GameManager>();
+    manager = &Builder();
     eng::GameObject* cam = world->CreateObject("Main Camera");
     cam->SetTag("MainCamera");
     cam->transform().SetPosition(eng::Vec3(0, 0, -10));

@@ -123,29 +123,43 @@ std::optional<WorldRect> PlacedRect(const eng::GameObject& o) {
   return p;
 }
 
+namespace {
+/// The panel that `o`'s own image makes under the text's middle, if it makes one.
+std::optional<Panel> PanelOf(const eng::GameObject& o, const std::optional<WorldRect>& own) {
+  const eng::ui::Image* image = o.GetComponent<eng::ui::Image>();
+  const auto under = PlacedRect(o);
+  if (own && under) {
+    const eng::Vec2 middle = (own->min + own->max) * 0.5f;
+    if (middle.x < under->min.x || middle.x > under->max.x || middle.y < under->min.y || middle.y > under->max.y)
+      image = nullptr;
+  }
+  if (!image || !image->enabled() || image->color.a < kLeastPanelAlpha || !under) return std::nullopt;
+  if (!image->sprite.empty() || image->picture()) {
+    if (auto picture = image->picture())
+      if (auto middle = MiddleColour(*picture)) {
+        Panel panel{image, {middle->r * image->color.r, middle->g * image->color.g, middle->b * image->color.b, 1}, *under};
+        std::tie(panel.frameLeft, panel.frameRight) = FrameWidths(*image, *picture, *middle, *under);
+        return panel;
+      }
+  } else if (image->color != Color::White()) {
+    // A plain white image without a picture is a slot that code fills (an item's icon).
+    return Panel{image, {image->color.r, image->color.g, image->color.b, 1}, *under};
+  }
+  return std::nullopt;
+}
+}  // namespace
+
 std::optional<Panel> PanelBehind(const Text& text) {
   const auto own = PlacedRect(text.gameObject());
-  for (eng::GameObject* o = text.gameObject().parent(); o; o = o->parent()) {
-    const eng::ui::Image* image = o->GetComponent<eng::ui::Image>();
-    const auto under = PlacedRect(*o);
-    if (own && under) {
-      const eng::Vec2 middle = (own->min + own->max) * 0.5f;
-      if (middle.x < under->min.x || middle.x > under->max.x || middle.y < under->min.y || middle.y > under->max.y)
-        image = nullptr;
-    }
-    if (image && image->enabled() && image->color.a >= kLeastPanelAlpha && under) {
-      if (!image->sprite.empty() || image->picture()) {
-        if (auto picture = image->picture())
-          if (auto middle = MiddleColour(*picture)) {
-            Panel panel{image, {middle->r * image->color.r, middle->g * image->color.g, middle->b * image->color.b, 1}, *under};
-            std::tie(panel.frameLeft, panel.frameRight) = FrameWidths(*image, *picture, *middle, *under);
-            return panel;
-          }
-      } else if (image->color != Color::White()) {
-        // A plain white image without a picture is a slot that code fills (an item's icon).
-        return Panel{image, {image->color.r, image->color.g, image->color.b, 1}, *under};
-      }
-    }
+  const eng::GameObject* node = &text.gameObject();
+  for (eng::GameObject* o = node->parent(); o; node = o, o = o->parent()) {
+    // Siblings are drawn in order, so a plate placed just before the text lies behind it.
+    const auto& siblings = o->children();
+    auto at = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == node; });
+    for (auto it = std::make_reverse_iterator(at); it != siblings.rend(); ++it)
+      if ((*it)->activeSelf())
+        if (auto panel = PanelOf(**it, own)) return panel;
+    if (auto panel = PanelOf(*o, own)) return panel;
     if (o->GetComponent<eng::ui::Canvas>()) break;
   }
   return std::nullopt;
