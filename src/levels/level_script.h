@@ -15,6 +15,7 @@
 #include "story/props/prop_scripts.h"
 #include "story/story_language.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
