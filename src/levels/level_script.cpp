@@ -24,6 +24,7 @@
 #include "ui/guides/guide_tip.h"
 #include "ui/tip_layer.h"
 #include "ui/ui_controller.h"
+#include "world/camera/camer_ctrol_move.h"
 #include "world/daynight/day_time_manager.h"
 
 namespace game {
@@ -227,6 +228,29 @@ eng::Routine LevelScript::After(double seconds) {
   eng::Signal due;
   world().scheduler().DelayedCall(*this, seconds, [due] { due.Fire(); });
   co_await due;
+}
+
+eng::Routine LevelScript::Pan(float seconds, eng::Vec3 to) {
+  eng::Signal there;
+  if (CamerCtrolMove* camera = CamerCtrolMove::Main()) {
+    camera->MoveTo(seconds, to, [there] { there.Fire(); }, nullptr);
+  } else {
+    eng::log::Error("{}: no camera pan beside the main camera", Path());
+    there.Fire();
+  }
+  co_await there;
+}
+
+eng::Routine LevelScript::PanBack(float seconds) {
+  eng::Signal back;
+  CamerCtrolMove* camera = CamerCtrolMove::Main();
+  if (camera && _player) {
+    camera->MoveBackTo(seconds, *_player, [back] { back.Fire(); });
+  } else {
+    eng::log::Error("{}: no camera pan or no hero to lead the camera back to", Path());
+    back.Fire();
+  }
+  co_await back;
 }
 
 void LevelScript::ShowGuideArrow(int direction, float stopX) {

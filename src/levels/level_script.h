@@ -15,6 +15,7 @@
 #include "story/props/prop_scripts.h"
 #include "story/story_language.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -82,6 +83,10 @@ class LevelScript : public BaseNet, public ILevelScriptRoot {
   /// Waits `seconds` of game time as a delayed call does: a game pause that began before the wait
   /// holds it, one that begins during it does not.
   eng::Routine After(double seconds);
+  /// The camera led to `to` over `seconds` (the follow let go, no smoothing), awaited until there.
+  eng::Routine Pan(float seconds, eng::Vec3 to);
+  /// The camera led back to the hero over `seconds`, then following him with the game's smoothing.
+  eng::Routine PanBack(float seconds);
 
   /// Every timed reward-box spawner of the scene stops.
   void StopRandomBoxes();

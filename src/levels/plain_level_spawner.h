@@ -1,5 +1,5 @@
-// A level that runs only the start pattern, with its scene name, music and form set in the scene:
-// the test levels, and the story levels whose scripts switch nothing by mission.
+// A level that runs only the start pattern and its scene's map table, with its scene name, music
+// and form set in the scene: the test levels, and the story levels with no story code of their own.
 #pragma once
 
 #include "levels/level_script.h"

@@ -6,6 +6,7 @@
 #include "engine/content/pool.h"
 #include "engine/content/terrain.h"
 #include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/camera_follow.h"
 #include "engine/render/render_components.h"
 #include "engine/ui/register.h"
@@ -169,6 +170,46 @@ TEST_F(TunnelTest, TheOpeningStoryWaitsOutAPauseAndGoesOnAfterIt) {
   EXPECT_NE(MemeryManager::Instance().GetSysMission(Level1Spawner::kFirstSideMission), nullptr)
       << "the story went on to the first side mission";
   EXPECT_FALSE(script->gameObject().GetComponent<ScreenSpawner>()->isProduceEnemy) << "the fire guide's walkers only";
+}
+
+/// A level script of the test's own, to drive the kit's camera steps in the real tunnel.
+class PanProbe final : public LevelScript {
+ public:
+  std::vector<std::string> log;
+  float thereX = 0;
+  eng::Routine Run(eng::GameObject* hero) {
+    _player = hero;
+    co_await Pan(1, eng::Vec3(900, 0, 0));
+    log.push_back("there");
+    thereX = eng::Camera::main()->transform().position().x;
+    co_await PanBack(0.5f);
+    log.push_back("back");
+  }
+
+ protected:
+  LevelStyle Style() const override { return {"Probe", nullptr, LevelForm::Untouched}; }
+  void OnEnable() override {}  // the steps alone, without the camera step and the start pattern
+  void OnStart() override {}
+};
+
+TEST_F(TunnelTest, TheKitsCameraPanIsAwaitedThereAndBack) {
+  Mission(2, 0);
+  LoadTunnel();
+  if (HasFatalFailure()) return;
+  auto* probe = world->CreateObject("probe")->AddComponent<PanProbe>();
+  probe->StartRoutine(probe->Run(script->player()));
+  eng::Camera* camera = eng::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  Frames(30, "");
+  EXPECT_TRUE(probe->log.empty()) << "half way there";
+  Frames(40, "");
+  ASSERT_EQ(probe->log, (std::vector<std::string>{"there"}));
+  EXPECT_FLOAT_EQ(probe->thereX, 900) << "the step after the pan runs when the camera is there";
+  Frames(60, "");
+  EXPECT_EQ(probe->log, (std::vector<std::string>{"there", "back"}));
+  auto* follow = world->FindObjectOfType<eng::CameraFollow>();
+  EXPECT_TRUE(follow->IsCameraTarget(*script->player())) << "the camera follows the hero again";
+  EXPECT_FLOAT_EQ(follow->horizontalFollowSmoothness, eng::CameraFollow::kGameSmoothness);
 }
 
 TEST_F(TunnelTest, EscortArrivalMovesTheMissionOnOnce) {

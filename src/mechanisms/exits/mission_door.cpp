@@ -3,6 +3,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider2d.h"
+#include "mechanisms/exits/arrival.h"
 #include "mechanisms/exits/level_steps.h"
 #include "services/memery_manager.h"
 #include "services/sence_manager.h"
@@ -18,8 +19,9 @@ void MissionDoor::OnTriggerEnter(eng::Collider& other) {
   if (DayTimeManager* clock = DayTimeManager::Instance()) clock->curHour = kEveningHour;
   MemeryData& data = MemeryManager::Instance().memeryData;
   data.curMissionId = kEscortMission;
-  SenceManager::Instance()->UpdateBackPos(kHubScene, kHubArrival);
-  data.saveSencePos = SavedVector{kHubArrival.x, kHubArrival.y, kHubArrival.z};
+  const eng::Vec3 arrival = ArrivalOr(kHubScene, kHubMarker, kHubArrival, Path());
+  SenceManager::Instance()->UpdateBackPos(kHubScene, arrival);
+  data.saveSencePos = SavedVector{arrival.x, arrival.y, arrival.z};
   LoadSceneCovered(world(), kHubScene, true);
 }
 

@@ -12,7 +12,8 @@ class MissionDoor final : public eng::Component {
   static constexpr const char* kHubScene = "Level_2";
   static constexpr int kEveningHour = 18;
   static constexpr int kEscortMission = 9;
-  static constexpr eng::Vec3 kHubArrival{-673, -43, 0};
+  static constexpr const char* kHubMarker = "eveningArrival";  ///< The hub's arrival marker.
+  static constexpr eng::Vec3 kHubArrival{-673, -43, 0};            ///< Where it stands.
 
   static void Describe(eng::Type<MissionDoor>& type);
   void OnTriggerEnter(eng::Collider& other) override;
