@@ -15,7 +15,6 @@ if [[ -z "${DISPLAY:-}" ]]; then
   display=":$((90 + RANDOM % 100))"
   Xvfb "$display" -screen 0 1136x640x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
-  trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
   export DISPLAY="$display"
   for _ in $(seq 50); do
     xdpyinfo >/dev/null 2>&1 && break
@@ -24,11 +23,21 @@ if [[ -z "${DISPLAY:-}" ]]; then
   done
 fi
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+log="$(mktemp)"
+trap 'rm -f "$log"; [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
+status=0
 for driver in software default; do
-  printf '%-9s ' "$driver:"
   if [[ "$driver" == software ]]; then
-    SDL_RENDER_DRIVER=software "$playtest" open "$scene" --frames "$frames" --stats | tail -1
+    SDL_RENDER_DRIVER=software "$playtest" open "$scene" --frames "$frames" --stats >"$log" 2>&1 || status=1
   else
-    env -u SDL_RENDER_DRIVER "$playtest" open "$scene" --frames "$frames" --stats | tail -1
+    env -u SDL_RENDER_DRIVER "$playtest" open "$scene" --frames "$frames" --stats >"$log" 2>&1 || status=1
+  fi
+  # The figures, or what went wrong.
+  if line="$(grep '^shown ' "$log")"; then
+    printf '%-9s %s\n' "$driver:" "$line"
+  else
+    printf '%-9s failed:\n' "$driver:"
+    tail -5 "$log"
   fi
 done
+exit "$status"

@@ -213,12 +213,16 @@ void DisplayImpl::Copy(const Texture& texture, const SDL_FRect& rect, SDL_Color 
   SDL_RenderCopyF(renderer_, t, nullptr, &rect);
 }
 
-bool DisplayImpl::MultiplyPixelsByLight(const SDL_Rect& area) {
+bool DisplayImpl::MultiplyPixelsByLight(const SDL_Rect& wanted) {
+  SDL_RenderFlush(renderer_);  // what SDL still holds is drawn (into a surface it may fetch anew)
   SDL_Surface* screen = surface_ ? surface_ : SDL_GetWindowSurface(window_);
   const int lw = targetW_ / kLightMapDivisor, lh = targetH_ / kLightMapDivisor;
   if (!screen || screen->format->BytesPerPixel != 4 || screen->w != targetW_ || screen->h != targetH_ ||
       lw * kLightMapDivisor != targetW_ || lh * kLightMapDivisor != targetH_ || kLightMapDivisor != 2)
     return false;
+  const SDL_Rect whole{0, 0, targetW_, targetH_};
+  SDL_Rect area;
+  if (!SDL_IntersectRect(&wanted, &whole, &area)) return true;
   // The map, read back in the screen's own layout, so each byte multiplies its own channel (its
   // alpha, 255, leaves the screen's as it is).
   lightPixels_.resize(static_cast<size_t>(lw) * lh);
@@ -226,7 +230,6 @@ bool DisplayImpl::MultiplyPixelsByLight(const SDL_Rect& area) {
   const bool read = SDL_RenderReadPixels(renderer_, nullptr, screen->format->format, lightPixels_.data(), lw * 4) == 0;
   SetTarget(Target::Screen);
   if (!read) return false;
-  SDL_RenderFlush(renderer_);  // what SDL still holds must be drawn before its pixels are changed
   if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
   MultiplyByHalfSizeLight({static_cast<uint8_t*>(screen->pixels), screen->pitch, area.x, area.y, area.w, area.h},
                           reinterpret_cast<const uint8_t*>(lightPixels_.data()), lw, lh, column_, rowLight_);

@@ -66,7 +66,7 @@ class Batcher {
   Batcher(DisplayImpl& d, Renderer::Stats& s, bool copies)
       : d_(d), stats_(s), software_(d.software()), copies_(copies), whole_{0, 0, d.width(), d.height()} {}
   void Add(const Quad& q, const PixelMap& map, const SDL_Rect* clip) {
-    const SDL_BlendMode blend = copies_ && Opaque(q) ? SDL_BLENDMODE_NONE : ToSdl(q.blend);
+    const SDL_BlendMode blend = software_ && copies_ && Opaque(q) ? SDL_BLENDMODE_NONE : ToSdl(q.blend);
     if (!vertices_.empty() && (q.texture != texture_ || blend != blend_ || !SameClip(clip))) Flush();
     texture_ = q.texture;
     blend_ = blend;
@@ -99,7 +99,8 @@ class Batcher {
 
  private:
   /// An opaque picture at full alpha, blended by alpha, shows the same copied without blending,
-  /// which costs far less per pixel in software.
+  /// which costs far less per pixel in software. Only there: filtering on a GPU mixes in the
+  /// texels around a picture, whose alpha must then blend.
   static bool Opaque(const Quad& q) {
     if (!q.texture || q.blend != Blend::Alpha || q.color.a < 1) return false;
     float lu = q.uv[0].x, hu = lu, lv = q.uv[0].y, hv = lv;

@@ -13,9 +13,9 @@
 // So a quad too large for those integers is cut to what lies in view and into cells along whole
 // texel lines (exact: a cell's corners are whole texels, and neighbouring cells share their
 // corners' positions bit for bit, so no seam opens between them), and texture coordinates are
-// nudged so the blitter reads the texels meant. Corners stay where they are: the blitter truncates
-// them to whole pixels, the same for every quad, so quads that share an edge's coordinates share
-// its pixels.
+// nudged so the blitter reads the texels meant. Corners are truncated to whole pixels, as the
+// blitter would, the same for every quad, so quads that share an edge's coordinates share its
+// pixels, whether SDL draws them as triangles or as rectangle copies.
 #pragma once
 
 #include "engine/core/math.h"
@@ -66,11 +66,11 @@ inline bool CopiesAsRectangle(const std::array<SDL_FPoint, 4>& p, const std::arr
 /// texture coordinates then name texel edges a quarter texel on the side the copy truncates
 /// towards, so its source rectangle comes out exact, mirrored or not. Any other quad is split on a
 /// diagonal SDL leaves to the triangle blitter (corners 0 and 2, or 1 and 3 where 0 to 2 runs from
-/// the top left to the bottom right of an upright rectangle): texture coordinates move a quarter texel in, so that its truncation of coordinate x
-/// size finds the texel meant whatever the rounding of the division; on the highest column and
-/// row, one texel and a quarter, so its step back lands on the last texel rather than the one
-/// before (the far edge of the texture stays 1: nothing lies past it). Inline and cheap: it runs
-/// for nearly every quad.
+/// the top left to the bottom right of an upright rectangle): texture coordinates move a quarter
+/// texel in, so that its truncation of coordinate x size finds the texel meant whatever the
+/// rounding of the division; on the highest column and row, one texel and a quarter, so its step
+/// back lands on the last texel rather than the one before (the far edge of the texture stays 1:
+/// nothing lies past it). Inline and cheap: it runs for nearly every quad.
 inline void AddFour(const std::array<SDL_FPoint, 4>& px, const std::array<Vec2, 4>& uv, SDL_Color color,
                     int textureW, int textureH, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices,
                     bool mayCopy = true) {
