@@ -193,7 +193,7 @@ void LevelScript::ShowStory(TextAsset text, std::function<void()> onClosed) {
   GameDialog* box = GameDialog::share();
   if (!box) {
     // No box in the scene: the step must not be lost, nor the game left paused or the HUD hidden.
-    eng::log::Warn("{}: no dialogue box for '{}'", Path(), text.name);
+    eng::log::Error("{}: no dialogue box for '{}'", Path(), text.name);
     SetHudShown(true);
     ResumeGame();
     if (onClosed) onClosed();

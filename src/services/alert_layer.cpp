@@ -33,6 +33,8 @@ void AlertLayer::Describe(eng::Type<AlertLayer>& type) {
       .Action("OnApplicationPause", &AlertLayer::OnApplicationPause);
 }
 
+std::vector<IShownTexts::Shown> AlertLayer::ShownTexts() const { return {{alterText, kAdvice}}; }
+
 bool AlertLayer::isNet() const { return GameSettings::Current().isNet; }
 
 void AlertLayer::OnStart() {

@@ -8,11 +8,14 @@
 #include "engine/core/routine.h"
 #include "engine/ui/text.h"
 #include "services/device_screen.h"
+#include "services/shown_texts.h"
 
 namespace game {
 
-class AlertLayer final : public eng::Component {
+class AlertLayer final : public eng::Component, public IShownTexts {
  public:
+  /// The health advice, as the content check lays it out.
+  std::vector<Shown> ShownTexts() const override;
   static constexpr double kShowSeconds = 2;         ///< Game seconds the advice stays.
   static constexpr double kResolutionSettle = 0.1;  ///< Game seconds after a resolution change.
   static constexpr const char* kStartScene = "StartSence";

@@ -28,6 +28,23 @@ void LoadingSence::Describe(eng::Type<LoadingSence>& type) {
       .Action("StartLoadSence", &LoadingSence::StartLoadSence);
 }
 
+std::vector<IShownTexts::Shown> LoadingSence::ShownTexts() const {
+  std::vector<Shown> out{{loadTxt, kLoadingLabel}};
+  // The tips by their place in each language's table.
+  std::string LangText::*const languages[] = {&LangText::cn, &LangText::en, &LangText::tw};
+  for (std::string LangText::*language : languages) {
+    auto text = eng::Resources::ReadText(kTipResource.*language, {".json"});
+    ConfigTables tables;
+    std::string problem;
+    if (!text || !tables.Parse(kTipTable, *text, &problem)) continue;  // the table check says why
+    for (size_t i = 0; i < tables.loadingTip.size(); ++i) {
+      if (out.size() <= i + 1) out.push_back({tipWord, {}});
+      out[i + 1].words.*language = tables.loadingTip[i];
+    }
+  }
+  return out;
+}
+
 void LoadingSence::ApplyLanguage() {
   const GameLanguage language = CurrentLanguage();
   auto resource = kTipResource.In(language);

@@ -8,14 +8,17 @@
 #include "engine/render/picture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "services/shown_texts.h"
 
 #include <string>
 #include <vector>
 
 namespace game {
 
-class LoadingSence final : public eng::Component {
+class LoadingSence final : public eng::Component, public IShownTexts {
  public:
+  /// The loading label and every tip of the three tables, as the content check lays them out.
+  std::vector<Shown> ShownTexts() const override;
   static constexpr float kBackgroundRise = 60;        ///< Canvas units the background drifts up.
   static constexpr double kBackgroundSeconds = 4;      ///< Game seconds of that drift.
   static constexpr float kReadProgress = 0.9f;         ///< A load's progress once it is read.

@@ -28,6 +28,14 @@ void TipLayer::OnStart() {
   });
 }
 
+std::vector<IShownTexts::Shown> TipLayer::ShownTexts() const {
+  // A crate's award: an item, gold and diamonds (the lines the props write).
+  const LangText award{"急救包 X 1\n金币 X 100\n钻石 X 10", "Medicine X 1\nGold X 100\nDIAMOND X 10",
+                       "急救包 X 1\n金幣 X 100\n鑽石 X 10"};
+  auto shown = [&](const std::string& heading, const std::string& words) { return heading + kNameOpen + words + kNameClose; };
+  return {{tipText, {shown(kHeading.cn, award.cn), shown(kHeading.en, award.en), shown(kHeading.tw, award.tw)}}};
+}
+
 void TipLayer::InitText(const std::string& word) {
   auto heading = kHeading.Current();
   if (heading && tipText) tipText->SetText(*heading + kNameOpen + word + kNameClose);

@@ -5,14 +5,17 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/ui/text.h"
+#include "services/shown_texts.h"
 
 #include <functional>
 #include <string>
 
 namespace game {
 
-class TipLayer final : public eng::Component {
+class TipLayer final : public eng::Component, public IShownTexts {
  public:
+  /// The heading over a crate's usual award, as the content check lays it out and reads it.
+  std::vector<Shown> ShownTexts() const override;
   static constexpr double kOpenSeconds = 0.1;  ///< Game seconds of the pop-up's growth.
 
   static void Describe(eng::Type<TipLayer>& type);

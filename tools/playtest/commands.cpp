@@ -214,14 +214,18 @@ int Run(const Options& options, const fs::path& routeFile) {
   auto world = app::Boot(o.settings);
   if (!world) return 1;
   FrameStats stats;
-  Runner runner(*world, {}, &stats);
-  RouteResult result = runner.Play(route.steps, o.shots);
+  RouteResult result;
+  {
+    Runner runner(*world, {}, &stats);
+    result = runner.Play(route.steps, o.shots);
+  }
   if (!result.passed) {
     fmt::print(stderr, "{}: {}\n", routeFile.string(), result.message);
     if (result.picture) fmt::print(stderr, "picture: {}\n", result.picture->string());
   } else {
     fmt::print("{}: passed in {} frames\n", routeFile.string(), result.frame);
   }
+  world.reset();  // what its teardown logs counts too
   return Finish(o.stats ? &stats : nullptr, result.passed, known);
 }
 
@@ -264,6 +268,7 @@ int Monkey(const Options& options, const std::string& scene, int frames) {
     stats.End();
   }
   fmt::print("monkey: {} frames in {}\n", frames, scene);
+  world.reset();  // what its teardown logs counts too
   return Finish(o.stats ? &stats : nullptr, true, known);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
 #include "services/lang_button.h"
+#include "services/shown_texts.h"
 #include "story/game_dialog.h"
 #include "story/story_text.h"
 
@@ -202,6 +203,14 @@ std::vector<std::string> TextsHardToRead(eng::GameObject& root, std::string_view
     if (colours.empty()) colours.push_back({text->color.r, text->color.g, text->color.b, 1});  // filled in by code
     Judge(*text, colours, where, out);
   }
+  // What code writes, with its own colour spans.
+  for (const game::IShownTexts* writer : root.GetComponentsInChildren<game::IShownTexts>(true))
+    for (const game::IShownTexts::Shown& shown : writer->ShownTexts()) {
+      if (!shown.text) continue;
+      std::vector<Color> colours;
+      for (const std::string* v : {&shown.words.cn, &shown.words.en, &shown.words.tw}) AddColours(*shown.text, *v, colours);
+      Judge(*shown.text, colours, where, out);
+    }
   return out;
 }
 
