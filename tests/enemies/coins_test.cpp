@@ -39,7 +39,7 @@ class CoinTest : public EnemiesTest {
     eng::Register<GoldProbe>();
     // The game's own coin before the enemy tests' stand-in; the test hero from the fixture.
     eng::Resources::SetRoots({fs::path(HOUNDFALL_TEST_DATA) / "sounds", fs::path(HOUNDFALL_SOURCE_DIR) / "content",
-                              fs::path(HOUNDFALL_TEST_DATA) / "fixture"});
+                              fs::path(HOUNDFALL_TEST_DATA) / "fixture", fs::path(HOUNDFALL_BUILT_CONTENT)});
     probe = world->CreateObject("gold probe")->AddComponent<GoldProbe>();
     save().player.emplace().Gold.Set(100);
   }

@@ -98,7 +98,7 @@ class EnemiesTest : public ::testing::Test {
     // The stand-ins, silent copies of the sounds that the tests' enemies and coins play (the
     // game's own come with the sound set, which is not built here), and the game's content.
     eng::Resources::SetRoots({fs::path(HOUNDFALL_TEST_DATA) / "fixture", fs::path(HOUNDFALL_TEST_DATA) / "sounds",
-                              fs::path(HOUNDFALL_SOURCE_DIR) / "content"});
+                              fs::path(HOUNDFALL_SOURCE_DIR) / "content", fs::path(HOUNDFALL_BUILT_CONTENT)});
     ASSERT_TRUE(eng::LoadProject());
     GameSettings::Current() = GameSettings{};
     ASSERT_TRUE(GameSettings::Load());

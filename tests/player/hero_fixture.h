@@ -60,7 +60,8 @@ class HeroWorld : public ::testing::Test {
     fs::remove_all(dir);
     eng::DataFolder::Set(dir);
     eng::Preferences::Reload();
-    eng::Resources::SetRoots({fs::path(HOUNDFALL_SOURCE_DIR) / "tests/player/fixture", fs::path(HOUNDFALL_SOURCE_DIR) / "content"});
+    eng::Resources::SetRoots({fs::path(HOUNDFALL_SOURCE_DIR) / "tests/player/fixture", fs::path(HOUNDFALL_SOURCE_DIR) / "content",
+                              fs::path(HOUNDFALL_BUILT_CONTENT)});
     GameSettings::Current() = GameSettings{};
     ASSERT_TRUE(GameSettings::Load());
     ASSERT_TRUE(eng::LoadProject());

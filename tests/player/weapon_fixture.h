@@ -84,7 +84,7 @@ class WeaponWorld : public HeroWorld {
     // Stand-ins for the two sounds the weapons use (the game's own come with the sound set).
     eng::Resources::SetRoots({fs::path(HOUNDFALL_SOURCE_DIR) / "tests/player/fixture",
                               fs::path(HOUNDFALL_SOURCE_DIR) / "tests/player/sounds",
-                              fs::path(HOUNDFALL_SOURCE_DIR) / "content"});
+                              fs::path(HOUNDFALL_SOURCE_DIR) / "content", fs::path(HOUNDFALL_BUILT_CONTENT)});
     eng::Register<TestEnemy>();
     eng::Register<TestBoss>();
     eng::Register<TestPetrol>();

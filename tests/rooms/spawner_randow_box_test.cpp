@@ -29,7 +29,8 @@ class RandomBoxTest : public ::testing::Test {
     dir = fs::temp_directory_path() / ("houndfall-rooms-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     eng::DataFolder::Set(dir);
-    eng::Resources::SetRoots({fs::path(HOUNDFALL_SOURCE_DIR) / "tests/rooms/fixture", fs::path(HOUNDFALL_SOURCE_DIR) / "content"});
+    eng::Resources::SetRoots({fs::path(HOUNDFALL_SOURCE_DIR) / "tests/rooms/fixture", fs::path(HOUNDFALL_SOURCE_DIR) / "content",
+                              fs::path(HOUNDFALL_BUILT_CONTENT)});
     world = std::make_unique<eng::World>();
     eng::GameObject* root = world->CreateObject("randomBoxes");
     eng::GameObject* from = world->CreateObject("from", root);

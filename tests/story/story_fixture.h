@@ -57,7 +57,7 @@ class StoryTest : public ::testing::Test {
     fs::create_directories(dir);
     eng::DataFolder::Set(dir);
     eng::Preferences::Reload();
-    eng::Resources::SetRoots({fs::path(HOUNDFALL_SOURCE_DIR) / "content"});
+    eng::Resources::SetRoots({fs::path(HOUNDFALL_SOURCE_DIR) / "content", fs::path(HOUNDFALL_BUILT_CONTENT)});
     ASSERT_TRUE(eng::LoadProject());
     GameSettings::Current() = GameSettings{};
     ASSERT_TRUE(GameSettings::Load());
