@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "route.h"
+#include "services/application_quit.h"
 
 #include <fmt/core.h>
 #include <glm/common.hpp>
@@ -169,7 +170,8 @@ int Open(const Options& options, const std::string& scene) {
   Options o = options;
   auto world = Start(o, scene);
   if (!world) return 1;
-  if (!eng::RunWindowed(*world, eng::WindowOptions{}, [] { return true; })) {
+  eng::World& w = *world;
+  if (!eng::RunWindowed(w, eng::WindowOptions{}, [&w] { return !game::ApplicationQuit::AskedIn(w); })) {
     eng::log::Error("no window could be opened");
     return 1;
   }
