@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/platform/data_folder.h"
+#include "engine/render/picture.h"
 #include "frame_stats.h"
 #include "route.h"
 #include "services/config_manager.h"
@@ -87,6 +88,7 @@ int Check(const Options& options) {
     world.Service<eng::Scenes>().LoadNow(scene, &errors);
     report(errors);
   }
+  report(eng::Pictures::MissingPages());
   report(game::CheckConfigTables());
   report(game::CheckStoryTexts());
   fmt::print("checked {} scenes and {} templates: {} problem(s)\n", scenes.size(),
