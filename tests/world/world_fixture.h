@@ -39,7 +39,7 @@ class WorldTest : public ::testing::Test {
     fs::remove_all(dir);
     eng::DataFolder::Set(dir);
     eng::Preferences::Reload();
-    eng::Resources::SetRoots({fs::path(HOUNDFALL_SOURCE_DIR) / "content"});
+    eng::Resources::SetRoots({fs::path(HOUNDFALL_SOURCE_DIR) / "content", fs::path(HOUNDFALL_BUILT_CONTENT)});
     ASSERT_TRUE(eng::LoadProject());
     GameSettings::Current() = GameSettings{};
     ASSERT_TRUE(GameSettings::Load());
