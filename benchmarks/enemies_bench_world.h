@@ -33,7 +33,7 @@ inline std::unique_ptr<eng::World> EnemiesWorld(const char* dataFolder, const ch
   std::filesystem::remove_all(data);
   eng::DataFolder::Set(data);
   const std::filesystem::path source(HOUNDFALL_SOURCE_DIR);
-  std::vector<std::filesystem::path> roots{source / "content"};
+  std::vector<std::filesystem::path> roots{source / "content", std::filesystem::path(HOUNDFALL_BUILD_DIR) / "content"};
   if (extraRoot) roots.push_back(source / extraRoot);
   eng::Resources::SetRoots(std::move(roots));
   eng::LoadProject();

@@ -42,7 +42,8 @@ std::unique_ptr<eng::World> MakeYard() {
   game::RegisterMechanismsComponents();
   const auto dir = std::filesystem::temp_directory_path() / "houndfall-bench-player-yard";
   eng::DataFolder::Set(dir);
-  eng::Resources::SetRoots({std::filesystem::path(HOUNDFALL_SOURCE_DIR) / "content"});
+  eng::Resources::SetRoots({std::filesystem::path(HOUNDFALL_SOURCE_DIR) / "content",
+                            std::filesystem::path(HOUNDFALL_BUILD_DIR) / "content"});
   game::GameSettings::Load();
   eng::LoadProject();
   auto world = std::make_unique<eng::World>();

@@ -52,7 +52,9 @@ function(houndfall_test)
     houndfall_use_pch(${ARG_NAME} TESTS)
   endif()
   target_compile_definitions(${ARG_NAME} PRIVATE
-    HOUNDFALL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" HOUNDFALL_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")
+    HOUNDFALL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" HOUNDFALL_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}"
+    # The content build's output (pictures, sounds), for tests that load the shipped templates.
+    HOUNDFALL_BUILT_CONTENT="${CMAKE_BINARY_DIR}/content")
   gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
 endfunction()

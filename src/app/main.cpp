@@ -3,6 +3,7 @@
 #include "engine/content/scenes.h"
 #include "engine/core/log.h"
 #include "engine/platform/window_events.h"
+#include "services/application_quit.h"
 
 #include <CLI/CLI.hpp>
 
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
   int ran = 0;
   auto keepGoing = [&] {
     if (g_stop || (settings.frames >= 0 && ran >= settings.frames)) return false;
+    // The start menu's exit: the save is already written, so the game simply ends.
+    if (game::ApplicationQuit::AskedIn(world)) return false;
     ++ran;
     return true;
   };

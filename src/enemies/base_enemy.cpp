@@ -6,7 +6,6 @@
 #include "enemies/enemy_strike.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/audio_system.h"
 #include "engine/content/pool.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
@@ -14,6 +13,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "player/base_player.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 
@@ -117,7 +117,7 @@ void BaseEnemy::Reinit() {
     leftPosX = x - randomX;
     rightPosX = x + randomX;
   }
-  if (aliveSound) world().Service<eng::AudioSystem>().PlayEffect(*aliveSound);
+  if (aliveSound) PlaySoundEffect(*aliveSound);
 }
 
 // --- looking and moving ---------------------------------------------------------------------
@@ -214,7 +214,7 @@ void BaseEnemy::AttackPlayer() {
   const double now = world().time().time;
   if (now - startAttackTime <= attackRate) return;
   startAttackTime = now;
-  world().Service<eng::AudioSystem>().PlayOneShot(kAttackCry);
+  PlaySoundEffect(kAttackCry);
 }
 
 void BaseEnemy::Anim_Call_Attack() {
@@ -311,7 +311,7 @@ void BaseEnemy::Die(int pVector) {
   is_died = true;
   const eng::Vec2 at = position2();
   if (eng::GameObject* cry = SpawnEffect(dieSound, at))
-    if (auto* source = cry->GetComponent<eng::AudioSource>()) world().Service<eng::AudioSystem>().PlayEffect(*source);
+    if (auto* source = cry->GetComponent<eng::AudioSource>()) PlaySoundEffect(*source);
   DiePaticle(pVector);
   if (dropCoin) DropProp();
   world().Service<eng::Pool>().Despawn(&gameObject());

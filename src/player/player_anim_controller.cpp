@@ -1,9 +1,9 @@
 // The hero's animation flags and head bob.
 #include "player/player_anim_controller.h"
 
-#include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "player/player_controller.h"
+#include "services/sound_manager.h"
 
 namespace game {
 
@@ -45,7 +45,7 @@ void PlayerAnimController::SetSpeed(float s) {
 }
 
 void PlayerAnimController::PlayStepSound() {
-  if (moveSound && !moveSound->isPlaying()) world().Service<eng::AudioSystem>().PlayEffect(*moveSound);
+  if (moveSound && !moveSound->isPlaying()) PlaySoundEffect(*moveSound);
 }
 
 void PlayerAnimController::Stop(int wid) {
@@ -87,7 +87,7 @@ void PlayerAnimController::Jump(int wid) {
   idel_num = 0;
   SetSpeed(kJumpSpeed);
   StopHeadAnim();
-  if (jumpSound) world().Service<eng::AudioSystem>().PlayEffect(*jumpSound);
+  if (jumpSound) PlaySoundEffect(*jumpSound);
 }
 
 void PlayerAnimController::Fly(int wid) {

@@ -7,6 +7,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
 #include "services/config_manager.h"
+#include "services/game_manager.h"
 #include "services/lang_text.h"
 #include "services/scene_change_sweep.h"
 #include "services/sence_manager.h"
@@ -72,6 +73,9 @@ void LoadingSence::OnStart() {
   if (loadBg && !sps.empty()) loadBg->sprite = sps[random.Range(0, static_cast<int>(sps.size()))];
   if (SenceManager* manager = SenceManager::Instance()) sceneName = manager->changeToSceneName;
   SweepForSceneChange(world());
+  // A game pause of the scene left behind (the game-over layer's) would otherwise hold the
+  // managers that outlive it, the day clock among them, in every scene after.
+  if (GameManager* manager = GameManager::Instance()) manager->ResumeGame();
 
   eng::GameObject* background = loadBg ? &loadBg->gameObject() : &gameObject();
   const float top = background->transform().localPosition().y + kBackgroundRise;
@@ -92,16 +96,17 @@ void LoadingSence::SetLoadingPercentage(float percent) {
 void LoadingSence::StartLoadSence() { StartRoutine(StartLoading(), "StartLoading"); }
 
 eng::Routine LoadingSence::StartLoading() {
-  auto load = world().Service<eng::Scenes>().LoadAsync(sceneName);
-  if (load->failed()) {
-    eng::log::Error("loading scene: no scene '{}' to load", sceneName);
+  // A member, read through `this`: GCC 12 destroys the closure of a co_await expression twice.
+  load_ = world().Service<eng::Scenes>().LoadAsync(sceneName);
+  if (load_->failed()) {
+    BackToStartMenu();
     co_return;
   }
-  load->allowActivation = false;
+  load_->allowActivation = false;
   shown_ = 0;
   SetLoadingPercentage(static_cast<float>(shown_));
-  while (load->progress() < kReadProgress) {
-    const int target = static_cast<int>(load->progress() * kFullPercent);
+  while (load_->progress() < kReadProgress) {
+    const int target = static_cast<int>(load_->progress() * kFullPercent);
     if (shown_ < target) SetLoadingPercentage(static_cast<float>(++shown_));
     co_await eng::EndOfFrame();
   }
@@ -109,7 +114,17 @@ eng::Routine LoadingSence::StartLoading() {
     SetLoadingPercentage(static_cast<float>(++shown_));
     co_await eng::EndOfFrame();
   }
-  load->allowActivation = true;
+  load_->allowActivation = true;
+  // A scene that loads replaces this one, and the routine ends with it; a broken one leaves it.
+  co_await eng::Until([this] { return load_->isDone(); });
+  if (load_->failed()) BackToStartMenu();
+}
+
+void LoadingSence::BackToStartMenu() {
+  eng::log::Error("loading scene: '{}' cannot be loaded; back to the start menu", sceneName);
+  if (sceneName == kStartScene) return;  // Nowhere left to go back to.
+  if (SenceManager* manager = SenceManager::Instance()) manager->failedScene = sceneName;
+  world().Service<eng::Scenes>().Load(kStartScene);
 }
 
 }  // namespace game

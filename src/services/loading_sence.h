@@ -2,6 +2,7 @@
 // player's language, and a bar that counts to 100 while the target scene loads behind it.
 #pragma once
 
+#include "engine/content/scenes.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "services/shown_texts.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ class LoadingSence final : public eng::Component, public IShownTexts {
   static constexpr double kBackgroundSeconds = 4;      ///< Game seconds of that drift.
   static constexpr float kReadProgress = 0.9f;         ///< A load's progress once it is read.
   static constexpr int kFullPercent = 100;
+  static constexpr const char* kStartScene = "StartSence";
 
   static void Describe(eng::Type<LoadingSence>& type);
 
@@ -46,8 +49,12 @@ class LoadingSence final : public eng::Component, public IShownTexts {
   /// The tip table and the loading label of the player's language.
   void ApplyLanguage();
   eng::Routine StartLoading();
+  /// The target is missing or broken: back to the start menu, which tells the player. Nothing is
+  /// saved on the way, so the save stays as it was.
+  void BackToStartMenu();
 
   int shown_ = 0;
+  std::shared_ptr<eng::SceneLoad> load_;
 };
 
 }  // namespace game

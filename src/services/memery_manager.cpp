@@ -27,6 +27,16 @@ std::string Trimmed(const std::string& s) {
   return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
 }
 
+/// "MemeryData.txt.unreadable-<seconds>", with "-2", "-3"... when a file of that second is kept
+/// already: a broken save kept for mending is never replaced by the next one.
+fs::path UnusedAsideName(const fs::path& save, int64_t unixSeconds) {
+  const std::string base = save.string() + ".unreadable-" + std::to_string(unixSeconds);
+  std::error_code ec;
+  fs::path candidate = base;
+  for (int n = 2; fs::exists(candidate, ec); ++n) candidate = base + "-" + std::to_string(n);
+  return candidate;
+}
+
 }  // namespace
 
 MemeryManager::MemeryManager(eng::World& world) : world_(world) {
@@ -74,8 +84,7 @@ std::optional<MemeryData> MemeryManager::ReadFile() {
     if (auto data = MemeryDataFromJson(*plain, &jsonProblem)) return data;
   if (auto data = MemeryDataFromJson(joined)) return data;  // Plain JSON, as older saves are.
   // Neither: keep the file for whoever can mend it, and play on with what is in memory.
-  const fs::path aside =
-      path.string() + ".unreadable-" + std::to_string(world_.clock().UnixSeconds());
+  const fs::path aside = UnusedAsideName(path, world_.clock().UnixSeconds());
   fs::rename(path, aside, ec);
   if (ec)
     eng::log::Warn("the save {} is unreadable and could not be moved aside: {}", path.string(), ec.message());
@@ -88,6 +97,9 @@ bool MemeryManager::LoadMemeryData() {
   auto data = ReadFile();
   if (!data) return false;
   memeryData = std::move(*data);
+  // Every load is completed as the first one is: a save without weapon records would otherwise
+  // bring the hero in without his gun, blade or bag, and the next save would write that loss.
+  CompleteMemeryData(memeryData, Tables());
   return true;
 }
 
@@ -115,9 +127,10 @@ bool MemeryManager::ResetMemeryData() {
 std::optional<MemeryData> MemeryManager::GetDiskMemeryCountData() { return ReadFile(); }
 
 void MemeryManager::ResetCacheMemeryData() {
-  if (auto disk = GetDiskMemeryCountData())
+  if (auto disk = GetDiskMemeryCountData()) {
     memeryData = std::move(*disk);
-  else
+    CompleteMemeryData(memeryData, Tables());
+  } else
     ResetMemeryData();
   eng::log::Debug("CacheMemeryData = {}", MemeryDataToJson(memeryData, ConfigManager::Instance()->EnglishNames()));
 }

@@ -27,8 +27,9 @@ class MemeryManager final : public eng::WorldService, public EventOwner {
   /// The live data; replaced wholesale by loads and resets, so read it here each time.
   MemeryData memeryData;
 
-  /// Reads the file into memeryData. False when it gave nothing: missing or empty (data kept),
-  /// or unreadable, which is moved aside and logged (data kept).
+  /// Reads the file into memeryData and completes what it lacks, as at creation. False when it
+  /// gave nothing: missing or empty (data kept), or unreadable, which is moved aside under a name
+  /// of its own and logged (data kept).
   bool LoadMemeryData();
   /// Writes memeryData through a temporary file renamed over the save, so a crash or a full
   /// disk leaves the previous save whole. False, logged, when the write failed.
@@ -37,7 +38,7 @@ class MemeryManager final : public eng::WorldService, public EventOwner {
   bool ResetMemeryData();
   /// What the file holds, without touching memeryData; none when it gives nothing.
   std::optional<MemeryData> GetDiskMemeryCountData();
-  /// memeryData from the file; a new game when the file gives nothing.
+  /// memeryData from the file, completed; a new game when the file gives nothing.
   void ResetCacheMemeryData();
   /// The hour handler: at hour 0 the HUD is told a new day began.
   void UpdateDayTime(const DayTimeEventName& dten);

@@ -19,8 +19,9 @@ void NoNetLayer::Describe(eng::Type<NoNetLayer>& type) {
       .Action("Init", &NoNetLayer::Init);
 }
 
-NoNetLayer* NoNetLayer::Show(eng::World& world, std::function<void()> callback, const std::string& tipword) {
-  eng::GameObject* layer = world.Service<eng::Templates>().Instantiate(kTemplate);
+NoNetLayer* NoNetLayer::Show(eng::World& world, std::function<void()> callback, const std::string& tipword,
+                             const char* layerTemplate) {
+  eng::GameObject* layer = world.Service<eng::Templates>().Instantiate(layerTemplate);
   if (!layer) return nullptr;
   auto* popup = layer->GetComponent<NoNetLayer>();
   if (!popup) {

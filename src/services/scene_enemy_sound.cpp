@@ -31,8 +31,7 @@ eng::Routine SceneEnemySound::Cry() {
     const float longest = std::max(randomTime.x, randomTime.y);
     silence_ = world().random().Range(shortest, longest);
     co_await eng::Seconds(silence_);
-    if (enemySound)
-      if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudioEffect(*enemySound);
+    if (enemySound) PlaySoundEffect(*enemySound);
   }
 }
 

@@ -39,6 +39,9 @@ class SenceManager final : public Singleton<SenceManager> {
 
   bool goNextSence = true;  ///< True: on to the target's entry; false: back to its return position.
   std::string changeToSceneName;  ///< The target of the last change; the loading scene reads it.
+  /// A target the loading scene could not load; the start menu names it to the player, then
+  /// empties it.
+  std::string failedScene;
   eng::TemplatePath sysTipPrefb;  ///< The side-mission tip.
 
  private:

@@ -61,6 +61,14 @@ eng::AudioSystem& SoundManager::audio() const { return world().Service<eng::Audi
 
 void SoundManager::ApplySoundSwitch() { audio().SetEffectsOn(isSoundOn); }
 
+bool SoundManager::ClickSoundedThisFrame(const std::string& name) {
+  if (name != kClickClip) return false;
+  const uint64_t frame = world().time().frameCount;
+  if (clickFrame_ == frame) return true;
+  clickFrame_ = frame;
+  return false;
+}
+
 // --- music ---------------------------------------------------------------------------------------
 
 void SoundManager::PlayBGaudio(const std::string& name) {
@@ -102,7 +110,7 @@ void SoundManager::ChangeVolume(float volume) { audio().SetMusicVolume(volume); 
 
 void SoundManager::PlayAudio2dEffect(const std::string& name) {
   ApplySoundSwitch();
-  if (!isSoundOn || !eng::AudioSystem::HasClip(name)) return;
+  if (!isSoundOn || !eng::AudioSystem::HasClip(name) || ClickSoundedThisFrame(name)) return;
   eng::GameObject* shot = world().CreateObject(name);
   auto* source = shot->AddComponent<eng::AudioSource>();
   source->SetClip(name);
@@ -112,7 +120,7 @@ void SoundManager::PlayAudio2dEffect(const std::string& name) {
 
 void SoundManager::PlayeUIAudioEffect(const std::string& name) {
   ApplySoundSwitch();
-  if (!isSoundOn || !uiAudioSource_ || !eng::AudioSystem::HasClip(name)) return;
+  if (!isSoundOn || !uiAudioSource_ || !eng::AudioSystem::HasClip(name) || ClickSoundedThisFrame(name)) return;
   uiAudioSource_->SetClip(name);
   uiAudioSource_->Play();  // From the start: cuts the UI clip before.
 }
@@ -186,6 +194,14 @@ void SoundManager::SwitchMusic(bool on) {
   }
   PlayAudio2dEffect(kClickClip);
   MusicRemuse();
+}
+
+void PlaySoundEffect(eng::AudioSource& source) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudioEffect(source);
+}
+
+void PlaySoundEffect(const std::string& clip) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudio2dEffect(clip);
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@
 #include "engine/core/transform.h"
 #include "engine/core/tween.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -87,10 +89,19 @@ class SoundManager final : public eng::Component {
   eng::AudioSystem& audio() const;
   /// Hands the effects switch to the engine, so one-shots and sources obey it alike.
   void ApplySoundSwitch();
+  /// The button click sounds once per press: a button's own click and the one every button
+  /// plays fall in the same frame. True when `name` is the click and it already sounded now.
+  bool ClickSoundedThisFrame(const std::string& name);
 
   eng::Ref<eng::AudioSource> uiAudioSource_;  ///< The first source on this object (made if none).
   std::string musicName_;
   eng::Tween musicFade_;
+  std::optional<uint64_t> clickFrame_;  ///< The frame the click last sounded in.
 };
+
+/// An effect through the sound manager of the current world (made when there is none), so that
+/// its effect switch decides: the caller's own source, or a one-shot by clip name.
+void PlaySoundEffect(eng::AudioSource& source);
+void PlaySoundEffect(const std::string& clip);
 
 }  // namespace game

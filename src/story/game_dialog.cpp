@@ -133,7 +133,7 @@ void GameDialog::ShowLine(int line) {
   ShowHeadImg(l.speakerPart);
   ShowText(l.textPart);
   index_ = line + 1;
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudio2dEffect(kPageSound);
+  PlaySoundEffect(kPageSound);
 }
 
 void GameDialog::ShowHeadImg(std::string_view imageName) {
@@ -152,8 +152,7 @@ void GameDialog::ShowHeadImg(std::string_view imageName) {
   imgPlayer->SetPicture(picture);
   imgPlayer->SetEnabled(picture != nullptr);
   const std::string sound = DogSound(NameForm(imageName));
-  if (!sound.empty())
-    if (SoundManager* manager = SoundManager::Instance()) manager->PlayAudio2dEffect(sound);
+  if (!sound.empty()) PlaySoundEffect(sound);
 }
 
 std::shared_ptr<const eng::Picture> GameDialog::ChooseImgIconUS(std::string_view imageName) const {

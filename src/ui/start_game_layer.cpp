@@ -12,6 +12,7 @@
 #include "services/lang_button.h"
 #include "services/lang_text.h"
 #include "services/memery_manager.h"
+#include "services/no_net_layer.h"
 #include "services/sence_manager.h"
 #include "services/sound_manager.h"
 #include "ui/choose_sence_item.h"
@@ -27,12 +28,18 @@
 #define HOUNDFALL_HAS_SOCKET_NET 1
 #endif
 
+#include <fmt/format.h>
+
 #include <cctype>
 
 namespace game {
 namespace {
 const LangText kRestartWarning{"重新开始游戏，游戏数据将会被重置", "Restart the game, and the game data will be reset",
                                "重新開始遊戲，遊戲數據將會被重置"};
+/// Told on the way back from a scene the loading scene could not load ({} is its name).
+const LangText kSceneFailed{"无法载入场景 {}，已返回主菜单。存档未改动。",
+                            "The scene {} could not be loaded, so you are back at the start menu. Your save is unchanged.",
+                            "無法載入場景 {}，已返回主選單。存檔未改動。"};
 
 void SetInteractable(const eng::Ref<eng::ui::Button>& button, bool on) {
   if (button) button->interactable = on;
@@ -90,6 +97,15 @@ void StartGameLayer::OnStart() {
   SetBgLang();
   if (SoundManager* sound = SoundManager::Instance()) sound->StopBGaudio();
   InitUIStatus();
+  TellFailedScene();
+}
+
+void StartGameLayer::TellFailedScene() {
+  SenceManager* manager = SenceManager::Instance();
+  if (!manager || manager->failedScene.empty()) return;
+  const std::string words = kSceneFailed.Current().value_or(kSceneFailed.en);
+  NoNetLayer::Show(world(), {}, fmt::format(fmt::runtime(words), manager->failedScene), NoNetLayer::kNoticeTemplate);
+  manager->failedScene.clear();
 }
 
 void StartGameLayer::SetBgLang() {

@@ -63,6 +63,8 @@ class StartGameLayer final : public BaseNet, public IShownTexts {
 
  private:
   void InitUIStatus();
+  /// Names the scene the loading scene could not load, when it sent the player back here.
+  void TellFailedScene();
   /// The reset, shared by a new game without a save and its confirmation.
   void ResetAndStart();
   static bool HasSavedScene();

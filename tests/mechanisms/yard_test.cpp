@@ -1,6 +1,7 @@
 // The hero's motion in the yard: one-way floor, jumps, the roll, refusals, ladders, water, sand,
 // pushing and idling, driven by the HUD's commands.
 #include "yard_fixture.h"
+#include "ui/game_over_layer.h"
 
 #include <cmath>
 
@@ -193,7 +194,8 @@ TEST_F(YardTest, StandingInSandSinksTenASecondAndTheDeathLineKills) {
   Frames(60);
   EXPECT_NEAR(y - Y(), 10.0f, 0.2f);
   ASSERT_TRUE(FramesUntil("Stop", [&] { return heroObject.IsDestroyed() || !heroObject->activeInHierarchy(); }, 400));
-  EXPECT_EQ(Saved().CurHp.Get(), 0);
+  // He died: the game-over layer is up (and has put back the health of the last save).
+  EXPECT_NE(world->FindObjectOfType<GameOverLayer>(), nullptr);
 }
 
 TEST_F(YardTest, WalkingIntoTheCratePushesIt) {

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <random>
+#include <set>
 #include <thread>
 
 namespace game::testing {
@@ -123,21 +124,47 @@ TEST_F(SaveTest, PlainJsonAndSplitLinesLoadAndTheNextSaveEnciphers) {
   }
 }
 
-TEST_F(SaveTest, AnUnreadableFileIsMovedAsideAndANewGamesValuesAreUsed) {
-  Write(File(), "this is neither cipher text nor JSON\n");
+TEST_F(SaveTest, UnreadableFilesAreMovedAsideEachUnderANameOfItsOwnAndANewGamesValuesAreUsed) {
+  // Three broken saves within one second of the clock: each is kept, none replaces another.
+  const std::vector<std::string> broken = {"this is neither cipher text nor JSON\n", "{\"player\": [", "x\n"};
   eng::log::Capture log;
-  MemeryManager& saves = MemeryManager::Instance();
-  EXPECT_EQ(saves.memeryData.player->Gold.Get(), 3000);
+  for (const std::string& content : broken) {
+    Write(File(), content);
+    world.reset();
+    world = std::make_unique<eng::World>();
+    world->SetClock(std::make_unique<eng::ManualClock>());
+    MemeryManager& saves = MemeryManager::Instance();
+    EXPECT_EQ(saves.memeryData.player->Gold.Get(), 3000);
+    EXPECT_FALSE(fs::exists(File()));
+  }
   EXPECT_TRUE(log.Contains("unreadable"));
   EXPECT_FALSE(log.Contains(Key()));
-  int aside = 0;
+  std::multiset<std::string> kept;
   for (auto& entry : fs::directory_iterator(dir))
-    if (entry.path().filename().string().starts_with("MemeryData.txt.unreadable-")) {
-      ++aside;
-      EXPECT_EQ(Read(entry.path()), "this is neither cipher text nor JSON\n");
-    }
-  EXPECT_EQ(aside, 1);
-  EXPECT_FALSE(fs::exists(File()));
+    if (entry.path().filename().string().starts_with("MemeryData.txt.unreadable-")) kept.insert(Read(entry.path()));
+  EXPECT_EQ(kept, std::multiset<std::string>(broken.begin(), broken.end()));
+}
+
+TEST_F(SaveTest, EveryLoadCompletesASaveWithoutWeaponRecords) {
+  // Continue, the level list and the game-over layer's reload all read the file again.
+  Write(File(), R"({"player":{"Gold":77},"saveSenceName":"Level_2","curWaponId":15})");
+  MemeryManager& saves = MemeryManager::Instance();
+  saves.memeryData = MemeryData{};
+  for (const char* way : {"load", "reload after a game over"}) {
+    if (std::string(way) == "load")
+      ASSERT_TRUE(saves.LoadMemeryData());
+    else
+      saves.ResetCacheMemeryData();
+    const MemeryData& data = saves.memeryData;
+    EXPECT_EQ(data.player->Gold.Get(), 77) << way;
+    ASSERT_TRUE(data.playerGuns && data.playerGuns->Find("15")) << way;
+    EXPECT_EQ(data.curSmallGun->Item_Id, 15) << way;
+    ASSERT_TRUE(data.stell.has_value()) << way;
+    EXPECT_EQ(data.stell->Item_Id, 1) << way;
+    ASSERT_TRUE(data.playerBag && data.playerBag->Find("1500")) << way;
+    EXPECT_EQ(data.playerBag->Find("1500")->Qty.Get(), 200) << way;
+    saves.memeryData = MemeryData{};
+  }
 }
 
 TEST_F(SaveTest, AFailedWriteKeepsTheOldFileAndSaysSo) {

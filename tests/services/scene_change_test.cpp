@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "services/base_net.h"
 #include "services/config_manager.h"
+#include "services/game_manager.h"
 #include "services/loading_sence.h"
 #include "services/memery_manager.h"
 #include "services/scene_change_sweep.h"
@@ -167,6 +168,18 @@ TEST_F(SceneChangeTest, WithNoTipsAndNoBackgroundsTheBarStillRunsToOneHundredAnd
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back(), 100);
   for (int p = 1; p <= 100; ++p) EXPECT_EQ(std::count(shown.begin(), shown.end(), p), 1) << p;
+}
+
+TEST_F(SceneChangeTest, TheLoadingSceneLiftsAGamePauseThatTheSceneBeforeLeftOnTheKeptManagers) {
+  // The game-over layer pauses the game and leaves by a scene change: the managers kept across
+  // the load (the day clock among them) must not stay paused in every scene after.
+  auto* manager = world->CreateObject("GameManager")->AddComponent<GameManager>();
+  manager->PauseGame();
+  ASSERT_TRUE(manager->paused);
+  SenceManager::Instance()->changeToSceneName = "scene_change_target";
+  world->CreateObject("LoadingUI")->AddComponent<LoadingSence>();
+  Step();
+  EXPECT_FALSE(manager->paused);
 }
 
 TEST_F(SceneChangeTest, OfflineTheHookRunsInsideTheRequestAfterTheFileIsWritten) {

@@ -52,12 +52,13 @@ TEST_F(HudDisplayTest, TheTopItemsKeepApartFromFourByThreeToTwentyOneByNine) {
   struct Box {
     std::string name;
     eng::Vec2 min, max;
+    bool shown = true;  ///< A hidden button (its window not there) takes no room.
   };
   // What the player sees of an item: its own rectangle, or for a group the union of its shown
   // children's (the bullet icons of the strip, the icon and bar of health).
   auto boxOf = [&](const char* path, bool children) {
     eng::GameObject* o = Child(path);
-    Box b{path, {1e9f, 1e9f}, {-1e9f, -1e9f}};
+    Box b{path, {1e9f, 1e9f}, {-1e9f, -1e9f}, o->activeInHierarchy()};
     std::vector<eng::GameObject*> parts;
     if (children) {
       for (auto& c : o->children())
@@ -89,6 +90,7 @@ TEST_F(HudDisplayTest, TheTopItemsKeepApartFromFourByThreeToTwentyOneByNine) {
       for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t j = i + 1; j < boxes.size(); ++j) {
           const Box &a = boxes[i], &b = boxes[j];
+          if (!a.shown || !b.shown) continue;
           const bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
           EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
         }

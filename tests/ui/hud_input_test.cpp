@@ -4,6 +4,7 @@
 #include "services/desktop_cursor.h"
 #include "services/game_manager.h"
 #include "ui/hud_interfaces.h"
+#include "ui/pause_layer.h"
 #include "ui_fixture.h"
 
 #include <functional>
@@ -317,10 +318,13 @@ TEST_F(HudInputTest, DeveloperAidsAnswerOnlyWithTheDeveloperSetting) {
   EXPECT_FLOAT_EQ(world->timeScale(), 0.2f);
 }
 
-TEST_F(HudInputTest, WithoutItsWindowThePauseButtonLeavesTimeRunning) {
+TEST_F(HudInputTest, TheShippedHudsPauseButtonOpensThePauseLayerAndStopsTime) {
   UIController& c = TouchHud();
-  c.PauseClick();  // the layout names no pause layer yet
-  EXPECT_EQ(world->timeScale(), 1);
+  c.PauseClick();
+  EXPECT_EQ(world->timeScale(), 0);
+  Step();
+  ASSERT_NE(world->FindObjectOfType<PauseLayer>(), nullptr);
+  EXPECT_EQ(world->Find("MainUI"), nullptr);  // hidden while the layer is open
 }
 
 TEST_F(HudInputTest, OpenersStopTimeAndTheWindowsCloseStartsItAgain) {

@@ -14,6 +14,8 @@
 #include "ui/over_layers.h"
 #include "ui/pause_layer.h"
 
+#include <set>
+
 namespace game::testing {
 namespace {
 
@@ -86,6 +88,28 @@ TEST_F(LoopLayersTest, TheLanguageMarkTheAimSwitchAndTheSoundClickOnlyOnTheWayOn
   layer.MusicClick();
   EXPECT_FALSE(sound->isMusicOn);
   EXPECT_TRUE(Shown("window/btn_music/musicBg"));
+}
+
+TEST_F(LoopLayersTest, APressClicksOnceThoughItsButtonAlsoPlaysTheClickItself) {
+  Load("MenuLoop");
+  SoundManager* sound = SoundManager::Instance();
+  // The clicks a press of `o` starts: one-shots named after the clip, and the UI source.
+  auto clicksOf = [&](eng::GameObject& o) {
+    Step(kFps);  // earlier clicks have ended
+    sound->uiAudioSource()->Stop();
+    std::set<eng::GameObject*> before;
+    for (eng::GameObject* click : world->FindAllByName(SoundManager::kClickClip)) before.insert(click);
+    PressAndRelease(o);
+    int started = sound->uiAudioSource()->isPlaying() ? 1 : 0;
+    for (eng::GameObject* click : world->FindAllByName(SoundManager::kClickClip)) started += before.count(click) ? 0 : 1;
+    return started;
+  };
+  EXPECT_EQ(clicksOf(*At("MainUI/btn_pause_pc")), 1);  // the HUD's opener plays its own click
+  ASSERT_NE(world->FindObjectOfType<PauseLayer>(), nullptr);
+  world->FindObjectOfType<PauseLayer>()->SoundClick();  // sound off, without a press
+  EXPECT_EQ(clicksOf(*Under<PauseLayer>("window/btn_sound")), 1);  // on again: the switch's click
+  EXPECT_EQ(clicksOf(*Under<PauseLayer>("window/btn_goOn")), 1);
+  EXPECT_EQ(world->FindObjectOfType<PauseLayer>(), nullptr);
 }
 
 TEST_F(LoopLayersTest, TheHelpPagesShowTheirWordsOverPictures) {

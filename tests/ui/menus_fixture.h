@@ -46,13 +46,19 @@ class MenusTest : public HudTest {
     if (eng::GameObject* o = At(path)) Click(*o);
   }
   void Click(eng::GameObject& o) {
+    PressAndRelease(o);
+    Step();
+  }
+  /// The pointer moves over the control, presses and releases, a frame each: the button's
+  /// click falls in the last of the three.
+  void PressAndRelease(eng::GameObject& o) {
     const eng::Vec2 at = ScreenCentre(o);
     Mouse(eng::InputEvent::Type::MouseMove, 0, at);
     Step();
     Mouse(eng::InputEvent::Type::MouseDown, 0, at);
     Step();
     Mouse(eng::InputEvent::Type::MouseUp, 0, at);
-    Step(2);
+    Step();
   }
   /// A child of the first active component T's object.
   template <class T>

@@ -11,6 +11,8 @@
 #include "ui/start_game_layer.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace game::testing {
 namespace {
@@ -22,6 +24,10 @@ class StartMenuTest : public MenusTest {
     eng::Preferences::SetString("curLan", "en");
   }
   StartGameLayer& menu() { return *world->FindObjectOfType<StartGameLayer>(); }
+  static std::string Read(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
 };
 
 TEST_F(StartMenuTest, TheFirstStartTakesTheSystemLanguageShowsTheAdviceAndGoesToTheMenu) {
@@ -110,6 +116,33 @@ TEST_F(StartMenuTest, ContinueFromTheComingSoonSceneGoesToTheLastPlayableLevel) 
   EXPECT_GT(Tiles(), 0);  // the cover is on its way
   // The file still says the coming-soon scene: the swap is the continue's own.
   EXPECT_EQ(MemeryManager::Instance().GetDiskMemeryCountData()->saveSenceName.value_or(""), "ComingSence");
+}
+
+TEST_F(StartMenuTest, ASceneThatCannotLoadBringsTheMenuBackWithANoticeNamingItAndTheSaveUnchanged) {
+  for (const char* scene : {"Level_99", "BrokenLevel"}) {  // missing from the build; a broken file
+    WriteSave(SaveIn(scene));
+    const std::string before = Read(MemeryManager::FilePath());
+    Load("StartSence");
+    Click("StartUI/menu/buttons/btn_ContinueGame");
+    bool loading = false;
+    for (int i = 0; i < 20 * kFps && !(loading && scenes().current() == "StartSence"); ++i) {
+      Step();
+      loading = loading || scenes().current() == SenceManager::kLoadingScene;
+    }
+    ASSERT_TRUE(loading) << scene;
+    ASSERT_EQ(scenes().current(), "StartSence") << scene;
+    Step(kFps);
+    eng::GameObject* notice = world->Find("noticeLayer(Clone)");
+    ASSERT_NE(notice, nullptr) << scene;
+    const std::string& words = notice->FindChild("window/text")->GetComponent<eng::ui::Text>()->text;
+    EXPECT_NE(words.find(scene), std::string::npos) << words;
+    EXPECT_NE(words.find("could not be loaded"), std::string::npos) << words;
+    Click("noticeLayer(Clone)/window/ok");
+    EXPECT_EQ(world->Find("noticeLayer(Clone)"), nullptr);
+    EXPECT_EQ(world->timeScale(), 1);
+    EXPECT_EQ(Read(MemeryManager::FilePath()), before) << scene;  // the save stays as it was
+    EXPECT_TRUE(Interactable("StartUI/menu/buttons/btn_ContinueGame"));
+  }
 }
 
 TEST_F(StartMenuTest, TheLevelListKeepsOnlyPassedScenesNotMarkedNo) {

@@ -9,6 +9,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/yaml.h"
 #include "engine/platform/data_folder.h"
+#include "engine/render/picture.h"
 #include "frame_stats.h"
 #include "mechanisms/exits/arrival.h"
 #include "route.h"
@@ -64,61 +65,10 @@ std::set<std::string> ExtendedTemplates(const std::vector<std::string>& template
   return bases;
 }
 
-/// The known gaps let pass for now, from tools/playtest/known_gaps.txt ("#" begins a comment; no
-/// file, no gaps): "Component.field" lines for the required-field rule, "log: words" lines for the
-/// errors a run may log that contain those words.
-struct KnownGaps {
-  std::set<std::string> fields;
-  std::vector<std::string> logWords;
-
-  static KnownGaps Read() {
-    KnownGaps gaps;
-    std::ifstream in(fs::path(HOUNDFALL_SOURCE_DIR) / "tools/playtest/known_gaps.txt");
-    std::string line;
-    constexpr std::string_view kLog = "log:";
-    while (std::getline(in, line)) {
-      line = line.substr(0, line.find('#'));
-      auto trim = [](std::string& t) {
-        while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.pop_back();
-        while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.erase(0, 1);
-      };
-      trim(line);
-      if (line.empty()) continue;
-      if (line.starts_with(kLog)) {
-        std::string words = line.substr(kLog.size());
-        trim(words);
-        gaps.logWords.push_back(words);
-      } else {
-        gaps.fields.insert(line);
-      }
-    }
-    return gaps;
-  }
-};
-
-/// Counts, while alive, the errors logged that name a known gap.
-class KnownGapErrors {
- public:
-  KnownGapErrors() : gaps_(KnownGaps::Read()), capture_([this](eng::log::Level level, std::string_view message) {
-    if (level != eng::log::Level::Error) return;
-    for (const std::string& words : gaps_.logWords)
-      if (message.find(words) != std::string_view::npos) {
-        ++count;
-        return;
-      }
-  }) {}
-  int count = 0;
-
- private:
-  KnownGaps gaps_;
-  eng::log::Capture capture_;
-};
-
-/// The exit status of a run: failed on any error logged, but for those of known gaps.
-int Finish(const FrameStats* stats, bool ok, const KnownGapErrors& known) {
+/// The exit status of a run: failed on any error logged.
+int Finish(const FrameStats* stats, bool ok) {
   if (stats) fmt::print("{}\n", stats->Summary());
-  const int errors = eng::log::ErrorCount() - known.count;
-  if (known.count) fmt::print(stderr, "{} error(s) of known gaps (tools/playtest/known_gaps.txt) let pass\n", known.count);
+  const int errors = eng::log::ErrorCount();
   if (errors) fmt::print(stderr, "{} error(s) logged\n", errors);
   return ok && errors == 0 ? 0 : 1;
 }
@@ -150,20 +100,6 @@ int Check(const Options& options) {
     for (auto& e : errors) fmt::print(stderr, "{}\n", e);
     problems += static_cast<int>(errors.size());
   };
-  const std::set<std::string> knownGaps = KnownGaps::Read().fields;
-  auto reportUnset = [&](const std::vector<std::string>& unset) {
-    std::vector<std::string> counted;
-    for (const std::string& u : unset) {
-      const bool known = std::any_of(knownGaps.begin(), knownGaps.end(), [&](const std::string& gap) {
-        return u.find(" " + gap + " is required") != std::string::npos;
-      });
-      if (known)
-        fmt::print(stderr, "known gap (tools/playtest/known_gaps.txt): {}\n", u);
-      else
-        counted.push_back(u);
-    }
-    report(counted);
-  };
   // Every template on its own, then every scene in a world of its own.
   const std::vector<std::string> templates = eng::Resources::List("prefabs", ".yaml");
   const std::set<std::string> bases = ExtendedTemplates(templates);
@@ -174,7 +110,7 @@ int Check(const Options& options) {
       eng::GameObject* original = world.Service<eng::Templates>().Load(t, &errors);
       report(errors);
       if (!original) continue;
-      if (!bases.contains(t)) reportUnset(eng::UnsetRequiredFields(*original, t));
+      if (!bases.contains(t)) report(eng::UnsetRequiredFields(*original, t));
       report(TextsThatOverflow(*original, t));
       report(TextsHardToRead(*original, t));
     }
@@ -188,11 +124,12 @@ int Check(const Options& options) {
     if (world.Service<eng::Scenes>().LoadNow(scene, &errors)) errors = game::CheckArrivals(world, scene);
     report(errors);
     for (const auto& root : world.roots()) {
-      reportUnset(eng::UnsetRequiredFields(*root, "scene " + scene));
+      report(eng::UnsetRequiredFields(*root, "scene " + scene));
       report(TextsThatOverflow(*root, "scene " + scene));
       report(TextsHardToRead(*root, "scene " + scene));
     }
   }
+  report(eng::Pictures::MissingPages());
   report(game::CheckConfigTables());
   report(game::CheckStoryTexts());
   fmt::print("checked {} scenes and {} templates: {} problem(s)\n", scenes.size(), templates.size(), problems);
@@ -201,7 +138,6 @@ int Check(const Options& options) {
 
 int Run(const Options& options, const fs::path& routeFile) {
   Options o = options;
-  KnownGapErrors known;
   Route route;
   try {
     route = LoadRoute(routeFile);
@@ -226,12 +162,11 @@ int Run(const Options& options, const fs::path& routeFile) {
     fmt::print("{}: passed in {} frames\n", routeFile.string(), result.frame);
   }
   world.reset();  // what its teardown logs counts too
-  return Finish(o.stats ? &stats : nullptr, result.passed, known);
+  return Finish(o.stats ? &stats : nullptr, result.passed);
 }
 
 int Monkey(const Options& options, const std::string& scene, int frames) {
   Options o = options;
-  KnownGapErrors known;
   if (!Prepare(o)) return 1;
   o.settings.scene = scene;
   auto world = app::Boot(o.settings);
@@ -269,7 +204,7 @@ int Monkey(const Options& options, const std::string& scene, int frames) {
   }
   fmt::print("monkey: {} frames in {}\n", frames, scene);
   world.reset();  // what its teardown logs counts too
-  return Finish(o.stats ? &stats : nullptr, true, known);
+  return Finish(o.stats ? &stats : nullptr, true);
 }
 
 }  // namespace playtest

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -54,16 +55,35 @@ double PeakMemoryMb() {
 }
 
 void FrameStats::Begin() { start_ = ClockMs(CLOCK_THREAD_CPUTIME_ID); }
-void FrameStats::End() { samples_.push_back(ClockMs(CLOCK_THREAD_CPUTIME_ID) - start_); }
+void FrameStats::End() { Add(ClockMs(CLOCK_THREAD_CPUTIME_ID) - start_); }
+
+void FrameStats::Add(double ms) {
+  ++frames_;
+  // Which frame was the worst tells a scene load from a hitch in play.
+  if (frames_ == 1 || ms > worst_) {
+    worst_ = ms;
+    worstFrame_ = frames_;
+  }
+  const double steps = ms > kFloorMs ? std::log(ms / kFloorMs) / std::log(kBinGrowth) : 0;
+  ++bins_[std::min(kBins - 1, static_cast<size_t>(steps))];
+}
+
+double FrameStats::Quantile(double share) const {
+  const uint64_t rank = std::min(frames_ - 1, static_cast<uint64_t>(share * static_cast<double>(frames_)));
+  uint64_t seen = 0;
+  for (size_t bin = 0; bin < kBins; ++bin) {
+    seen += bins_[bin];
+    // The bin's middle, never above the worst frame seen.
+    if (seen > rank) return std::min(worst_, kFloorMs * std::pow(kBinGrowth, static_cast<double>(bin) + 0.5));
+  }
+  return worst_;
+}
 
 std::string FrameStats::Summary() const {
   const double peakMb = PeakMemoryMb();
-  if (samples_.empty()) return fmt::format("frames 0, peak memory {:.0f} MB", peakMb);
-  const std::vector<double> s = Sorted(samples_);
-  // Which frame was the worst tells a scene load from a hitch in play.
-  const size_t worstFrame = static_cast<size_t>(std::max_element(samples_.begin(), samples_.end()) - samples_.begin()) + 1;
+  if (frames_ == 0) return fmt::format("frames 0, peak memory {:.0f} MB", peakMb);
   return fmt::format("frames {}, cpu ms/frame median {:.3f} p99 {:.3f} worst {:.3f} (frame {}), peak memory {:.0f} MB",
-                     s.size(), At(s, 0.5), At(s, 0.99), s.back(), worstFrame, peakMb);
+                     frames_, Quantile(0.5), Quantile(0.99), worst_, worstFrame_, peakMb);
 }
 
 void ShownFrameStats::Shown() {

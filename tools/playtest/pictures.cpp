@@ -17,6 +17,7 @@
 #include "mechanisms/exits/arrival.h"
 #include "route.h"
 #include "scene_watch.h"
+#include "services/application_quit.h"
 
 #include <fmt/core.h>
 #include <glm/common.hpp>
@@ -242,10 +243,12 @@ int Open(const Options& options, const std::string& scene, bool watch, std::opti
   if (!world) return 1;
   SceneWatch watcher(*world);
   ShownFrameStats stats;
+  eng::World& w = *world;
   const bool opened = eng::RunWindowed(
-      *world, eng::WindowOptions{},
+      w, eng::WindowOptions{},
       [&] {
         if (watch) watcher.Poll();
+        if (game::ApplicationQuit::AskedIn(w)) return false;
         return !frames || stats.frames() < static_cast<size_t>(*frames);
       },
       [&] { stats.Shown(); });

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "player/i_enemy.h"
+#include "services/application_quit.h"
 
 #include <fmt/core.h>
 
@@ -198,6 +199,10 @@ class ExpectGoal final : public Goal {
         if (!why.empty()) break;
       }
     }
+    // Whether game time stands still (a pause layer) or runs.
+    if (const Value* scale = spec_.Find("timeScale"); scale && why.empty())
+      if (std::abs(r.world().timeScale() - scale->AsNumber()) > 1e-6)
+        why = fmt::format("the time scale is {:g}, not {}", r.world().timeScale(), scale->AsString());
     if (const Value* save = spec_.Find("save"); save && why.empty()) why = SaveMismatch(*save, false);
     if (const Value* saved = spec_.Find("saved"); saved && why.empty()) why = SaveMismatch(*saved, true);
     if (const Value* camera = spec_.Find("camera"); camera && why.empty()) why = CameraMismatch(r.world(), *camera);
@@ -425,6 +430,16 @@ class FramesGoal final : public Goal {
   long long n_;
 };
 
+/// The game asked to end (the start menu's exit); a route ends with it.
+class QuitGoal final : public Goal {
+ public:
+  explicit QuitGoal(double within) { timeout = within; }
+  Status Update(Runner& r, std::string& why) override {
+    why = "the game did not ask to quit";
+    return game::ApplicationQuit::AskedIn(r.world()) ? Status::Done : Status::Running;
+  }
+};
+
 /// Clicks a UI control by its path, at its centre, as a player's pointer would.
 class ClickGoal final : public Goal {
  public:
@@ -463,7 +478,7 @@ void CheckExpectKeys(const Value& v) {
   if (!v.IsMap()) throw eng::LoadError(v.mark(), "expect takes a map such as {scene: Level_1}");
   for (auto& [k, x] : v.Entries())
     if (k != "scene" && k != "object" && k != "missing" && k != "text" && k != "health" && k != "within" &&
-        k != "save" && k != "saved" && k != "camera")
+        k != "save" && k != "saved" && k != "camera" && k != "timeScale")
       throw eng::LoadError(x.mark(), "expect cannot check '" + k + "'");
 }
 
@@ -490,6 +505,7 @@ void AddBuiltInGoals(std::map<std::string, GoalFactory>& g) {
   };
   g["walk_to"] = [](const Value& v) { return std::make_unique<WalkToGoal>(v); };
   g["click"] = [](const Value& v) { return std::make_unique<ClickGoal>(v.AsString()); };
+  g["quit"] = [](const Value& v) { return std::make_unique<QuitGoal>(v.AsNumber()); };
   g["touch"] = [](const Value& v) {
     if (v.IsScalar()) return std::make_unique<TouchGoal>(v.AsString(), 0);
     return std::make_unique<TouchGoal>(Field(v, "at").AsString(), Number(v, "seconds", 0));
@@ -573,12 +589,23 @@ RouteResult Runner::Play(const Value& steps, const std::optional<std::filesystem
       result.message = e.what();
       return result;
     }
+    if (game::ApplicationQuit::AskedIn(world_) && !dynamic_cast<QuitGoal*>(goal.get())) {
+      result.failedStep = index;
+      result.frame = frames_;
+      result.message = "step " + std::to_string(index) + " (" + goal->text + ", " + step.mark().Where() +
+                       "): the game had quit before it";
+      return result;
+    }
     goal->Begin(*this);
     const double deadline = world_.time().unscaledTime + goal->timeout;
     std::string why;
     Goal::Status status;
     for (;;) {
       status = goal->Update(*this, why);
+      if (status == Goal::Status::Running && game::ApplicationQuit::AskedIn(world_)) {
+        status = Goal::Status::Failed;
+        why = "the game quit";
+      }
       if (status != Goal::Status::Running) break;
       if (world_.time().unscaledTime > deadline) {
         status = Goal::Status::Failed;

@@ -3,7 +3,6 @@
 
 #include "enemies/bugs/small_bug.h"
 #include "engine/animation/animator.h"
-#include "engine/audio/audio_system.h"
 #include "engine/content/templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
@@ -12,6 +11,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "services/sound_manager.h"
 
 namespace game {
 
@@ -108,7 +108,7 @@ void BugHiveEnemy::BeAttack(float attNum, eng::Vec2 hitPoint, float scaleX, int 
 
 void BugHiveEnemy::Anim_Die(int) {
   if (state_ == State::Husk) return;
-  world().Service<eng::AudioSystem>().PlayOneShot(kDeathCry);
+  PlaySoundEffect(kDeathCry);
   DiePaticle(0);
   state_ = State::Husk;
   startDie = false;

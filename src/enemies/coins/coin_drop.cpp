@@ -71,7 +71,7 @@ bool CoinDrop::CheckReach() {
   if (!near || !near->gameObject().CompareTag(kPlayerTag)) return false;
   MarkPicked();
   if (eng::GameObject* sound = world().Service<eng::Pool>().Spawn(kPickSound, p))
-    if (auto* source = sound->GetComponent<eng::AudioSource>()) SoundManager::Instance()->PlayAudioEffect(*source);
+    if (auto* source = sound->GetComponent<eng::AudioSource>()) PlaySoundEffect(*source);
   return true;
 }
 

@@ -19,7 +19,7 @@ void CoinSound::PlaySound() {
   double length = 0;
   if (source) {
     length = source->clipLength();
-    if (SoundManager::Instance()->isSoundOn) source->Play();
+    PlaySoundEffect(*source);
   }
   // Game time, so a sound object does not outlast a slowed scene's coin.
   world().scheduler().DelayedCall(*this, length, [this] { Recycle(); });

@@ -3,7 +3,6 @@
 
 #include "enemies/enemy_strike.h"
 #include "engine/animation/animator.h"
-#include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/core/world.h"
@@ -11,6 +10,7 @@
 #include "engine/physics/physics2d.h"
 #include "services/event_service.h"
 #include "services/events.h"
+#include "services/sound_manager.h"
 
 namespace game {
 
@@ -45,7 +45,7 @@ void ExplodeEnemy::BeAttack(float attNum, eng::Vec2 hitPoint, float scaleX, int 
 
 void ExplodeEnemy::Anim_Die(int pVector) {
   if (startDie) return;  // one blast
-  world().Service<eng::AudioSystem>().PlayOneShot(kBlastSound);
+  PlaySoundEffect(kBlastSound);
   EventService::Instance().GetEvent<ShowLeiShakeEvent>().Publish();
   const eng::Vec2 at = position2();
   // Once per collider: a target with two colliders in the blast is hurt twice.

@@ -2,7 +2,6 @@
 #include "enemies/flyers/guard_flyer.h"
 
 #include "engine/animation/animator.h"
-#include "engine/audio/audio_system.h"
 #include "engine/content/pool.h"
 #include "engine/content/templates.h"
 #include "engine/core/game_object.h"
@@ -13,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "player/base_player.h"
 #include "player/player_controller.h"
+#include "services/sound_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -244,7 +244,7 @@ void GuardFlyer::Reinit() {
   gone_ = false;
   isCanBeAttack = false;
   if (auto* c = gameObject().GetComponent<eng::Collider>()) c->SetEnabled(true);
-  if (aliveSound) world().Service<eng::AudioSystem>().PlayEffect(*aliveSound);
+  if (aliveSound) PlaySoundEffect(*aliveSound);
 }
 
 void GuardFlyer::Recyle() { world().Destroy(&gameObject()); }

@@ -3,7 +3,6 @@
 
 #include "enemies/turret/machine_gun_bullet.h"
 #include "engine/animation/animator.h"
-#include "engine/audio/audio_system.h"
 #include "engine/content/templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
@@ -11,6 +10,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 
@@ -104,7 +104,7 @@ void MachineGun::AttackPlayer() {
 }
 
 void MachineGun::BulletSigleGenerator() {
-  world().Service<eng::AudioSystem>().PlayOneShot(kFireSound);
+  PlaySoundEffect(kFireSound);
   if (bulletTemplate.empty()) return;
   const eng::Vec2 at = PointOf(fireStartPos);
   eng::GameObject* o = world().Service<eng::Templates>().Instantiate(bulletTemplate.path, eng::Vec3(at, 0), 0);

@@ -2,10 +2,10 @@
 #include "enemies/walkers/walker_enemy.h"
 
 #include "engine/animation/animator.h"
-#include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody2d.h"
+#include "services/sound_manager.h"
 
 namespace game {
 
@@ -50,7 +50,7 @@ void WalkerEnemy::AttackPlayer() {
   startAttackTime = now;
   if (style_.drivesClipSpeed && animator()) animator()->speed = style_.strikeClipSpeed;
   SetPose(Pose::Strike);
-  if (style_.attackCry) world().Service<eng::AudioSystem>().PlayOneShot(kAttackCry);
+  if (style_.attackCry) PlaySoundEffect(kAttackCry);
 }
 
 void WalkerEnemy::Anim_Call_Attack() {

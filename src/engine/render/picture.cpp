@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
@@ -130,6 +131,7 @@ std::shared_ptr<Texture> Page(Library& lib, const std::filesystem::path& file) {
   std::string error;
   if (!LoadPng(file, img, &error)) {
     log::Error("picture page {}: {}", key, error);
+    lib.pages[key] = nullptr;  // Told once: every sprite on the page asks again each frame.
     return nullptr;
   }
   auto tex = Texture::FromPixels(img.width, img.height, std::move(img.rgba));
@@ -168,6 +170,23 @@ std::shared_ptr<const Picture> Pictures::Find(std::string_view name) {
   auto pic = FindLocked(lib, name, true);
   if (!pic && !name.empty() && lib.reported.insert(ToLower(name)).second) log::Error("unknown picture '{}'", name);
   return pic;
+}
+
+std::vector<std::string> Pictures::MissingPages() {
+  Library& lib = L();
+  std::lock_guard lock(lib.mutex);
+  Index(lib);
+  std::map<std::string, std::string> pages;  // Page file -> the first picture on it, by name.
+  for (const auto& [key, entry] : lib.atlas) {
+    auto [it, added] = pages.emplace(entry.pageFile.generic_string(), entry.picture.name);
+    if (!added && entry.picture.name < it->second) it->second = entry.picture.name;
+  }
+  std::vector<std::string> missing;
+  std::error_code ec;
+  for (const auto& [page, picture] : pages)
+    if (!std::filesystem::is_regular_file(page, ec))
+      missing.push_back("atlas page " + page + " is missing (it holds '" + picture + "' and the others of its page)");
+  return missing;
 }
 
 bool Pictures::Exists(std::string_view name) {

@@ -70,6 +70,8 @@ class Pictures {
   static std::shared_ptr<const Picture> Find(std::string_view name);
   /// Whether the picture exists, without loading any pixels.
   static bool Exists(std::string_view name);
+  /// One line for every page file that an atlas manifest names and the content lacks.
+  static std::vector<std::string> MissingPages();
   /// Adds or replaces a picture made at run time (tests, generated art).
   static void Add(std::shared_ptr<const Picture> picture);
   /// A whole texture as one picture; `pivot` as a fraction of the size, (0, 0) top left.

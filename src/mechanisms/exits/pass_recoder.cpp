@@ -50,7 +50,7 @@ void PassTip::CloseLayer() {
   ReceiveAward();
   if (callAction) callAction();
   world().Destroy(&gameObject());
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudio2dEffect(kClickSound);
+  PlaySoundEffect(kClickSound);
 }
 
 void PassTip::ReceiveAward() {

@@ -109,7 +109,7 @@ void GearTnt::OnCreate() { Show(particlesStone, false); }
 void GearTnt::StartExplosion() {
   if (exploded_) return;  // One charge, one blast.
   exploded_ = true;
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudio2dEffect(kBlastSound);
+  PlaySoundEffect(kBlastSound);
   EventService::Instance().GetEvent<GearPetrolEvent>().Publish();
   Show(particlesStone, true);
   Show(ps, true);

@@ -53,7 +53,7 @@ std::vector<eng::Collider*> BaseBobm::CollidersInBlast() {
 }
 
 void BaseBobm::BlastAndShake() const {
-  if (auto* sound = SoundManager::Instance()) sound->PlayAudio2dEffect(kBlastSound);
+  PlaySoundEffect(kBlastSound);
   EventService::Instance().GetEvent<ShowLeiShakeEvent>().Publish();
 }
 

@@ -19,7 +19,7 @@ void BulletDrop::OnEnable() {
 }
 
 void BulletDrop::Reset() {
-  if (auto* sound = SoundManager::Instance()) sound->PlayAudio2dEffect(kShellSound);
+  PlaySoundEffect(kShellSound);
 }
 
 void BulletDrop::OnUpdate() {

@@ -293,7 +293,7 @@ void BaseGun::Announce(const std::string& eventName, int bulletNum) const {
 }
 
 void BaseGun::PlaySound(const eng::Ref<eng::AudioSource>& source) const {
-  if (auto* sound = SoundManager::Instance(); sound && source) sound->PlayAudioEffect(*source);
+  if (source) PlaySoundEffect(*source);
 }
 
 }  // namespace game

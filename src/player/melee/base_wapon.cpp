@@ -35,8 +35,7 @@ void BaseWapon::OnStart() {
   is_attacking = false;
   UIEventName e(UIEventName::UpdateBullet);  // bulletNum 0: the HUD hides the ammunition.
   EventService::Instance().GetEvent<UIEvent>().Publish(e);
-  if (changeSound)
-    if (auto* sound = SoundManager::Instance()) sound->PlayAudioEffect(*changeSound);
+  if (changeSound) PlaySoundEffect(*changeSound);
 }
 
 void BaseWapon::OnUpdate() {
@@ -52,8 +51,7 @@ bool BaseWapon::AttackEnemyAnim() {
 }
 
 void BaseWapon::PlayAttackSound() {
-  if (fireSound && !fireSound->isPlaying())
-    if (auto* sound = SoundManager::Instance()) sound->PlayAudioEffect(*fireSound);
+  if (fireSound && !fireSound->isPlaying()) PlaySoundEffect(*fireSound);
 }
 
 std::vector<eng::RaycastHit2D> BaseWapon::CheckHitGameObj() const {

@@ -118,6 +118,28 @@ TEST_F(PictureFiles, AtlasPicturesHaveTheirRectPivotAndScale) {
   EXPECT_FALSE(Resources::Exists("picture", "Images/Prop/999"));
 }
 
+TEST_F(PictureFiles, AMissingPageIsFoundByItsManifestAndToldOnceHoweverManySpritesAsk) {
+  EXPECT_TRUE(Pictures::MissingPages().empty());
+  fs::remove(root / "atlases/Prop_0.png");
+  Pictures::Refresh();
+  const std::vector<std::string> missing = Pictures::MissingPages();
+  ASSERT_EQ(missing.size(), 1u);
+  EXPECT_NE(missing[0].find("Prop_0.png"), std::string::npos) << missing[0];
+  EXPECT_NE(missing[0].find("Images/Prop/101"), std::string::npos) << missing[0];
+
+  World world;
+  world.Service<Renderer>().OpenHeadless(test::kShotWidth, test::kShotHeight);
+  test::MakeCamera(world);
+  for (const char* name : {"Images/Prop/101", "Images/Prop/Crates/big", "Images/Prop/101"})
+    world.CreateObject("crate")->AddComponent<SpriteRenderer>()->picture.path = name;
+  log::Capture capture;
+  for (int frame = 0; frame < 5; ++frame) world.Step();
+  // The page once; each picture on it once: not once per sprite per frame.
+  EXPECT_NE(capture.errors.find("picture page"), std::string::npos) << capture.errors;
+  EXPECT_EQ(capture.errors.find("picture page"), capture.errors.rfind("picture page")) << capture.errors;
+  EXPECT_EQ(capture.errors.find("'Images/Prop/101'"), capture.errors.rfind("'Images/Prop/101'")) << capture.errors;
+}
+
 TEST_F(PictureFiles, SpritesDrawAtlasPicturesAndAMissingOneIsAnErrorNamingIt) {
   World world;
   world.Service<Renderer>().OpenHeadless(test::kShotWidth, test::kShotHeight);
