@@ -3,12 +3,11 @@
 option(HOUNDFALL_PCH "Precompile the engine's common headers" ON)
 
 # Only engine/core headers (every folder may include them) and the standard ones they bring.
+# Named as the sources include them, not by absolute path: the generated header is then the same
+# in every checkout, so the compiler cache shares the precompiled result between checkouts.
 set(HOUNDFALL_PCH_HEADERS
   <algorithm> <cmath> <functional> <memory> <optional> <string> <string_view> <unordered_map> <vector>
-  "${CMAKE_SOURCE_DIR}/src/engine/core/world.h"
-  "${CMAKE_SOURCE_DIR}/src/engine/core/log.h"
-  "${CMAKE_SOURCE_DIR}/src/engine/core/layers.h"
-  "${CMAKE_SOURCE_DIR}/src/engine/core/resources.h")
+  [["engine/core/world.h"]] [["engine/core/log.h"]] [["engine/core/layers.h"]] [["engine/core/resources.h"]])
 
 if(HOUNDFALL_PCH)
   # A precompiled header is used only where the macros it tested are alike; SDL's flags define
