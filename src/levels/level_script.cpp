@@ -9,7 +9,6 @@
 #include "engine/ui/canvas.h"
 #include "player/pet/pet_control_switch.h"
 #include "player/player_controller.h"
-#include "player/player_lighit.h"
 #include "services/event_service.h"
 #include "services/events.h"
 #include "services/game_manager.h"
@@ -106,8 +105,7 @@ void LevelScript::FollowPlayer() {
 void LevelScript::PublishPlayerAlive() { EventService::Instance().GetEvent<ControlPlayerEvent>().Publish("PlayerAlive"); }
 
 void LevelScript::SetPlayerLamp(bool on) {
-  if (!_player) return;
-  for (PlayerLighit* lamp : _player->GetComponentsInChildren<PlayerLighit>(true)) lamp->gameObject().SetActive(on);
+  if (PlayerController* pc = playerController(); pc && pc->playerLight) pc->playerLight->gameObject().SetActive(on);
 }
 
 void LevelScript::SetClockAndLamp() {

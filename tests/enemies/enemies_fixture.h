@@ -17,6 +17,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "player/base_player.h"
@@ -80,6 +81,7 @@ class EnemiesTest : public ::testing::Test {
     eng::Register<eng::Animator>();
     eng::Register<eng::AudioSource>();
     eng::Register<eng::SpriteRenderer>();  // pictures are not checked: the atlases are not built here
+    eng::Register<eng::Light>();  // the hero's lamp
     eng::Register<eng::ParticleSystem>();
     eng::Register<CoinProbe>();
     eng::Register<GameOverProbe>();

@@ -16,6 +16,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/sprite_renderer.h"
 #include "player/base_player.h"
 #include "player/player_anim_controller.h"
@@ -46,6 +47,7 @@ inline void RegisterHeroWorld() {
   eng::RegisterAnimationResources();
   eng::Register<eng::AudioSource>();
   eng::Register<eng::SpriteRenderer>();
+  eng::Register<eng::Light>();  // the hero's lamp
   eng::Register<eng::Camera>();
   RegisterServiceComponents();
   RegisterPlayerComponents();
