@@ -9,6 +9,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_follow.h"
+#include "engine/render/picture.h"
 #include "services/event_base.h"
 #include "services/event_service.h"
 #include "services/events.h"
@@ -39,7 +40,8 @@ class WorldTest : public ::testing::Test {
     fs::remove_all(dir);
     eng::DataFolder::Set(dir);
     eng::Preferences::Reload();
-    eng::Resources::SetRoots({fs::path(HOUNDFALL_SOURCE_DIR) / "content"});
+    eng::Resources::SetRoots({fs::path(HOUNDFALL_SOURCE_DIR) / "content", fs::path(HOUNDFALL_BUILT_CONTENT)});
+    eng::Pictures::Refresh();  // an index read under other roots would miss the built atlases
     ASSERT_TRUE(eng::LoadProject());
     GameSettings::Current() = GameSettings{};
     ASSERT_TRUE(GameSettings::Load());
