@@ -1,5 +1,6 @@
 // The day in an outdoor scene: the look of the entry hour and of each new hour, the hero's lamp,
 // the sun and moon on their paths, stars, clouds, the endless background, the weather and lamps.
+#include "engine/animation/animator.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/light.h"
 #include "engine/render/rain.h"
@@ -408,6 +409,35 @@ TEST_F(DayNightTest, LampsBlinkStopDarkAndTheDarkRoomLightsTheLampWhileInside) {
   EXPECT_EQ(glowLight->spotAngle, 60);
   Run(0.1);
   EXPECT_NE(glowLight->spotAngle, 60);
+
+  // A flashing lamp whose animator the scene left on rests first, then plays 1 s at a time.
+  eng::GameObject* flashing = world->CreateObject("flashing lamp");
+  flashing->SetActive(false);
+  auto* clip = flashing->AddComponent<eng::Animator>();
+  flashing->AddComponent<LightAnimEffect>()->ranomdShow = {2, 2};
+  flashing->SetActive(true);
+  world->Step();
+  EXPECT_FLOAT_EQ(clip->speed, 0.5f);
+  Run(2.05);
+  EXPECT_FALSE(clip->enabled()) << "found playing: rests after the first wait";
+  Run(2);
+  EXPECT_TRUE(clip->enabled()) << "plays from the second pass";
+  Run(1);
+  EXPECT_FALSE(clip->enabled());
+
+  // A breathing lamp stays between 0.28 and 1.2 and comes back up.
+  auto* breath = world->CreateObject("breathing lamp")->AddComponent<eng::Light>();
+  breath->gameObject().AddComponent<LightEffect>();
+  breath->gameObject().GetComponent<LightEffect>()->lightObj = breath;
+  breath->gameObject().GetComponent<LightEffect>()->Effect = enumLightEffect::Fading;
+  float low = 2, high = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    world->Step();
+    low = std::min(low, breath->intensity);
+    high = std::max(high, breath->intensity);
+  }
+  EXPECT_NEAR(low, 0.28f, 0.02f);
+  EXPECT_NEAR(high, 1.2f, 0.02f);
 
   PlayerController* hero = MakeHero();
   auto* room = world->CreateObject("dark room")->AddComponent<GearNoLightRoom>();
