@@ -7,6 +7,7 @@
 #include "enemies_bench_world.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/pool.h"
+#include "engine/render/light.h"
 #include "engine/render/sprite_renderer.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +24,7 @@ std::unique_ptr<eng::World> BuildFloor() {
   eng::Register<eng::CircleCollider2D>();
   eng::Register<eng::AudioSource>();
   eng::Register<eng::SpriteRenderer>();
+  eng::Register<eng::Light>();  // the hero's lamp
   // The coin sounds as the enemy tests keep them built (content/_sound holds only their recipes).
   auto world = bench::EnemiesWorld("houndfall-bench-coins", "tests/enemies/sounds");
   bench::AddFloor(*world, 4000);

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/content/pool.h"
 #include "engine/content/templates.h"
+#include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "player/base_player.h"
@@ -25,6 +26,7 @@ std::unique_ptr<eng::World> BuildYard(int walkers) {
   eng::Register<eng::Animator>();
   eng::Register<eng::AudioSource>();
   eng::Register<eng::SpriteRenderer>();
+  eng::Register<eng::Light>();  // the hero's lamp
   eng::Register<eng::ParticleSystem>();
   auto world = bench::EnemiesWorld("houndfall-bench-enemies");
   bench::AddFloor(*world, kFloorWidth);

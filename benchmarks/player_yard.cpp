@@ -10,6 +10,7 @@
 #include "engine/core/yaml.h"
 #include "engine/physics/physics2d.h"
 #include "engine/platform/data_folder.h"
+#include "engine/render/light.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "mechanisms/registrations.h"
@@ -36,6 +37,7 @@ std::unique_ptr<eng::World> MakeYard() {
   eng::RegisterAnimationResources();
   eng::Register<eng::AudioSource>();
   eng::Register<eng::SpriteRenderer>();
+  eng::Register<eng::Light>();  // the hero's lamp
   eng::Register<eng::Camera>();
   game::RegisterServiceComponents();
   game::RegisterPlayerComponents();

@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/platform/data_folder.h"
+#include "engine/render/light.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -55,6 +56,7 @@ std::unique_ptr<eng::World> BuildRange() {
   eng::Register<eng::Animator>();
   eng::Register<eng::AudioSource>();
   eng::Register<eng::SpriteRenderer>();
+  eng::Register<eng::Light>();  // the hero's lamp
   eng::Register<Target>();
   game::RegisterServiceComponents();
   game::RegisterPlayerComponents();

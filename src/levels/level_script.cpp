@@ -12,7 +12,6 @@
 #include "mechanisms/exits/level_steps.h"
 #include "player/pet/pet_control_switch.h"
 #include "player/player_controller.h"
-#include "player/player_lighit.h"
 #include "services/config_manager.h"
 #include "services/event_service.h"
 #include "services/events.h"
@@ -140,8 +139,7 @@ void LevelScript::FollowPlayer() {
 }
 
 void LevelScript::SetPlayerLamp(bool on) {
-  if (!_player) return;
-  for (PlayerLighit* lamp : _player->GetComponentsInChildren<PlayerLighit>(true)) lamp->gameObject().SetActive(on);
+  if (PlayerController* pc = playerController(); pc && pc->playerLight) pc->playerLight->gameObject().SetActive(on);
 }
 
 void LevelScript::SetClockAndLamp() {

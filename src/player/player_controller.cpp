@@ -36,6 +36,7 @@ void PlayerController::Describe(eng::Type<PlayerController>& type) {
   type.Base<GamePause>()
       .Field("head", &PlayerController::head)
       .Field("headSp", &PlayerController::headSp)
+      .Field("playerLight", &PlayerController::playerLight)
       .Field("gun", &PlayerController::gun)
       .Field("wapon", &PlayerController::wapon)
       .Field("jump_pos", &PlayerController::jump_pos)

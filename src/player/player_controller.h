@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/light.h"
 #include "engine/render/sprite_renderer.h"
 #include "services/events.h"
 #include "services/game_pause.h"
@@ -120,6 +121,9 @@ class PlayerController final : public GamePause, public IEventMesage, public IPl
   std::vector<eng::TemplatePath> wapons;  ///< Every weapon the hero can hold.
   eng::Ref<ChangeBar> changeBar;
   int colorType = -1;  ///< Arrow colour of the arrow guns.
+  /// The hero's lamp: the day-night lighting, dark rooms and level scripts switch its object and
+  /// set its intensity.
+  eng::Ref<eng::Light> playerLight;
 
   // --- zone flags, written by the ladder, water, quicksand and push parts ----------------------
   int playerStaus = 0;  ///< 1 while inside a ladder zone.

@@ -291,6 +291,10 @@ TEST_F(TunnelTest, ThePetrolBlastEmptiesEvenPooledEnemiesButASpawnHealsAgain) {
   ASSERT_GT(pooled->curHp, 0);
   const auto placed = world->FindObjectsOfType<BaseEnemy>();
   EventService::Instance().GetEvent<GearPetrolEvent>().Publish();
+  auto* follow = world->FindObjectOfType<eng::CameraFollow>();
+  ASSERT_NE(follow, nullptr);
+  EXPECT_TRUE(follow->shaking()) << "the tunnel's camera shake answers the blast";
+  EXPECT_EQ(follow->shake.strength, eng::Vec2(30, 10)) << "with the TNT's shake";
   EXPECT_EQ(pooled->curHp, 0) << "the waiting copy is emptied too";
   for (BaseEnemy* enemy : placed) EXPECT_EQ(enemy->curHp, 0);
   eng::GameObject* again = pool.Spawn("enemies/MaleEnemy", eng::Vec3(-300, -40, 0));

@@ -18,6 +18,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_follow.h"
+#include "engine/render/light.h"
 #include "engine/render/sprite_renderer.h"
 #include "player/base_player.h"
 #include "player/player_anim_controller.h"

@@ -1,5 +1,8 @@
 // The world folder's templates load strictly and place what the game expects.
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
 #include "engine/content/templates.h"
+#include "engine/physics/collider2d.h"
 #include "engine/render/render_components.h"
 #include "world/camera/camera_shake.h"
 #include "world/daynight/day_time_manager.h"
@@ -12,6 +15,9 @@ using WorldContentTest = WorldTest;
 
 TEST_F(WorldContentTest, TheTemplatesLoadAndCarryTheirComponents) {
   eng::RegisterRenderComponents();
+  eng::Register<eng::Animator>();
+  eng::RegisterAnimationResources();
+  eng::Register<eng::BoxCollider2D>();
   auto& templates = world->Service<eng::Templates>();
   for (const std::string& path : eng::Resources::List("prefabs/world", ".yaml")) {
     std::vector<std::string> errors;

@@ -9,6 +9,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_follow.h"
+#include "engine/render/picture.h"
 #include "services/event_base.h"
 #include "services/event_service.h"
 #include "services/events.h"

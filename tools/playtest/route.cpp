@@ -12,6 +12,7 @@
 #include "engine/ui/ui_system.h"
 #include "player/i_enemy.h"
 #include "services/application_quit.h"
+#include "world/daynight/day_time_manager.h"
 
 #include <fmt/core.h>
 
@@ -206,6 +207,12 @@ class ExpectGoal final : public Goal {
     if (const Value* save = spec_.Find("save"); save && why.empty()) why = SaveMismatch(*save, false);
     if (const Value* saved = spec_.Find("saved"); saved && why.empty()) why = SaveMismatch(*saved, true);
     if (const Value* camera = spec_.Find("camera"); camera && why.empty()) why = CameraMismatch(r.world(), *camera);
+    if (const Value* hour = spec_.Find("hour"); hour && why.empty()) {
+      const game::DayTimeManager* clock = game::DayTimeManager::Instance();
+      if (!clock) why = "there is no hour clock";
+      else if (clock->curHour != hour->AsInt())
+        why = fmt::format("the hour is {}, not {}", clock->curHour, hour->AsInt());
+    }
     return why.empty() ? Status::Done : Status::Running;
   }
 
@@ -478,7 +485,7 @@ void CheckExpectKeys(const Value& v) {
   if (!v.IsMap()) throw eng::LoadError(v.mark(), "expect takes a map such as {scene: Level_1}");
   for (auto& [k, x] : v.Entries())
     if (k != "scene" && k != "object" && k != "missing" && k != "text" && k != "health" && k != "within" &&
-        k != "save" && k != "saved" && k != "camera" && k != "timeScale")
+        k != "save" && k != "saved" && k != "camera" && k != "timeScale" && k != "hour")
       throw eng::LoadError(x.mark(), "expect cannot check '" + k + "'");
 }
 

@@ -9,7 +9,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "mechanisms/hazards/fire.h"
 #include "player/player_controller.h"
-#include "player/player_lighit.h"
 
 #include <utility>
 
@@ -88,8 +87,7 @@ void GearFlameOnOff::OpenOver() {
   if (otherLights) otherLights->SetActive(true);
   if (eng::CameraFollow* follow = Follow()) follow->RemoveAllCameraTargets(0);
   if (auto* hero = world().FindObjectOfType<PlayerController>())
-    for (PlayerLighit* lamp : hero->gameObject().GetComponentsInChildren<PlayerLighit>(true))
-      lamp->gameObject().SetActive(false);
+    if (hero->playerLight) hero->playerLight->gameObject().SetActive(false);
   if (eng::GameObject* character = ControlledCharacter()) {
     UncoverAt(*character);
   } else {

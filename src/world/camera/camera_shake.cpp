@@ -48,12 +48,10 @@ void CameraShake::Describe(eng::Type<CameraShake>& type) {
       .Routine("ShakeAllTime", &CameraShake::ShakeAllTime);
 }
 
-void CameraShake::OnCreate() { Facility(); }
-
-// Subscribed while enabled (not only at creation), so a component shown again still answers.
-void CameraShake::OnEnable() {
+// Subscribed once, at creation: a component disabled and enabled again answers only direct calls.
+void CameraShake::OnCreate() {
+  Facility();
   Subscribe();
-  if (started() && level == kEndlessShakeLevel) StartRoutine("ShakeAllTime");
 }
 
 void CameraShake::OnStart() {

@@ -63,7 +63,6 @@ class CameraShake final : public GamePause {
 
  protected:
   void OnCreate() override;
-  void OnEnable() override;
   void OnStart() override;
   void OnDisable() override;
 
