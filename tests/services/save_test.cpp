@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <random>
@@ -158,21 +159,34 @@ TEST_F(SaveTest, AWriterKilledAtRandomMomentsLeavesTheOldOrTheNewFileWhole) {
   std::mt19937 rng(7);
   std::set<int> seen;
   for (int round = 0; round < 12; ++round) {
+    int done[2];
+    ASSERT_EQ(::pipe(done), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      // Save over and over with a growing gold count until killed.
+      // Save over and over with a growing gold count until killed, telling each finished save.
+      ::close(done[0]);
       for (int gold = 1;; ++gold) {
         saves.memeryData.player->Gold.Set(gold);
         saves.memeryData.passedSence.push_back("Level_" + std::to_string(gold % 41 + 1));
         saves.SaveMemeryData();
+        if (::write(done[1], &gold, sizeof gold) != sizeof gold) ::_exit(1);
       }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(200, 20000)(rng)));
+    ::close(done[1]);
+    // Kill after a different number of finished saves each round, at a random moment within the
+    // next, so the kills land at different moments however slowly the writer runs.
+    const int saved = std::uniform_int_distribution<int>(1, 6)(rng);
+    int gold = 0;
+    for (int n = 0; n < saved; ++n) ASSERT_EQ(::read(done[0], &gold, sizeof gold), static_cast<ssize_t>(sizeof gold));
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 2000)(rng)));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
+    ::close(done[0]);
     const Json j = Json::parse(NettleDecrypt(Read(File()), Key()));  // Whole: it deciphers and parses.
-    seen.insert(j["player"]["Gold"].get<int>());
+    const int onDisk = j["player"]["Gold"].get<int>();
+    EXPECT_GE(onDisk, saved) << "the saves that finished are on disk";
+    seen.insert(onDisk);
   }
   EXPECT_GT(seen.size(), 1u);  // The kills landed at different moments.
 }
