@@ -125,20 +125,44 @@ TEST_F(SaveTest, PlainJsonAndSplitLinesLoadAndTheNextSaveEnciphers) {
 }
 
 TEST_F(SaveTest, AnUnreadableFileIsMovedAsideAndANewGamesValuesAreUsed) {
-  Write(File(), "this is neither cipher text nor JSON\n");
-  eng::log::Capture log;
-  MemeryManager& saves = MemeryManager::Instance();
-  EXPECT_EQ(saves.memeryData.player->Gold.Get(), 3000);
-  EXPECT_TRUE(log.Contains("unreadable"));
-  EXPECT_FALSE(log.Contains(Key()));
-  int aside = 0;
-  for (auto& entry : fs::directory_iterator(dir))
-    if (entry.path().filename().string().starts_with("MemeryData.txt.unreadable-")) {
-      ++aside;
-      EXPECT_EQ(Read(entry.path()), "this is neither cipher text nor JSON\n");
-    }
-  EXPECT_EQ(aside, 1);
-  EXPECT_FALSE(fs::exists(File()));
+  const std::string deep = R"({"player":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  struct Case {
+    const char* name;
+    std::string content;
+    const char* reason;  ///< Part of the logged reason.
+  };
+  const Case cases[] = {
+      {"neither cipher text nor JSON", "this is neither cipher text nor JSON\n", "parse error"},
+      {"nested 100,000 deep, plain", deep, "nested more than 64"},
+      {"nested 100,000 deep, enciphered", *DesUitl::EncryptString(deep, Key()), "nested more than 64"},
+      {"gold past 32 bits", *DesUitl::EncryptString(R"({"player":{"Gold":4294967296}})", Key()), "player: Gold:"},
+      {"gold past int", R"({"player":{"Gold":2147483648}})", "player: Gold: a number outside the range"},
+      {"gold below int", R"({"player":{"Gold":-2147483649}})", "outside the range of a whole number"},
+      {"gold as a huge float", R"({"curMissionId":1e10})", "curMissionId"},
+      {"a float past float's range", R"({"saveSencePos":{"x":1e300,"y":0,"z":0}})", "range of a float"},
+      {"a whole number member of 1.01e35", R"({"bagMaxNum":1.01e35})", "bagMaxNum"},
+  };
+  for (const Case& c : cases) {
+    for (auto& entry : fs::directory_iterator(dir))
+      if (entry.path().filename().string().starts_with("MemeryData.txt")) fs::remove(entry.path());
+    Write(File(), c.content);
+    world.reset();
+    eng::log::Capture log;
+    world = std::make_unique<eng::World>();
+    MemeryManager& saves = MemeryManager::Instance();
+    EXPECT_EQ(saves.memeryData.player->Gold.Get(), 3000) << c.name;
+    EXPECT_TRUE(log.Contains("unreadable")) << c.name << ": " << log.lines;
+    EXPECT_TRUE(log.Contains(c.reason)) << c.name << ": " << log.lines;
+    EXPECT_FALSE(log.Contains(Key())) << c.name;
+    int aside = 0;
+    for (auto& entry : fs::directory_iterator(dir))
+      if (entry.path().filename().string().starts_with("MemeryData.txt.unreadable-")) {
+        ++aside;
+        EXPECT_EQ(Read(entry.path()), c.content) << c.name;  // Set aside byte for byte.
+      }
+    EXPECT_EQ(aside, 1) << c.name;
+    EXPECT_FALSE(fs::exists(File())) << c.name;
+  }
 }
 
 TEST_F(SaveTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
