@@ -31,10 +31,15 @@ export HOUNDFALL_CONTENT_CACHE="${HOUNDFALL_CONTENT_CACHE:-$HOME/.cache/houndfal
 mkdir -p "$CCACHE_DIR" "$HOUNDFALL_CONTENT_CACHE"
 ccache -M 5G >/dev/null 2>&1 || true
 
-build="$root/build"
+# Another build folder and more configure options for the checked builds (scripts/sanitize.sh,
+# scripts/fuzz.sh); later options win over the ones here.
+build="${HOUNDFALL_BUILD_DIR:-$root/build}"
+read -ra extra_options <<<"${HOUNDFALL_CMAKE_OPTIONS:-}"
 if [[ ! -f "$build/build.ninja" ]]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DHOUNDFALL_WERROR="${HOUNDFALL_WERROR:-ON}"
+    -DHOUNDFALL_WERROR="${HOUNDFALL_WERROR:-ON}" "${extra_options[@]}"
+elif ((${#extra_options[@]})); then
+  cmake "$build" "${extra_options[@]}" >/dev/null  # the options hold in a folder made before they changed
 fi
 # HOUNDFALL_JOBS caps the parallel compiles (default: every core).
 cmake --build "$build" -j "${HOUNDFALL_JOBS:-$(nproc)}"

@@ -79,17 +79,22 @@ std::optional<MemeryData> MemeryManager::ReadFile() {
   in.close();
   joined = Trimmed(joined);
   if (joined.empty()) return std::nullopt;
-  std::string jsonProblem;
-  if (auto plain = DesUitl::DecryptString(joined, Key()))
-    if (auto data = MemeryDataFromJson(*plain, &jsonProblem)) return data;
-  if (auto data = MemeryDataFromJson(joined)) return data;  // Plain JSON, as older saves are.
+  std::string problem;
+  const auto plain = DesUitl::DecryptString(joined, Key());
+  if (plain)
+    if (auto data = MemeryDataFromJson(*plain, &problem)) return data;
+  std::string plainProblem;
+  if (auto data = MemeryDataFromJson(joined, &plainProblem)) return data;  // Plain JSON, as older saves are.
+  // The reason of the reading that got furthest: the deciphered text, else the file as JSON.
+  if (!plain) problem = plainProblem;
   // Neither: keep the file for whoever can mend it, and play on with what is in memory.
   const fs::path aside = UnusedAsideName(path, world_.clock().UnixSeconds());
   fs::rename(path, aside, ec);
   if (ec)
-    eng::log::Warn("the save {} is unreadable and could not be moved aside: {}", path.string(), ec.message());
+    eng::log::Warn("the save {} is unreadable ({}) and could not be moved aside: {}", path.string(), problem,
+                   ec.message());
   else
-    eng::log::Warn("the save {} is unreadable; moved to {}", path.string(), aside.string());
+    eng::log::Warn("the save {} is unreadable ({}); moved to {}", path.string(), problem, aside.string());
   return std::nullopt;
 }
 

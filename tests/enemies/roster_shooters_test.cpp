@@ -123,8 +123,9 @@ TEST_F(ShooterTest, ABulletStoppedByAWallIsNotTouchedAgainWhenItsFlightWouldHave
   ASSERT_EQ(bullet->hitObj.get(), &hero->gameObject());
   BulletWall(60);  // rises in its way after the shot
   eng::Ref<eng::GameObject> shot(&bullet->gameObject());
+  const double flightFrames = 100.0 / bullet->moveSpeed * 60;  // read while the bullet still exists
   const int stopped = FramesUntil([&] { return !shot; }, 1);
-  EXPECT_LT(stopped, 100.0 / bullet->moveSpeed * 60) << "before its flight would have ended";
+  EXPECT_LT(stopped, flightFrames) << "before its flight would have ended";
   EXPECT_EQ(world->FindAllByName("enemyBulletHit(Clone)").size(), 1u) << "one burst";
   Seconds(1);
   EXPECT_FLOAT_EQ(hero->curHp, full) << "stopped at the wall, the hit never comes";

@@ -61,17 +61,22 @@ TEST_F(YardWithWalkers, TheHeroCrossesOnCommandsAndAPooledWalkerStrikesHimToOneD
   ASSERT_NE(enemy, nullptr);
   enemy->is_follwer_palyer = true;
   const float startGap = std::fabs(walker->transform().position().x - X());
+  // The hero's object goes when he dies, so he is watched through a handle.
+  const eng::Ref<BasePlayer> hero(health);
   bool closedIn = false, struck = false;
-  for (int i = 0; i < 60 * 60 && !health->IsDead(); ++i) {
+  for (int i = 0; i < 60 * 60 && hero && !hero->IsDead(); ++i) {
     Frames(1);
+    if (!hero) break;
     closedIn = closedIn || std::fabs(walker->transform().position().x - X()) < startGap - 20;
-    struck = struck || health->curHp < startHp;
+    struck = struck || hero->curHp < startHp;
   }
   EXPECT_TRUE(closedIn) << "the walker chased the hero";
-  EXPECT_TRUE(struck) << "its strikes landed";
-  ASSERT_TRUE(health->IsDead());
+  EXPECT_TRUE(struck || !hero) << "its strikes landed";
+  ASSERT_TRUE(!hero || hero->IsDead());
   Frames(120);  // blows keep coming at a dead hero
-  EXPECT_EQ(health->curHp, 0);
+  if (hero) {
+    EXPECT_EQ(hero->curHp, 0);
+  }
   EXPECT_EQ(world->FindAllWithTag("testGameOver").size(), 1u) << "one death, one game-over layer";
 }
 

@@ -131,6 +131,10 @@ TEST_F(NetServerTest, OnlyARecentLoginsDeviceStoresAndOnlyItsPeerLoadsOrResets) 
        net::kStatusMalformed},
       {"an unknown model", R"({"model":7,"uid":"player"})", "127.0.0.1", net::kStatusMalformed},
       {"no uid", R"({"model":3})", "127.0.0.1", net::kStatusMalformed},
+      {"a model past 32 bits that would read as a login", R"({"model":4294967297,"uid":"player","deviceId":"phone"})",
+       "127.0.0.1", net::kStatusMalformed},
+      {"store of a save with gold past int", net::StoreRequest("player", "phone", R"({"player":{"Gold":4294967296}})"),
+       "127.0.0.1", net::kStatusMalformed},
       {"store from the same device, another peer", net::StoreRequest("player", "phone", SaveWithKills(2)),
        "127.0.0.2", net::kStatusOk},
   };
@@ -143,6 +147,14 @@ TEST_F(NetServerTest, OnlyARecentLoginsDeviceStoresAndOnlyItsPeerLoadsOrResets) 
   EXPECT_EQ(Status(net::LoadRequest("player")), net::kStatusRefused);
   EXPECT_EQ(Status(net::LoginRequest("player", "phone", net::kPlatformAndroid)), net::kStatusOk);
   EXPECT_EQ(Status(net::StoreRequest("player", "phone", SaveWithKills(3))), net::kStatusOk);
+}
+
+TEST_F(NetServerTest, ARequestNestedTooDeepIsAnsweredMalformedAndTheNextOneServed) {
+  // About 266 KB of brackets, before any login.
+  const std::string deep = R"({"model":1,"uid":"u","deviceId":"d","x":)" + std::string(133000, '[') +
+                           std::string(133000, ']') + "}";
+  EXPECT_EQ(Status(deep), net::kStatusMalformed);
+  EXPECT_EQ(Status(net::LoginRequest("player", "phone", net::kPlatformLinux)), net::kStatusNoSave);
 }
 
 TEST_F(NetServerTest, MalformedFramesAndSilentPeersAreDroppedWithoutAReply) {

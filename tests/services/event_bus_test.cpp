@@ -26,7 +26,9 @@ class Listener : public eng::Component {
   }
   void HearAndDestroy() {
     g_calls->push_back(label);
+    if (!other) return;
     world().Destroy(&other->gameObject());
+    other = nullptr;  // Gone at the frame's end: never touched again.
   }
   void Command(const std::string& c) { g_calls->push_back(label + ":" + c); }
 };

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <random>
@@ -167,6 +168,47 @@ TEST_F(SaveTest, EveryLoadCompletesASaveWithoutWeaponRecords) {
   }
 }
 
+TEST_F(SaveTest, TooDeepOrOutOfRangeSavesAreMovedAsideWithTheirReason) {
+  const std::string deep = R"({"player":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  struct Case {
+    const char* name;
+    std::string content;
+    const char* reason;  ///< Part of the logged reason.
+  };
+  const Case cases[] = {
+      {"neither cipher text nor JSON", "this is neither cipher text nor JSON\n", "parse error"},
+      {"nested 100,000 deep, plain", deep, "nested more than 64"},
+      {"nested 100,000 deep, enciphered", *DesUitl::EncryptString(deep, Key()), "nested more than 64"},
+      {"gold past 32 bits", *DesUitl::EncryptString(R"({"player":{"Gold":4294967296}})", Key()), "player: Gold:"},
+      {"gold past int", R"({"player":{"Gold":2147483648}})", "player: Gold: a number outside the range"},
+      {"gold below int", R"({"player":{"Gold":-2147483649}})", "outside the range of a whole number"},
+      {"gold as a huge float", R"({"curMissionId":1e10})", "curMissionId"},
+      {"a float past float's range", R"({"saveSencePos":{"x":1e300,"y":0,"z":0}})", "range of a float"},
+      {"a whole number member of 1.01e35", R"({"bagMaxNum":1.01e35})", "bagMaxNum"},
+  };
+  for (const Case& c : cases) {
+    for (auto& entry : fs::directory_iterator(dir))
+      if (entry.path().filename().string().starts_with("MemeryData.txt")) fs::remove(entry.path());
+    Write(File(), c.content);
+    world.reset();
+    eng::log::Capture log;
+    world = std::make_unique<eng::World>();
+    MemeryManager& saves = MemeryManager::Instance();
+    EXPECT_EQ(saves.memeryData.player->Gold.Get(), 3000) << c.name;
+    EXPECT_TRUE(log.Contains("unreadable")) << c.name << ": " << log.lines;
+    EXPECT_TRUE(log.Contains(c.reason)) << c.name << ": " << log.lines;
+    EXPECT_FALSE(log.Contains(Key())) << c.name;
+    int aside = 0;
+    for (auto& entry : fs::directory_iterator(dir))
+      if (entry.path().filename().string().starts_with("MemeryData.txt.unreadable-")) {
+        ++aside;
+        EXPECT_EQ(Read(entry.path()), c.content) << c.name;  // Set aside byte for byte.
+      }
+    EXPECT_EQ(aside, 1) << c.name;
+    EXPECT_FALSE(fs::exists(File())) << c.name;
+  }
+}
+
 TEST_F(SaveTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
   MemeryManager& saves = MemeryManager::Instance();
   ASSERT_TRUE(saves.ResetMemeryData());
@@ -185,21 +227,34 @@ TEST_F(SaveTest, AWriterKilledAtRandomMomentsLeavesTheOldOrTheNewFileWhole) {
   std::mt19937 rng(7);
   std::set<int> seen;
   for (int round = 0; round < 12; ++round) {
+    int done[2];
+    ASSERT_EQ(::pipe(done), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      // Save over and over with a growing gold count until killed.
+      // Save over and over with a growing gold count until killed, telling each finished save.
+      ::close(done[0]);
       for (int gold = 1;; ++gold) {
         saves.memeryData.player->Gold.Set(gold);
         saves.memeryData.passedSence.push_back("Level_" + std::to_string(gold % 41 + 1));
         saves.SaveMemeryData();
+        if (::write(done[1], &gold, sizeof gold) != sizeof gold) ::_exit(1);
       }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(200, 20000)(rng)));
+    ::close(done[1]);
+    // Kill after a different number of finished saves each round, at a random moment within the
+    // next, so the kills land at different moments however slowly the writer runs.
+    const int saved = std::uniform_int_distribution<int>(1, 6)(rng);
+    int gold = 0;
+    for (int n = 0; n < saved; ++n) ASSERT_EQ(::read(done[0], &gold, sizeof gold), static_cast<ssize_t>(sizeof gold));
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 2000)(rng)));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
+    ::close(done[0]);
     const Json j = Json::parse(NettleDecrypt(Read(File()), Key()));  // Whole: it deciphers and parses.
-    seen.insert(j["player"]["Gold"].get<int>());
+    const int onDisk = j["player"]["Gold"].get<int>();
+    EXPECT_GE(onDisk, saved) << "the saves that finished are on disk";
+    seen.insert(onDisk);
   }
   EXPECT_GT(seen.size(), 1u);  // The kills landed at different moments.
 }

@@ -116,6 +116,37 @@ TEST(NetCodecTest, RequestsCarryTheirMembersInOrder) {
     EXPECT_FALSE(net::ParseRequest(bad)) << bad;
 }
 
+TEST(NetCodecTest, NestingAndNumbersPastTheirRangeAreRefusedWithTheReason) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const struct {
+    const char* what;
+    std::string json;
+    const char* reason;
+  } requests[] = {
+      {"nested 100,000 deep", R"({"model":1,"uid":"u","deviceId":"d","x":)" + deep + "}", "nested more than 64"},
+      {"a store whose save nests too deep", R"({"model":2,"uid":"u","deviceId":"d","useData":)" + deep + "}",
+       "nested more than 64"},
+      {"a model past 32 bits", R"({"model":4294967297,"uid":"u","deviceId":"d"})", "model"},
+      {"a model past int", R"({"model":2147483649,"uid":"u","deviceId":"d"})", "model"},
+      {"a model as a huge float", R"({"model":6.6e70,"uid":"u","deviceId":"d"})", "model"},
+      {"a model as text past int", R"({"model":"4294967297","uid":"u","deviceId":"d"})", "model"},
+      {"a platform past int", R"({"model":1,"uid":"u","deviceId":"d","platForm":1e300})", "platForm"},
+  };
+  for (const auto& c : requests) {
+    std::string error;
+    EXPECT_FALSE(net::ParseRequest(c.json, &error)) << c.what;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+  }
+  std::string error;
+  EXPECT_FALSE(net::ParseReply(R"({"statusCode":0,"useData":)" + deep + "}", &error));
+  EXPECT_NE(error.find("nested more than 64"), std::string::npos) << error;
+  for (const char* status : {R"({"statusCode":4294967296})", R"({"statusCode":1e10})", R"({"statusCode":"2147483648"})"}) {
+    auto reply = net::ParseReply(status);
+    ASSERT_TRUE(reply) << status;
+    EXPECT_FALSE(reply->statusCode) << status;  // Not a status at all, so never "answered".
+  }
+}
+
 TEST_F(SocketNetTest, AReplyInChunksWithASplitPrefixIsPutTogetherBeforeTheHandler) {
   const std::string reply = R"({"statusCode":0,"useData":")" + std::string(6000, 'k') + R"("})";
   FakePeer peer([&](tcp::socket& s, const std::string& request) {

@@ -83,6 +83,35 @@ TEST_F(TablesTest, LookUpDefaults) {
   EXPECT_EQ(t.Items.size(), 2u);  // A broken table leaves the loaded one.
 }
 
+TEST_F(TablesTest, ABadTableIsRefusedWithItsReasonAndTheLoadedOneStays) {
+  ConfigTables t;
+  std::string error;
+  ASSERT_TRUE(t.Parse("items", R"([{"Item_Id": 5}])", &error)) << error;
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"nested 100,000 deep", std::string(100000, '[') + std::string(100000, ']'), "nested more than 64"},
+      {"nested 65 deep in a record", R"([{"Item_Id": 1, "Formula": )" + std::string(64, '[') + std::string(64, ']') + "}]",
+       "nested more than 64"},
+      {"an id past int", R"([{"Item_Id": 2147483648}])", "Item_Id"},
+      {"an id past 32 bits", R"([{"Item_Id": 4294967296}])", "Item_Id"},
+      {"a huge float in a whole number", R"([{"MinNum": 1e10}])", "MinNum"},
+      {"a float past float's range", R"([{"Item_Id": 1, "Chance": -6.6e70}])", "Chance"},
+  };
+  for (const Case& c : cases) {
+    error.clear();
+    EXPECT_FALSE(t.Parse("items", c.text, &error)) << c.name;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+    ASSERT_EQ(t.Items.size(), 1u) << c.name;
+    EXPECT_EQ(t.Items[0].Item_Id, 5) << c.name;
+  }
+  // Brackets inside texts do not count as nesting.
+  EXPECT_TRUE(t.Parse("items", R"([{"EN_Name": ")" + std::string(100, '[') + R"("}])", &error)) << error;
+}
+
 TEST_F(TablesTest, ItemDictionaryAndNamesFollowTheTable) {
   ConfigTables t;
   std::string error;

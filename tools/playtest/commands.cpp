@@ -72,6 +72,48 @@ int Finish(const FrameStats* stats, bool ok) {
   if (errors) fmt::print(stderr, "{} error(s) logged\n", errors);
   return ok && errors == 0 ? 0 : 1;
 }
+
+/// Up to four fingers at random: each goes down somewhere, drags about for a while, and lifts.
+struct RandomFingers {
+  static constexpr int kMost = 4;
+  static constexpr float kDownChance = 0.04f, kMoveChance = 0.5f, kUpChance = 0.06f;
+  static constexpr float kDragPixels = 40;  ///< Largest step of a drag in one frame.
+  float width, height;
+  struct Finger {
+    int id;
+    eng::Vec2 at;
+  };
+  std::vector<Finger> down;
+  int nextId = 0;
+
+  void Step(eng::Random& r, eng::Input& input) {
+    auto send = [&](eng::InputEvent::Type type, const Finger& f) {
+      eng::InputEvent e{type};
+      e.fingerId = f.id;
+      e.position = f.at;
+      input.Queue(e);
+    };
+    if (static_cast<int>(down.size()) < kMost && r.Chance(kDownChance)) {
+      // Sometimes several at once, as when a thumb presses while the other steers.
+      const int add = r.Range(1, kMost - static_cast<int>(down.size()) + 1);
+      for (int i = 0; i < add; ++i) {
+        down.push_back({nextId++, {r.Range(0.0f, width), r.Range(0.0f, height)}});
+        send(eng::InputEvent::Type::TouchDown, down.back());
+      }
+    }
+    for (Finger& f : down)
+      if (r.Chance(kMoveChance)) {
+        f.at.x = std::clamp(f.at.x + r.Range(-kDragPixels, kDragPixels), 0.0f, width);
+        f.at.y = std::clamp(f.at.y + r.Range(-kDragPixels, kDragPixels), 0.0f, height);
+        send(eng::InputEvent::Type::TouchMove, f);
+      }
+    if (!down.empty() && r.Chance(kUpChance)) {
+      const auto i = static_cast<size_t>(r.Range(0, static_cast<int>(down.size())));
+      send(eng::InputEvent::Type::TouchUp, down[i]);
+      down.erase(down.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+};
 }  // namespace
 
 fs::path TemporaryDataFolder() {
@@ -178,6 +220,9 @@ int Monkey(const Options& options, const std::string& scene, int frames) {
   constexpr float kWindowW = 1136, kWindowH = 640;
   eng::Random monkey(o.settings.seed * 7919 + 13);  // its own source: the world's stays the game's
   std::vector<eng::Key> held;
+  // A phone has no keys or mouse of its own: there the monkey also plays with one to four fingers.
+  const bool touch = o.settings.platform != "desktop";
+  RandomFingers fingers{kWindowW, kWindowH};
   FrameStats stats;
   for (int f = 0; f < frames; ++f) {
     if (monkey.Chance(kPressChance)) {
@@ -198,6 +243,7 @@ int Monkey(const Options& options, const std::string& scene, int frames) {
       world->input().Queue(down);
       world->input().Queue(up);
     }
+    if (touch) fingers.Step(monkey, world->input());
     stats.Begin();
     world->Step();
     stats.End();

@@ -236,7 +236,7 @@ bool Scenes::LoadDocument(const Value& doc, std::string name, std::vector<std::s
   current_ = std::move(name);
   world_.ActivateConstructed(roots);
   auto listeners = loaded_;
-  for (auto& [id, f] : listeners) world_.Guard(nullptr, "scene loaded", [&] { f(current_); });
+  for (auto& listener : listeners) world_.Guard(nullptr, "scene loaded", [&] { listener.second(current_); });
   return true;
 }
 

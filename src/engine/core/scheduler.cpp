@@ -12,9 +12,8 @@ constexpr double kTimeEpsilon = 1e-7;  // seconds; frames add up 1/60 with round
 
 bool TargetGone(const TweenCore& t) { return t.hasTarget && (!t.target || !t.target->object); }
 
-GameObject* TargetObject(const TweenCore& t) {
-  return t.target && t.target->object ? static_cast<GameObject*>(t.target->object) : nullptr;
-}
+/// What a tween's errors are logged against: its target, an object or a component alike.
+const Object* TargetObject(const TweenCore& t) { return t.target ? t.target->object : nullptr; }
 
 /// Position and progress within the tween's legs at `elapsed` seconds after its delay.
 void Leg(const TweenCore& t, double elapsed, int& loopIndex, float& progress, int& legIndex) {
@@ -86,7 +85,10 @@ bool RoutineHandle::running() const {
 }
 
 void RoutineHandle::Stop() {
-  if (auto s = state_.lock()) s->stopped = true;
+  if (auto s = state_.lock()) {
+    s->stopped = true;
+    s->scheduler->Finish(*s);
+  }
 }
 
 void Scheduler::Arm(RoutineState& s) {
@@ -421,7 +423,7 @@ void Scheduler::Complete(TweenCore& t) {
     if (t.begin) t.begin();
   }
   if (t.loops >= 0) ApplyAt(t, t.Total());
-  GameObject* where = TargetObject(t);
+  const Object* where = TargetObject(t);
   if (t.onUpdate) world_.Guard(where, "tween update", t.onUpdate);
   if (t.onStepComplete) world_.Guard(where, "tween step", t.onStepComplete);
   if (t.onComplete) world_.Guard(where, "tween complete", t.onComplete);
@@ -539,7 +541,7 @@ void Scheduler::Update() {
       continue;
     }
     if (t->elapsed + kTimeEpsilon < t->delay) continue;
-    GameObject* where = TargetObject(*t);
+    const Object* where = TargetObject(*t);
     if (!t->begun) {
       t->begun = true;
       if (t->begin) world_.Guard(where, "tween begin", t->begin);
@@ -589,7 +591,11 @@ void Scheduler::Update() {
   }
 
   std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& t) { return t->killed; });
-  std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& r) { return (r->stopped || r->done) && !r->running; });
+  std::erase_if(routines_, [this](const std::shared_ptr<RoutineState>& r) {
+    if (!(r->stopped || r->done) || r->running) return false;
+    Finish(*r);  // the frame goes with its state
+    return true;
+  });
 }
 
 void Scheduler::EndOfFrame() {

@@ -92,10 +92,12 @@ class Scheduler {
 
   /// Jumps a tween to its end and runs its callbacks (Tween::Kill with complete).
   void Complete(TweenCore& t);
+  /// Destroys the coroutine frame of a routine that has ended or been stopped; a routine that is
+  /// running (stopped from inside) is destroyed when it next suspends.
+  void Finish(RoutineState& state);
 
  private:
   void Resume(const std::shared_ptr<RoutineState>& state);
-  void Finish(RoutineState& state);
   void ApplyAt(TweenCore& t, double elapsedAfterDelay);
 
   World& world_;

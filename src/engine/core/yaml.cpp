@@ -1,3 +1,4 @@
+// Reading YAML content into the neutral document tree, keeping file and line of every node.
 #include "engine/core/yaml.h"
 
 #include "engine/core/file_cache.h"
@@ -7,49 +8,75 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace eng {
 namespace {
-Value Convert(const YAML::Node& node, const std::shared_ptr<const std::string>& file) {
-  const YAML::Mark m = node.Mark();
-  SourceMark mark{file, m.line + 1, m.column + 1};
-  switch (node.Type()) {
-    case YAML::NodeType::Undefined:
-    case YAML::NodeType::Null: {
-      Value v;
-      v.set_mark(mark);
-      return v;
-    }
-    case YAML::NodeType::Scalar: return Value::Scalar(node.Scalar(), mark);
-    case YAML::NodeType::Sequence: {
-      Value list = Value::List(mark);
-      for (const auto& item : node) list.Push(Convert(item, file));
-      return list;
-    }
-    case YAML::NodeType::Map: {
-      Value map = Value::Map(mark);
-      std::set<std::string> seen;
-      for (const auto& kv : node) {
-        if (!kv.first.IsScalar()) throw LoadError(mark, "map keys must be plain text");
-        const std::string key = kv.first.Scalar();
-        if (!seen.insert(key).second) {
-          const YAML::Mark km = kv.first.Mark();
-          throw LoadError(SourceMark{file, km.line + 1, km.column + 1}, "key '" + key + "' appears twice");
-        }
-        map.Entries().emplace_back(key, Convert(kv.second, file));
-      }
-      return map;
-    }
+/// Most nodes one document may expand to. Aliases are shared in yaml-cpp's tree but copied here,
+/// so a small file of aliases of aliases could otherwise grow to billions of nodes; the largest
+/// real scene or template has a few thousand.
+constexpr size_t kMaxNodes = 250000;
+
+struct Converter {
+  std::shared_ptr<const std::string> file;
+  size_t nodes = 0;
+  std::vector<YAML::Node> path;  ///< The collections being converted, outermost first.
+
+  SourceMark MarkOf(const YAML::Node& node) const {
+    const YAML::Mark m = node.Mark();
+    return SourceMark{file, m.line + 1, m.column + 1};
   }
-  return {};
-}
+
+  Value Convert(const YAML::Node& node) {
+    const SourceMark mark = MarkOf(node);
+    if (++nodes > kMaxNodes)
+      throw LoadError(mark, "the document expands to more than " + std::to_string(kMaxNodes) +
+                                " nodes (aliases of aliases?)");
+    switch (node.Type()) {
+      case YAML::NodeType::Undefined:
+      case YAML::NodeType::Null: {
+        Value v;
+        v.set_mark(mark);
+        return v;
+      }
+      case YAML::NodeType::Scalar: return Value::Scalar(node.Scalar(), mark);
+      case YAML::NodeType::Sequence:
+      case YAML::NodeType::Map: break;
+    }
+    // An alias inside the collection it names would expand forever.
+    for (const YAML::Node& outer : path)
+      if (outer.is(node)) throw LoadError(mark, "an alias refers to a collection that contains it");
+    path.push_back(node);
+    Value out = node.IsSequence() ? ConvertList(node, mark) : ConvertMap(node, mark);
+    path.pop_back();
+    return out;
+  }
+
+  Value ConvertList(const YAML::Node& node, const SourceMark& mark) {
+    Value list = Value::List(mark);
+    for (const auto& item : node) list.Push(Convert(item));
+    return list;
+  }
+
+  Value ConvertMap(const YAML::Node& node, const SourceMark& mark) {
+    Value map = Value::Map(mark);
+    std::set<std::string> seen;
+    for (const auto& kv : node) {
+      if (!kv.first.IsScalar()) throw LoadError(mark, "map keys must be plain text");
+      const std::string key = kv.first.Scalar();
+      if (!seen.insert(key).second) throw LoadError(MarkOf(kv.first), "key '" + key + "' appears twice");
+      map.Entries().emplace_back(key, Convert(kv.second));
+    }
+    return map;
+  }
+};
 }  // namespace
 
 Value ParseYaml(std::string_view text, const std::string& fileName) {
   auto file = std::make_shared<const std::string>(fileName);
   try {
     YAML::Node root = YAML::Load(std::string(text));
-    Value v = Convert(root, file);
+    Value v = Converter{file}.Convert(root);
     if (v.IsNull()) v.set_mark({file, 1, 1});
     return v;
   } catch (const YAML::Exception& e) {

@@ -22,7 +22,7 @@ bool ConfigTables::Parse(std::string_view name, std::string_view text, std::stri
   // Parse into a fresh value first, so a broken table leaves the loaded one as it was.
   auto into = [&](auto& field) {
     std::remove_reference_t<decltype(field)> parsed{};
-    json_codec::Read(Json::parse(text), parsed);
+    json_codec::Read(json_codec::Parse(text), parsed);
     field = std::move(parsed);
   };
   const std::map<std::string_view, std::function<void()>> tables = {

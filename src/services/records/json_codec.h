@@ -3,10 +3,14 @@
 #pragma once
 
 #include "services/records/config_records.h"
+#include "services/records/json_limits.h"
 #include "services/records/memery_records.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,6 +26,34 @@ class JsonError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+/// The parsed text; throws JsonError past the nesting limit and Json::parse_error on bad JSON.
+inline Json Parse(std::string_view text) {
+  if (json_limits::TooDeep(text)) throw JsonError(json_limits::kTooDeepMessage);
+  return Json::parse(text);
+}
+
+/// A JSON whole number as an int; nothing when it is not an integer or lies outside int's range.
+inline std::optional<int> IntegerIn(const Json& j) {
+  if (j.is_number_unsigned()) {
+    const auto u = j.get<uint64_t>();
+    if (u > static_cast<uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    return static_cast<int>(u);
+  }
+  if (j.is_number_integer()) {
+    const auto i = j.get<int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(i);
+  }
+  return std::nullopt;
+}
+
+/// True when `d`, cut to a whole number, fits an int (false for infinities and NaN too).
+inline bool TruncatesToInt(double d) {
+  // Both bounds are exact doubles: -2^31 - 1 and 2^31.
+  return d > static_cast<double>(std::numeric_limits<int>::min()) - 1.0 &&
+         d < static_cast<double>(std::numeric_limits<int>::max()) + 1.0;
+}
 
 // ---- the members of every record, in the order they are written ----------------------------
 template <class F> void Fields(GameSetting& r, F&& f) {
@@ -131,11 +163,22 @@ concept NamedRecord = std::is_same_v<T, Weapon_Gun> || std::is_same_v<T, Weapon_
 // ---- reading ---------------------------------------------------------------------------------
 inline void Read(const Json& j, int& v) {
   if (!j.is_number()) throw JsonError("expected a whole number");
-  v = j.is_number_float() ? static_cast<int>(j.get<double>()) : j.get<int>();
+  if (j.is_number_float()) {
+    const double d = j.get<double>();
+    if (!TruncatesToInt(d)) throw JsonError("a number outside the range of a whole number");
+    v = static_cast<int>(d);
+    return;
+  }
+  auto i = IntegerIn(j);
+  if (!i) throw JsonError("a number outside the range of a whole number");
+  v = *i;
 }
 inline void Read(const Json& j, float& v) {
   if (!j.is_number()) throw JsonError("expected a number");
-  v = j.get<float>();
+  const double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+    throw JsonError("a number outside the range of a float");
+  v = static_cast<float>(d);
 }
 inline void Read(const Json& j, bool& v) {
   if (!j.is_boolean()) throw JsonError("expected true or false");

@@ -12,7 +12,7 @@ std::string MemeryDataToJson(const MemeryData& data, bool englishNames) {
 
 std::optional<MemeryData> MemeryDataFromJson(std::string_view json, std::string* error) {
   try {
-    const Json j = Json::parse(json);
+    const Json j = json_codec::Parse(json);
     MemeryData data;
     json_codec::Read(j, data);
     return data;
@@ -27,7 +27,7 @@ std::string BagEntryToJson(const PlayerBagItemSave& entry) { return json_codec::
 std::optional<PlayerBagItemSave> BagEntryFromJson(std::string_view json) {
   try {
     PlayerBagItemSave entry;
-    json_codec::Read(Json::parse(json), entry);
+    json_codec::Read(json_codec::Parse(json), entry);
     return entry;
   } catch (const std::exception&) {
     return std::nullopt;

@@ -2,25 +2,25 @@
 #include "services/records/net_codec.h"
 
 #include "services/records/des_uitl.h"
-
-#include <nlohmann/json.hpp>
+#include "services/records/json_codec.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
 namespace game::net {
 namespace {
-using Json = nlohmann::ordered_json;
+using json_codec::Json;
 constexpr int kIndent = 2;  ///< Spaces per level of the indented request text.
 constexpr int kByteBits = 8;
 
 /// A status code given as a whole number or as its decimal text.
 std::optional<int> WholeNumber(const Json& v) {
-  if (v.is_number_integer()) return v.get<int>();
+  if (v.is_number_integer()) return json_codec::IntegerIn(v);
   if (v.is_number_float()) {
     const double d = v.get<double>();
-    if (d == static_cast<double>(static_cast<int>(d))) return static_cast<int>(d);
+    if (json_codec::TruncatesToInt(d) && d == std::trunc(d)) return static_cast<int>(d);
     return std::nullopt;
   }
   if (v.is_string()) {
@@ -128,6 +128,7 @@ std::optional<Request> ParseRequest(std::string_view json, std::string* error) {
     if (error) *error = why;
     return std::nullopt;
   };
+  if (json_limits::TooDeep(json)) return fail(json_limits::kTooDeepMessage);
   Json j = Json::parse(json, nullptr, false);
   if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
   auto model = j.find("model");
@@ -147,7 +148,11 @@ std::optional<Request> ParseRequest(std::string_view json, std::string* error) {
   if (r.uid.empty()) return fail("no \"uid\"");
   if (r.model == Model::Login) {
     auto p = j.find("platForm");
-    if (p != j.end()) r.platForm = WholeNumber(*p).value_or(0);
+    if (p != j.end()) {
+      auto platForm = WholeNumber(*p);
+      if (!platForm && p->is_number()) return fail("\"platForm\" out of range");
+      r.platForm = platForm.value_or(0);
+    }
   }
   if (r.model == Model::Store) {
     auto data = j.find("useData");
@@ -166,6 +171,10 @@ const std::string* Reply::Table(std::string_view member) const {
 }
 
 std::optional<Reply> ParseReply(std::string_view json, std::string* error) {
+  if (json_limits::TooDeep(json)) {
+    if (error) *error = json_limits::kTooDeepMessage;
+    return std::nullopt;
+  }
   Json j = Json::parse(json, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     if (error) *error = "the reply is not a JSON object";
@@ -193,7 +202,7 @@ std::string ConfigurationReply(const std::vector<std::pair<std::string, std::str
   Json j;
   j["statusCode"] = kStatusOk;
   for (const auto& [member, text] : tables) {
-    Json table = Json::parse(text, nullptr, false);
+    Json table = json_limits::TooDeep(text) ? Json(Json::value_t::discarded) : Json::parse(text, nullptr, false);
     if (table.is_discarded()) throw std::invalid_argument("table " + member + " is not JSON");
     j[member] = std::move(table);
   }

@@ -109,6 +109,38 @@ TEST_F(LoaderTest, BrokenTemplatesAreErrorsToo) {
   EXPECT_THROW(ParseYaml("a: 1\na: 2\n", "dup.yaml"), LoadError);
 }
 
+TEST_F(LoaderTest, AliasCyclesAndAliasBombsAreRefusedWithFileAndLine) {
+  // Eight levels of ten aliases each: about 10^9 nodes once expanded.
+  std::string bomb = "l0: &l0 [x, x, x, x, x, x, x, x, x, x]\n";
+  for (int level = 1; level <= 8; ++level) {
+    const std::string prev = "*l" + std::to_string(level - 1);
+    bomb += "l" + std::to_string(level) + ": &l" + std::to_string(level) + " [" + prev;
+    for (int i = 1; i < 10; ++i) bomb += ", " + prev;
+    bomb += "]\n";
+  }
+  const struct {
+    const char* name;
+    std::string text;
+    const char* error;
+  } cases[] = {
+      {"a list holding itself", "tag: &a [*a]\n", "bad.yaml:1:6: an alias refers to a collection that contains it"},
+      {"a map holding itself", "top:\n  inner: &m\n    again: *m\n", "bad.yaml:2:10: an alias refers"},
+      {"an alias bomb", bomb, "expands to more than 250000 nodes"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ParseYaml(c.text, "bad.yaml");
+      ADD_FAILURE() << c.name << ": no error";
+    } catch (const LoadError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << c.name << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find("bad.yaml:"), std::string::npos) << c.name << ": " << e.what();
+    }
+  }
+  // Aliases that only repeat a value still expand, each copy whole.
+  const Value doc = ParseYaml("base: &b {speed: 4}\nfirst: *b\nsecond: [*b, *b]\n", "fine.yaml");
+  EXPECT_EQ(doc.Find("second")->Items().size(), 2u);
+}
+
 TEST_F(LoaderTest, KeptRootsSurviveLoadsAndBackgroundLoadsWaitForActivation) {
   ASSERT_TRUE(scenes.LoadNow("Arena"));
   Ref<GameObject> managers(world.Find("Managers"));

@@ -1,7 +1,12 @@
 // Routines, tweens and delayed calls under time scale 0, pause-all, hiding and destruction.
 #include "engine/core/world.h"
 
+#include "engine/core/log.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
 
 #include <string>
 #include <vector>
@@ -49,6 +54,28 @@ class Host : public Component {
     log.push_back("next step");
   }
   Routine Heard(Signal closed) { co_await closed; }
+};
+
+/// Counts the coroutine frames alive: one Alive lives in each Holding frame until it is destroyed.
+int g_liveFrames = 0;
+struct Alive {
+  Alive() { ++g_liveFrames; }
+  ~Alive() { --g_liveFrames; }
+  Alive(const Alive&) = delete;
+  Alive& operator=(const Alive&) = delete;
+};
+
+class Holder : public Component {
+ public:
+  Routine Inner() {
+    Alive alive;
+    for (;;) co_await Seconds(0.5);
+  }
+  Routine Holding(bool nested) {
+    Alive alive;
+    if (nested) co_await Inner();
+    for (;;) co_await NextFrame();
+  }
 };
 
 class Guard final : public Host {
@@ -156,6 +183,42 @@ TEST_F(TimeTest, RoutinesByNameTheSubclassWinsAndStopByName) {
   guard->StartRoutine("Patrol");
   Frames(1);
   EXPECT_EQ(guard->log.back(), "go");
+}
+
+TEST_F(TimeTest, StoppedRoutinesFreeTheirFramesHoweverTheyStop) {
+  auto* holder = world.CreateObject("holder")->AddComponent<Holder>();
+  struct Case {
+    const char* name;
+    bool nested;
+    std::function<void(RoutineHandle&)> stop;
+  };
+  const Case cases[] = {
+      {"by its handle", false, [](RoutineHandle& h) { h.Stop(); }},
+      {"by its handle while nested", true, [](RoutineHandle& h) { h.Stop(); }},
+      {"by name", true, [&](RoutineHandle&) { holder->StopRoutine("holding"); }},
+      {"by hiding its object", true, [&](RoutineHandle&) { holder->gameObject().SetActive(false); }},
+  };
+  for (const Case& c : cases) {
+    holder->gameObject().SetActive(true);
+    RoutineHandle h = holder->StartRoutine(holder->Holding(c.nested), "holding");
+    Frames(2);
+    ASSERT_EQ(g_liveFrames, c.nested ? 2 : 1) << c.name;
+    c.stop(h);
+    Frames(2);
+    EXPECT_FALSE(h.running()) << c.name;
+    EXPECT_EQ(g_liveFrames, 0) << c.name;
+    EXPECT_EQ(world.scheduler().runningRoutines(), 0) << c.name;
+  }
+}
+
+TEST_F(TimeTest, ATweenOnAComponentLogsItsErrorsAgainstThatComponent) {
+  log::Capture captured;
+  world.scheduler().DelayedCall(*host, 0.1, [] { throw std::runtime_error("spilled"); });
+  world.scheduler().Value(0, 1, 0.5, [](float) { throw std::runtime_error("overflowed"); }, host);
+  Frames(10);
+  EXPECT_TRUE(captured.Contains("host")) << "the target's path";
+  EXPECT_TRUE(captured.Contains("spilled"));
+  EXPECT_TRUE(captured.Contains("overflowed"));
 }
 
 TEST_F(TimeTest, TweensEndExactlyOnTargetTouchOnlyTheirAxisAndDieWithTheirTarget) {
