@@ -185,7 +185,7 @@ void BasePlayer::OnParticleCollision(eng::GameObject& emitter) {
     BeAttack(kFlameDamage);
   } else if (name == kShock) {
     BeAttack(kShockDamage);
-    StartRoutine(SlowFor(kShockSlowSeconds));
+    BeSlowVelocity(kShockSlowSeconds);  // the electric slow, sparks and all
   } else if (name == kSmokeBlast) {
     BeAttack(kSmokeDamage);
   }

@@ -51,10 +51,17 @@ void SoundManager::OnCreate() {
   eng::AudioSource* ui = gameObject().GetComponent<eng::AudioSource>();
   if (!ui) ui = gameObject().AddComponent<eng::AudioSource>();
   uiAudioSource_ = ui;
-  // Every button click sounds the same, whichever screen the button is on.
+  // Every button click sounds the same, whichever screen the button is on: at the frame's end,
+  // so that a handler that clicks itself, or switches a sound off, has had its say.
   world().Service<eng::ui::UiSystem>().onAnyClick = [self = eng::Ref<SoundManager>(this)] {
-    if (self) self->PlayAudio2dEffect(kClickClip);
+    if (self) self->pressClickDue_ = true;
   };
+}
+
+void SoundManager::OnLateUpdate() {
+  if (!pressClickDue_) return;
+  PlayAudio2dEffect(kClickClip);
+  pressClickDue_ = false;
 }
 
 eng::AudioSystem& SoundManager::audio() const { return world().Service<eng::AudioSystem>(); }
@@ -63,6 +70,7 @@ void SoundManager::ApplySoundSwitch() { audio().SetEffectsOn(isSoundOn); }
 
 bool SoundManager::ClickSoundedThisFrame(const std::string& name) {
   if (name != kClickClip) return false;
+  pressClickDue_ = false;  // This click is the press's.
   const uint64_t frame = world().time().frameCount;
   if (clickFrame_ == frame) return true;
   clickFrame_ = frame;
@@ -180,6 +188,7 @@ void SoundManager::SoundPause() { ApplySoundSwitch(); }
 
 void SoundManager::SwitchSound(bool on) {
   isSoundOn = on;
+  if (!on) pressClickDue_ = false;  // a switch turned off plays no click, not even its button's
   if (on)
     PlayAudio2dEffect(kClickClip);
   else
@@ -189,6 +198,7 @@ void SoundManager::SwitchSound(bool on) {
 void SoundManager::SwitchMusic(bool on) {
   isMusicOn = on;
   if (!on) {
+    pressClickDue_ = false;  // a switch turned off plays no click, not even its button's
     MusicPause();
     return;
   }

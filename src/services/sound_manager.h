@@ -84,19 +84,22 @@ class SoundManager final : public eng::Component {
 
  protected:
   void OnCreate() override;
+  /// The click of a button pressed, unless its handler clicked or switched a sound off.
+  void OnLateUpdate() override;
 
  private:
   eng::AudioSystem& audio() const;
   /// Hands the effects switch to the engine, so one-shots and sources obey it alike.
   void ApplySoundSwitch();
-  /// The button click sounds once per press: a button's own click and the one every button
-  /// plays fall in the same frame. True when `name` is the click and it already sounded now.
+  /// The button click sounds once per press: a button's own click stands for the one every
+  /// button plays. True when `name` is the click and it already sounded in this frame.
   bool ClickSoundedThisFrame(const std::string& name);
 
   eng::Ref<eng::AudioSource> uiAudioSource_;  ///< The first source on this object (made if none).
   std::string musicName_;
   eng::Tween musicFade_;
   std::optional<uint64_t> clickFrame_;  ///< The frame the click last sounded in.
+  bool pressClickDue_ = false;  ///< A button was pressed and neither clicked itself nor went silent.
 };
 
 /// An effect through the sound manager of the current world (made when there is none), so that

@@ -1,5 +1,6 @@
 // The hero's animation flags as the state machine receives them.
 #include "hero_fixture.h"
+#include "services/sound_manager.h"
 
 namespace game::testing {
 namespace {
@@ -86,6 +87,19 @@ TEST_F(AnimTest, TwoMovesInARowDoNotRestartTheHeadBob) {
   EXPECT_FLOAT_EQ(head->transform().localPosition().y, y);
   anim->Stop(11);
   EXPECT_FLOAT_EQ(head->transform().localPosition().y, 19.4f) << "back to its resting height";
+}
+
+TEST_F(AnimTest, TheHerosJumpAndStepsSoundThroughTheSoundSwitch) {
+  auto source = [&](const char* path) { return heroObject->FindChild(path)->GetComponent<eng::AudioSource>(); };
+  for (bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    SoundManager::Instance()->SwitchSound(on);
+    for (const char* path : {"sounds/jump", "sounds/step"}) source(path)->Stop();
+    anim->Jump(11);
+    anim->Move(11);
+    EXPECT_EQ(source("sounds/jump")->isPlaying(), on);
+    EXPECT_EQ(source("sounds/step")->isPlaying(), on);
+  }
 }
 
 }  // namespace

@@ -204,10 +204,20 @@ TEST_F(HealthTest, TheShockParticleHurtsByTenAndSlowsForOneSecond) {
   MakeHeroOnFloor();
   Frames(1);
   eng::GameObject* emitter = world->CreateObject("主角触电");
+  // The shipped hero shows his shock sparks on himself, and they go by themselves.
+  auto sparks = [&] {
+    int n = 0;
+    for (const auto& child : heroObject->children()) n += child->name().rfind("shock", 0) == 0 && child->activeSelf();
+    return n;
+  };
   health->OnParticleCollision(*emitter);
   EXPECT_EQ(health->curHp, 90);
   EXPECT_FLOAT_EQ(health->slowVelocity, 0.3f);
-  Frames(55);
+  Frames(1);
+  EXPECT_EQ(sparks(), 1);
+  Frames(40);
+  EXPECT_EQ(sparks(), 0);
+  Frames(14);
   EXPECT_FLOAT_EQ(health->slowVelocity, 0.3f);
   Frames(10);
   EXPECT_FLOAT_EQ(health->slowVelocity, 1.0f);

@@ -2,6 +2,8 @@
 #include "services/sound_manager.h"
 #include "weapon_fixture.h"
 
+#include <set>
+
 namespace game::testing {
 namespace {
 
@@ -146,6 +148,37 @@ TEST_F(ArmingTest, EveryWeaponTemplateLoadsWithTheIdItsNameSays) {
     EXPECT_NE(templates.Load(name, &errors), nullptr) << name << ": " << (errors.empty() ? "" : errors.front());
   }
   EXPECT_EQ(templates.Load("西瓜手雷")->GetComponent<BaseBobm>()->wapon_id, 119) << "so that it leaves BombEffect_2";
+}
+
+TEST_F(ArmingTest, EveryGunSoundsItsOwnShotItsEmptyClickAndItsReload) {
+  std::set<std::string> firearmShots;
+  for (int id = 11; id <= 25; ++id) {
+    SCOPED_TRACE(id);
+    TearDown();
+    SetUp();
+    GiveGun(id, 1, 0);
+    Build();
+    auto sounding = [&](const char* child) {
+      eng::GameObject* holder = child ? player->CurWapon()->FindChild(child) : player->CurWapon();
+      auto* source = holder ? holder->GetComponent<eng::AudioSource>() : nullptr;
+      return source && source->isPlaying();
+    };
+    const int afterRate = static_cast<int>(Record(id).Rate * 60) + 2;  // frames past the pause between shots
+    Frames(afterRate);
+    FireFrames(1);  // the last round
+    EXPECT_TRUE(sounding(nullptr));
+    const std::string shot = player->CurWapon()->GetComponent<eng::AudioSource>()->clip.path;
+    EXPECT_NE(shot, "AkQiangSheng");  // the turret's
+    if (id >= 15) {
+      EXPECT_TRUE(firearmShots.insert(shot).second) << shot << " is another firearm's too";
+    }
+    Frames(afterRate);
+    FireFrames(1);  // nothing left: the click
+    EXPECT_TRUE(sounding("empty click"));
+    GiveGun(id, 0, 10);
+    Frames(1, ControlPlayerEvent::ChangeBullet);
+    EXPECT_TRUE(sounding("reload"));
+  }
 }
 
 TEST_F(ArmingTest, TheSoundSwitchGovernsTheAk47sShot) {

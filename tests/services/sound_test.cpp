@@ -152,6 +152,7 @@ TEST_F(SoundTest, EveryButtonClickPlaysTheClickSound) {
   button->onClick.AddListener([&] { ++clicks; });
   button->Click();
   EXPECT_EQ(clicks, 1);
+  world->Step();  // it sounds at the frame's end, once the button's own handler has had its say
   EXPECT_NE(world->Find(SoundManager::kClickClip), nullptr);
 }
 

@@ -90,7 +90,7 @@ TEST_F(LoopLayersTest, TheLanguageMarkTheAimSwitchAndTheSoundClickOnlyOnTheWayOn
   EXPECT_TRUE(Shown("window/btn_music/musicBg"));
 }
 
-TEST_F(LoopLayersTest, APressClicksOnceThoughItsButtonAlsoPlaysTheClickItself) {
+TEST_F(LoopLayersTest, APressClicksOnceThoughItsButtonAlsoPlaysTheClickItselfAndASwitchOffIsSilent) {
   Load("MenuLoop");
   SoundManager* sound = SoundManager::Instance();
   // The clicks a press of `o` starts: one-shots named after the clip, and the UI source.
@@ -106,8 +106,12 @@ TEST_F(LoopLayersTest, APressClicksOnceThoughItsButtonAlsoPlaysTheClickItself) {
   };
   EXPECT_EQ(clicksOf(*At("MainUI/btn_pause_pc")), 1);  // the HUD's opener plays its own click
   ASSERT_NE(world->FindObjectOfType<PauseLayer>(), nullptr);
-  world->FindObjectOfType<PauseLayer>()->SoundClick();  // sound off, without a press
-  EXPECT_EQ(clicksOf(*Under<PauseLayer>("window/btn_sound")), 1);  // on again: the switch's click
+  for (const char* path : {"window/btn_sound", "window/btn_music"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(clicksOf(*Under<PauseLayer>(path)), 0);  // a switch turned off plays no click
+    EXPECT_EQ(clicksOf(*Under<PauseLayer>(path)), 1);  // on again: the switch's own click
+  }
+  EXPECT_EQ(clicksOf(*Under<PauseLayer>("window/btn_autoAim")), 1);  // a button without a click of its own
   EXPECT_EQ(clicksOf(*Under<PauseLayer>("window/btn_goOn")), 1);
   EXPECT_EQ(world->FindObjectOfType<PauseLayer>(), nullptr);
 }
