@@ -24,6 +24,9 @@ fi
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/houndfall/ccache}"
 # Paths below the checkout are hashed relative to it, so two checkouts share cached objects.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+# The sanitizer and fuzz builds carry debug info, which names the folder it was built in; leaving
+# that out of the hash lets checkouts share those objects too (a report's paths stay relative).
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 export HOUNDFALL_CONTENT_CACHE="${HOUNDFALL_CONTENT_CACHE:-$HOME/.cache/houndfall/content}"
 mkdir -p "$CCACHE_DIR" "$HOUNDFALL_CONTENT_CACHE"
 ccache -M 5G >/dev/null 2>&1 || true
