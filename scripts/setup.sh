@@ -27,6 +27,9 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
 # The precompiled headers (cmake/Pch.cmake) are cached too: ccache hashes the .gch itself, so it
 # needs to be told that the header's defines and time stamps are not part of the result.
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+# The sanitizer and fuzz builds carry debug info, which names the folder it was built in; leaving
+# that out of the hash lets checkouts share those objects too (a report's paths stay relative).
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 export HOUNDFALL_CONTENT_CACHE="${HOUNDFALL_CONTENT_CACHE:-$HOME/.cache/houndfall/content}"
 mkdir -p "$CCACHE_DIR" "$HOUNDFALL_CONTENT_CACHE"
 ccache -M 5G >/dev/null 2>&1 || true
