@@ -13,6 +13,10 @@
 #include "mechanisms/hazards/spikes.h"
 #include "mechanisms/hold/gear_open_bar.h"
 #include "mechanisms/ladders/gear_ladder.h"
+#include "mechanisms/lifts/gear_electrical_lift.h"
+#include "mechanisms/lifts/gear_elevator.h"
+#include "mechanisms/lifts/gear_trigger_lift.h"
+#include "mechanisms/lifts/moving_floors.h"
 #include "mechanisms/petrol/gear_petrol.h"
 #include "mechanisms/push/push_trigger.h"
 #include "mechanisms/sand/gear_trap_sand.h"
@@ -60,6 +64,21 @@ void RegisterMechanismsComponents() {
   // Switches.
   eng::Register<LadderOnOff>();
   eng::Register<GearFlameOnOff>();
+  // Lifts and moving floors.
+  eng::Register<GearElectricalLift>();
+  eng::Register<GearElevator>();
+  eng::Register<GearTriggerLift>();
+  eng::Register<AutoTrigerFloor>();
+  eng::Register<GearAliveStone>();
+  eng::Register<GearAutoTriggerArea>();
+  eng::Register<GearMoveFloor>();
+  eng::Register<PlayerOnMoveFloor>();
+  eng::Register<GearWallDown>();
+  eng::Register<GearWaterStone>();
+  eng::Register<GearTriggerUpDowStone>();
+  eng::Register<GearLaGanStone>();
+  eng::Register<AutoUpDownFloor>();
+  eng::Register<GearNoLightDoor>();
 }
 
 }  // namespace game
