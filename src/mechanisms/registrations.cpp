@@ -9,6 +9,7 @@
 #include "mechanisms/exits/pass_recoder.h"
 #include "mechanisms/hazards/blade_movers.h"
 #include "mechanisms/hazards/blades.h"
+#include "mechanisms/hazards/electric.h"
 #include "mechanisms/hazards/fire.h"
 #include "mechanisms/hazards/spikes.h"
 #include "mechanisms/hold/gear_open_bar.h"
@@ -34,6 +35,10 @@ void RegisterMechanismsComponents() {
   eng::Register<GearLadderRandom>();
   eng::Register<GearWaterArea>();
   eng::Register<GearWaterBorder>();
+  eng::Register<GearBoxInWater>();
+  eng::Register<GearBadWater>();
+  eng::Register<GlassWaterAnim>();
+  eng::Register<Spine>();
   eng::Register<GearTrapSand>();
   eng::Register<PushTrigger>();
   eng::Register<GearOpenBar>();
@@ -61,6 +66,12 @@ void RegisterMechanismsComponents() {
   eng::Register<GearSpoutFire>();
   eng::Register<FlameEffect>();
   eng::Register<GearBurnCircle>();
+  eng::Register<ElectircLine>();
+  eng::Register<ElectricFloor>();
+  eng::Register<ElectricAreaTigger>();
+  eng::Register<ElectircEnemy>();
+  eng::Register<ElectircFloor>();
+  eng::Register<TrapElectircFoor>();
   // Switches.
   eng::Register<LadderOnOff>();
   eng::Register<GearFlameOnOff>();
