@@ -22,7 +22,10 @@
 #include "mechanisms/push/push_trigger.h"
 #include "mechanisms/sand/gear_trap_sand.h"
 #include "mechanisms/switches/gear_flame_on_off.h"
+#include "mechanisms/switches/ladder_floor_water_switches.h"
 #include "mechanisms/switches/ladder_on_off.h"
+#include "mechanisms/switches/lift_switches.h"
+#include "mechanisms/switches/shot_targets.h"
 #include "mechanisms/water/gear_water_area.h"
 
 namespace game {
@@ -75,6 +78,18 @@ void RegisterMechanismsComponents() {
   // Switches.
   eng::Register<LadderOnOff>();
   eng::Register<GearFlameOnOff>();
+  eng::Register<GearHitParent>();
+  eng::Register<GravityObjParent>();
+  eng::Register<GearHitObj>();
+  eng::Register<GearHitOnOff>();
+  eng::Register<RopeFire>();
+  eng::Register<GearOpenLift>();
+  eng::Register<GearLiftOnOff>();
+  eng::Register<GearLiftPetrol>();
+  eng::Register<GearSwitchLadder>();
+  eng::Register<GearSwitchFloor>();
+  eng::Register<GearWaterBar>();
+  eng::Register<GearSpinLadderTigger>();
   // Lifts and moving floors.
   eng::Register<GearElectricalLift>();
   eng::Register<GearElevator>();
