@@ -50,6 +50,7 @@ void ElectircLine::OnStart() {
   animator_.Reset(gameObject().GetComponent<eng::Animator>());
   coll_.Reset(gameObject().GetComponent<eng::Collider>());
   if (sp_) look_ = sp_->picture;
+  if (sp_ && coll_ && !coll_->enabled()) sp_->picture = {};  // dark until its first pulse
   startTime_ = world().time().time;
   hurt_.startHurtTime = startTime_;
 }
