@@ -4,6 +4,7 @@
 #include "level_fixture.h"
 
 #include "engine/content/templates.h"
+#include "engine/ui/canvas.h"
 #include "mechanisms/lifts/gear_electrical_lift.h"
 #include "mechanisms/lifts/gear_elevator.h"
 #include "mechanisms/lifts/gear_trigger_lift.h"
@@ -175,6 +176,34 @@ TEST_F(LiftTest, TheFiveFloorLiftDescendsOnlyThroughAnOpenGateAndItsButtonsWorkO
   Frames(62);
   EXPECT_EQ(lift->floor, GearTriggerLift::Floor::Five);
   EXPECT_EQ(lift->downImg->color, PlayerLift::kGrey) << "floor five's gate is shut";
+}
+
+
+TEST_F(LiftTest, TheElevatorsGuideBlinksOnTheRideUpOfMissionSevenAndStopsAtTheTop) {
+  auto* lift = MakeLift<GearElevator>("mechanisms/lifts/elevator");
+  ASSERT_NE(lift, nullptr);
+  lift->downPos = {0, 0, 0};
+  lift->middlePos = {0, 60, 0};
+  lift->upPos = {0, 120, 0};
+  Data().curMissionId = GearElevator::kGuideMission;
+  MemeryManager::Instance().GetMainMission(GearElevator::kGuideMission).missionStatus = 0;
+  lift->InitePos(GearElevator::Floor::Middle);
+  Frames(2);
+  EXPECT_FALSE(lift->guideArraw->activeSelf()) << "placing hides it";
+  auto* arrowAlpha = lift->guideArraw->GetComponent<eng::ui::CanvasGroup>();
+  lift->MoveUp();
+  EXPECT_TRUE(lift->guideArraw->activeSelf());
+  Frames(6);
+  EXPECT_LT(arrowAlpha->alpha, 1) << "blinking";
+  Frames(60);
+  EXPECT_EQ(lift->floor, GearElevator::Floor::Up);
+  EXPECT_FALSE(lift->guideArraw->activeSelf()) << "at the top the guide is done";
+  EXPECT_FLOAT_EQ(arrowAlpha->alpha, 1);
+  EXPECT_FLOAT_EQ(lift->upImg->gameObject().GetComponent<eng::ui::CanvasGroup>()->alpha, 1);
+
+  lift->ShowDownGuide();
+  EXPECT_TRUE(lift->guideArraw->activeSelf());
+  EXPECT_FLOAT_EQ(lift->guideArraw->transform().localScale().y, -1) << "pointing down";
 }
 
 }  // namespace

@@ -184,5 +184,61 @@ TEST_F(ShotSwitchTest, TheSpinPadTurnsOncePerStepAndShowsTheDownLadderOnlyUpside
   }
 }
 
+
+TEST_F(ShotSwitchTest, TheFadeLadderSwitchRunsItsWholeSequenceOnEachUseAndTogglesTheLadder) {
+  eng::GameObject* ladder = Make("mechanisms/ladder", {120, 0});
+  eng::GameObject* lever = Make("mechanisms/switches/ladderFadeSwitch", {0, 0});
+  auto* sw = lever->GetComponent<GearSwitchLadder>();
+  sw->ladder.Reset(ladder);
+  sw->ladderUpPosY = 120;
+  sw->ladderDownPosY = 0;
+  Frames(2);
+  ASSERT_FLOAT_EQ(ladder->transform().localPosition().y, 120);
+  for (const float to : {0.0f, 120.0f}) {
+    SCOPED_TRACE(to);
+    sw->openBar->StartOpen();
+    ASSERT_TRUE(FramesUntil("", [&] { return sw->isOpened; }, 10));
+    EXPECT_TRUE(manager->paused);
+    Frames(60 * 3 + 45, "");  // 0.5 s, covered 1.5 s, uncovered 1.5 s: the ladder starts at 3.5 s
+    EXPECT_NE(ladder->transform().localPosition().y, 120 - to) << "moving at 3.75 s";
+    Frames(60 * 1, "");
+    EXPECT_FLOAT_EQ(ladder->transform().localPosition().y, to);
+    Frames(60 * 3 + 15, "");  // shown 2 s, covered 1.5 s: home at 8.0 s
+    EXPECT_FALSE(manager->paused);
+    EXPECT_TRUE(hud->activeSelf());
+    EXPECT_TRUE(sw->isOpened) << "usable again only at 8.1 s";
+    Frames(10, "");
+    EXPECT_FALSE(sw->isOpened);
+    EXPECT_FALSE(sw->openBar->isOpened);
+  }
+}
+
+TEST_F(ShotSwitchTest, TheWaterSwitchDrainsAndLiftsTheLadderWithWayOneAndOtherwiseFloods) {
+  for (const int way : {1, 0, 2}) {
+    SCOPED_TRACE(way);
+    eng::GameObject* poolObject = Make("mechanisms/water/pool", {300, 0});
+    auto* pool = poolObject->GetComponent<GearWaterArea>();
+    pool->status = GearWaterArea::WaterStatus::Flood;  // dry
+    eng::GameObject* ladder = Make("mechanisms/ladder", {400, 0});
+    eng::GameObject* lever = Make("mechanisms/switches/waterSwitch", {0, 0});
+    auto* sw = lever->GetComponent<GearWaterBar>();
+    sw->waterPool.Reset(poolObject);
+    sw->openWay = way;
+    sw->ladder.Reset(ladder);
+    sw->ladderPosY = 60;
+    Frames(2);
+    if (way == 1) pool->AnimCallFloodWaterOver();  // full at first, so that it can drain
+    sw->openBar->StartOpen();
+    Frames(60 * 6, "");
+    EXPECT_FALSE(manager->paused);
+    EXPECT_TRUE(hud->activeSelf()) << "the HUD stays through it";
+    auto* water = poolObject->GetComponent<eng::Collider>();
+    EXPECT_EQ(water->enabled(), way != 1) << "flooded, or drained away";
+    EXPECT_FLOAT_EQ(ladder->transform().localPosition().y, way == 1 ? 60 : 0);
+    for (eng::GameObject* o : {poolObject, ladder, lever}) world->Destroy(o);
+    Frames(1);
+  }
+}
+
 }  // namespace
 }  // namespace game::testing
