@@ -162,6 +162,9 @@ TEST_F(ElectricWaterTest, TheFloorsCompareTheTagAsEachSaysAndTheStairRisesBlockB
 
   eng::GameObject* stair = Make("mechanisms/floors/stoneStair", {0, 200});
   auto* steps = stair->GetComponent<GearLaGanStone>();
+  eng::GameObject* blocks[] = {steps->block1.get(), steps->block2.get(), steps->block3.get(), steps->block4.get(),
+                               steps->block5.get(), steps->block6.get(), steps->block7.get(), steps->block8.get()};
+  for (int k = 0; k < 8; ++k) blocks[k]->transform().SetLocalPosition(eng::Vec3(24.0f * (k + 1), -24.0f * (k + 1), 0));  // sunk, as a lever's scene puts them
   bool called = false;
   steps->MoveUp(1, [&] { called = true; });
   Frames(8);  // 0.133 s
