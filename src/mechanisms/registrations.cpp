@@ -9,15 +9,23 @@
 #include "mechanisms/exits/pass_recoder.h"
 #include "mechanisms/hazards/blade_movers.h"
 #include "mechanisms/hazards/blades.h"
+#include "mechanisms/hazards/electric.h"
 #include "mechanisms/hazards/fire.h"
 #include "mechanisms/hazards/spikes.h"
 #include "mechanisms/hold/gear_open_bar.h"
 #include "mechanisms/ladders/gear_ladder.h"
+#include "mechanisms/lifts/gear_electrical_lift.h"
+#include "mechanisms/lifts/gear_elevator.h"
+#include "mechanisms/lifts/gear_trigger_lift.h"
+#include "mechanisms/lifts/moving_floors.h"
 #include "mechanisms/petrol/gear_petrol.h"
 #include "mechanisms/push/push_trigger.h"
 #include "mechanisms/sand/gear_trap_sand.h"
 #include "mechanisms/switches/gear_flame_on_off.h"
+#include "mechanisms/switches/ladder_floor_water_switches.h"
 #include "mechanisms/switches/ladder_on_off.h"
+#include "mechanisms/switches/lift_switches.h"
+#include "mechanisms/switches/shot_targets.h"
 #include "mechanisms/water/gear_water_area.h"
 
 namespace game {
@@ -30,6 +38,10 @@ void RegisterMechanismsComponents() {
   eng::Register<GearLadderRandom>();
   eng::Register<GearWaterArea>();
   eng::Register<GearWaterBorder>();
+  eng::Register<GearBoxInWater>();
+  eng::Register<GearBadWater>();
+  eng::Register<GlassWaterAnim>();
+  eng::Register<Spine>();
   eng::Register<GearTrapSand>();
   eng::Register<PushTrigger>();
   eng::Register<GearOpenBar>();
@@ -57,9 +69,42 @@ void RegisterMechanismsComponents() {
   eng::Register<GearSpoutFire>();
   eng::Register<FlameEffect>();
   eng::Register<GearBurnCircle>();
+  eng::Register<ElectircLine>();
+  eng::Register<ElectricFloor>();
+  eng::Register<ElectricAreaTigger>();
+  eng::Register<ElectircEnemy>();
+  eng::Register<ElectircFloor>();
+  eng::Register<TrapElectircFoor>();
   // Switches.
   eng::Register<LadderOnOff>();
   eng::Register<GearFlameOnOff>();
+  eng::Register<GearHitParent>();
+  eng::Register<GravityObjParent>();
+  eng::Register<GearHitObj>();
+  eng::Register<GearHitOnOff>();
+  eng::Register<RopeFire>();
+  eng::Register<GearOpenLift>();
+  eng::Register<GearLiftOnOff>();
+  eng::Register<GearLiftPetrol>();
+  eng::Register<GearSwitchLadder>();
+  eng::Register<GearSwitchFloor>();
+  eng::Register<GearWaterBar>();
+  eng::Register<GearSpinLadderTigger>();
+  // Lifts and moving floors.
+  eng::Register<GearElectricalLift>();
+  eng::Register<GearElevator>();
+  eng::Register<GearTriggerLift>();
+  eng::Register<AutoTrigerFloor>();
+  eng::Register<GearAliveStone>();
+  eng::Register<GearAutoTriggerArea>();
+  eng::Register<GearMoveFloor>();
+  eng::Register<PlayerOnMoveFloor>();
+  eng::Register<GearWallDown>();
+  eng::Register<GearWaterStone>();
+  eng::Register<GearTriggerUpDowStone>();
+  eng::Register<GearLaGanStone>();
+  eng::Register<AutoUpDownFloor>();
+  eng::Register<GearNoLightDoor>();
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // Ladder zones: admission, the centre line, and the marked parts.
 #include "mechanisms/ladders/gear_ladder.h"
 
+#include "engine/core/scheduler.h"
+#include "engine/core/world.h"
 #include "mechanisms/player_zone.h"
 
 namespace game {
@@ -46,5 +48,11 @@ bool& GearLadderMiddle::Flag(PlayerController& player) const { return player.inL
 
 void GearLadderRandom::Describe(eng::Type<GearLadderRandom>&) {}
 bool& GearLadderRandom::Flag(PlayerController& player) const { return player.inLabberRandom; }
+
+void Spine::Describe(eng::Type<Spine>& type) { type.Action("SpineLadder", &Spine::SpineLadder); }
+
+void Spine::SpineLadder() {
+  world().scheduler().LocalRotate(gameObject(), transform().localRotation() + kTurnDegrees, kTurnSeconds);
+}
 
 }  // namespace game

@@ -64,4 +64,13 @@ class GearLadderRandom final : public GearLadderPart {
   bool& Flag(PlayerController& player) const override;
 };
 
+/// Turns its ladder a quarter turn when told to (bound in a scene).
+class Spine final : public eng::Component {
+ public:
+  static constexpr float kTurnDegrees = 90;
+  static constexpr double kTurnSeconds = 1;
+  static void Describe(eng::Type<Spine>& type);
+  void SpineLadder();
+};
+
 }  // namespace game

@@ -85,17 +85,9 @@ void GearFlameOnOff::ShowOver() { Cover([this] { OpenOver(); }); }
 void GearFlameOnOff::OpenOver() {
   if (sunLight) sunLight->intensity = kLitSunIntensity;
   if (otherLights) otherLights->SetActive(true);
-  if (eng::CameraFollow* follow = Follow()) follow->RemoveAllCameraTargets(0);
   if (auto* hero = world().FindObjectOfType<PlayerController>())
     if (hero->playerLight) hero->playerLight->gameObject().SetActive(false);
-  if (eng::GameObject* character = ControlledCharacter()) {
-    UncoverAt(*character);
-  } else {
-    eng::log::Error("{}: no character to give the camera back to", Path());
-  }
-  ShowHud();
-  ResumeGame();
-  After(kSmoothSeconds, [this] { ResumeCameSmooth(); });
+  UncoverHome([this] { ResumeCameSmooth(); });
 }
 
 void GearFlameOnOff::ResumeCameSmooth() {

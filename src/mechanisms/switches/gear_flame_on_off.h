@@ -16,7 +16,6 @@ namespace game {
 class GearFlameOnOff final : public SwitchSequence {
  public:
   static constexpr double kLampSeconds = 2;        ///< A lit lamp stays in view.
-  static constexpr double kSmoothSeconds = 0.1;    ///< From the resume to the smoothing of play.
   static constexpr float kLitSunIntensity = 0.8f;  ///< The main light once the place is lit.
   static constexpr const char* kTileTag = "tilemap";
 

@@ -35,7 +35,7 @@ void SwitchSequence::OnUpdate() {
 void SwitchSequence::After(double seconds, Step step) {
   eng::Ref<SwitchSequence> self(this);
   world().scheduler().DelayedCall(*this, seconds, [self, step = std::move(step)] {
-    if (self) step();
+    if (self && step) step();
   });
 }
 
@@ -56,13 +56,19 @@ eng::CameraFollow* SwitchSequence::Follow() const {
 void SwitchSequence::RestoreSmoothing(eng::CameraFollow& follow) { CamerCtrolMove::RestoreFollowSmoothing(follow); }
 
 void SwitchSequence::PanTo(double seconds, eng::GameObject& target, Step then) {
+  Pan(seconds, target.transform().position(), std::move(then), &target);
+}
+
+void SwitchSequence::PanToPoint(double seconds, eng::Vec3 at, Step then) { Pan(seconds, at, std::move(then), nullptr); }
+
+void SwitchSequence::Pan(double seconds, eng::Vec3 at, Step then, eng::GameObject* target) {
   CamerCtrolMove* pan = CamerCtrolMove::Main();
   if (!pan) {
     eng::log::Error("{}: no camera pan on the main camera; the sequence goes on without it", Path());
     After(seconds, std::move(then));
     return;
   }
-  pan->MoveTo(static_cast<float>(seconds), target.transform().position(), std::move(then), &target);
+  pan->MoveTo(static_cast<float>(seconds), at, std::move(then), target);
 }
 
 eng::GameObject* SwitchSequence::ControlledCharacter() const {
@@ -100,6 +106,21 @@ void SwitchSequence::UncoverAt(eng::GameObject& target) {
   if (eng::CameraFollow* follow = Follow()) follow->AddCameraTarget(target, 1, 1, 0, {0, 0});
   if (eng::GameObject* effects = world().Find(SceneEffectManager::kObjectName))
     if (auto* cover = effects->GetComponent<SceneEffectManager>()) cover->PlayInEffect();
+}
+
+void SwitchSequence::UncoverHome(Step then) {
+  if (eng::CameraFollow* follow = Follow()) follow->RemoveAllCameraTargets(0);
+  if (eng::GameObject* character = ControlledCharacter()) {
+    UncoverAt(*character);
+  } else {
+    eng::log::Error("{}: no character to give the camera back to", Path());
+  }
+  ShowHud();
+  ResumeGame();
+  After(kSmoothAfterSeconds, [this, then = std::move(then)] {
+    if (eng::CameraFollow* follow = Follow()) RestoreSmoothing(*follow);
+    if (then) then();
+  });
 }
 
 void SwitchSequence::ResumeGame() {

@@ -29,6 +29,7 @@ class SwitchSequence : public eng::Component {
   static constexpr double kCoveredSeconds = 1.4999;
   static constexpr double kUncoverSeconds = 1.5;  ///< From the uncover to the act.
   static constexpr const char* kHudName = "MainUI";
+  static constexpr double kSmoothAfterSeconds = 0.1;  ///< From the uncover home to the smoothing.
 
   static void Describe(eng::Type<SwitchSequence>& type);
 
@@ -51,6 +52,8 @@ class SwitchSequence : public eng::Component {
   void ShowHud();
   /// Pan form: glides the camera to `target` over `seconds`, which it then follows, then `then`.
   void PanTo(double seconds, eng::GameObject& target, Step then);
+  /// Pan form: glides the camera to `at` over `seconds` without a new target, then `then`.
+  void PanToPoint(double seconds, eng::Vec3 at, Step then);
   /// Pan form's ending: the look-ahead switched on, a pan back to the controlled character, the
   /// smoothing of play, then `then`.
   void PanBack(double seconds, Step then);
@@ -58,6 +61,10 @@ class SwitchSequence : public eng::Component {
   void Cover(Step then);
   /// Fade form: `target` becomes the camera's only target and the screen is uncovered.
   void UncoverAt(eng::GameObject& target);
+  /// Fade form's ending: the camera's targets cleared, the controlled character its only target,
+  /// the screen uncovered, the HUD shown and the game resumed; 0.1 s later the smoothing of play,
+  /// then `then`.
+  void UncoverHome(Step then = {});
   /// The hero or, where the pet dog worked the control, the dog.
   eng::GameObject* ControlledCharacter() const;
   /// Clears the switch and its control, shows the control's bar and resumes the game.
@@ -67,6 +74,7 @@ class SwitchSequence : public eng::Component {
   void ResumeGame();
 
  private:
+  void Pan(double seconds, eng::Vec3 at, Step then, eng::GameObject* target);
   eng::Ref<eng::GameObject> mainUI_;  ///< Found when the sequence starts.
 };
 
