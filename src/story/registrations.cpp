@@ -3,6 +3,8 @@
 
 #include "engine/core/reflection.h"
 #include "story/game_dialog.h"
+#include "story/missions/mission_layer.h"
+#include "story/missions/pic_item.h"
 #include "story/missions/sys_mission_item.h"
 #include "story/missions/sys_mission_tip.h"
 #include "story/props/story_props.h"
@@ -30,6 +32,10 @@ void RegisterStoryComponents() {
   eng::Register<LuckyMissionArea>();
   eng::Register<SysMissionTip>();
   eng::Register<SysMissionItem>();
+  eng::Register<MissionLayer>();
+  eng::Register<PicItem>();
+  eng::Register<PicDialogWindow>();
+  eng::Register<MissionDialogWindow>();
 }
 
 }  // namespace game
