@@ -3,6 +3,7 @@
 
 #include "engine/core/reflection.h"
 #include "story/game_dialog.h"
+#include "story/keeper/shop_boss.h"
 #include "story/missions/mission_layer.h"
 #include "story/missions/pic_item.h"
 #include "story/missions/sys_mission_item.h"
@@ -36,6 +37,8 @@ void RegisterStoryComponents() {
   eng::Register<PicItem>();
   eng::Register<PicDialogWindow>();
   eng::Register<MissionDialogWindow>();
+  eng::Register<ShopBoss>();
+  eng::Register<ShopBossPlayer>();
 }
 
 }  // namespace game
