@@ -5,6 +5,8 @@
 #include "story/game_dialog.h"
 #include "story/keeper/shop_boss.h"
 #include "story/missions/mission_layer.h"
+#include "story/npc/story_npcs.h"
+#include "story/triggers/story_triggers.h"
 #include "story/missions/pic_item.h"
 #include "story/missions/sys_mission_item.h"
 #include "story/missions/sys_mission_tip.h"
@@ -39,6 +41,18 @@ void RegisterStoryComponents() {
   eng::Register<MissionDialogWindow>();
   eng::Register<ShopBoss>();
   eng::Register<ShopBossPlayer>();
+  eng::Register<NPC>();
+  eng::Register<NPCBase>();
+  eng::Register<StoryPlayer>();
+  eng::Register<BlackNpc1>();
+  eng::Register<BlackBoss>();
+  eng::Register<BlackMissionNpc>();
+  eng::Register<LuckyNpc>();
+  eng::Register<StoneDoorTip>();
+  eng::Register<GearArrow>();
+  eng::Register<story::GearTriggerMission>();
+  eng::Register<GearBombFishArea>();
+  eng::Register<GearFishMission>();
 }
 
 }  // namespace game

@@ -1,4 +1,10 @@
 # The story yard from saves, by keys and mouse (tests/routes/story_yard_*.yaml).
-add_test(NAME route_story_yard_keeper
-  COMMAND playtest run ${routes}/story_yard_keeper.yaml --save ${routes}/story_yard_keeper_save.json --language en)
-set_tests_properties(route_story_yard_keeper PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+foreach(stretch keeper forest desert)
+  add_test(NAME route_story_yard_${stretch}
+    COMMAND playtest run ${routes}/story_yard_${stretch}.yaml --save ${routes}/story_yard_${stretch}_save.json --language en)
+  set_tests_properties(route_story_yard_${stretch} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+endforeach()
+# The shop front again with touches on a phone, in Traditional Chinese.
+add_test(NAME route_story_yard_keeper_touch
+  COMMAND playtest run ${routes}/story_yard_keeper_touch.yaml --save ${routes}/story_yard_keeper_save.json --language tw --platform android)
+set_tests_properties(route_story_yard_keeper_touch PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")

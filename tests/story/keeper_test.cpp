@@ -1,19 +1,11 @@
 // The Level_2 shopkeeper from his real template beside the real hero: his story and award at main
 // mission 12 step 1, what the award takes back, his shop, and the mend walk with its failure.
-#include "../mechanisms/level_fixture.h"
+#include "story_hero_fixture.h"
 
-#include "engine/core/world.h"
-#include "services/game_manager.h"
-#include "services/sence_manager.h"
 #include "shop/backpack/back_pack_ui_manager.h"
-#include "shop/registrations.h"
 #include "ui/hud_interfaces.h"
-#include "story/game_dialog.h"
 #include "story/keeper/keeper_interfaces.h"
 #include "story/keeper/shop_boss.h"
-#include "story/missions/sys_mission_tip.h"
-#include "story/registrations.h"
-#include "ui/tip_layer.h"
 
 namespace game::testing {
 namespace {
@@ -26,39 +18,15 @@ class RoomStandIn final : public eng::Component, public IMendMission {
   int retries = 0;
 };
 
-class KeeperTest : public LevelPieceTest {
+class KeeperTest : public StoryHeroTest {
  protected:
   static constexpr float kKeeperX = 80;
 
   void SetUp() override {
-    LevelPieceTest::SetUp();
+    StoryHeroTest::SetUp();
     if (HasFatalFailure()) return;
-    // The portraits and icons of the built atlases.
-    eng::Resources::SetRoots({fs::path(HOUNDFALL_SOURCE_DIR) / "content", fs::path(HOUNDFALL_BUILT_CONTENT)});
-    eng::Pictures::Refresh();
-    RegisterStoryComponents();
-    RegisterShopComponents();
     eng::Register<RoomStandIn>();
-    SetPc(false);
-    eng::Preferences::SetString("curLan", "en");
-    ASSERT_NE(world->Service<eng::Templates>().Instantiate("GameManagers"), nullptr);
-    // The HUD, where side-mission banners show.
-    ASSERT_NE(world->Service<eng::Templates>().Instantiate("ui/MainUI"), nullptr);
-    ASSERT_NE(world->Service<eng::Templates>().Instantiate("story/GameDialog"), nullptr);
-    eng::GameObject* o = world->Service<eng::Templates>().Instantiate("story/ShopBoss", eng::Vec3(kKeeperX, 0, 0), 0);
-    ASSERT_NE(o, nullptr);
-    keeper = o->GetComponent<ShopBoss>();
-    Frames(2);
-  }
-  void TearDown() override {
-    LevelPieceTest::TearDown();
-    eng::Pictures::Refresh();
-  }
-  void SetMain(int id, int status) {
-    Data().curMissionId = id;
-    MainMission mm = MemeryManager::Instance().GetMainMission(id);
-    mm.missionStatus = status;
-    MemeryManager::Instance().UpdateMainMissionStatus(mm);
+    keeper = Place("story/ShopBoss", kKeeperX)->GetComponent<ShopBoss>();
   }
   /// The hero walks up to him (into his story area) or away to x 0.
   void Approach() {
@@ -69,39 +37,6 @@ class KeeperTest : public LevelPieceTest {
     FramesUntil("MoveLeft", [&] { return X() < 0; }, 300);
     Frames(2);
   }
-  bool Talking() { return GameDialog::share()->isChat(); }
-  /// Reads the dialogue to its end with Space, as a player does.
-  void ReadThrough() {
-    for (int i = 0; i < 200 && Talking(); ++i) {
-      Key(eng::Key::Space, true);
-      Frames(1);
-      Key(eng::Key::Space, false);
-      Frames(12);
-    }
-    ASSERT_FALSE(Talking());
-    Frames(2);
-  }
-  TipLayer* PopUp() {
-    auto layers = world->FindObjectsOfType<TipLayer>();
-    return layers.empty() ? nullptr : layers.front();
-  }
-  void ClosePopUp() {
-    ASSERT_NE(PopUp(), nullptr);
-    PopUp()->CloseLayer();
-    Frames(2);
-  }
-  int Bag(int id) {
-    const PlayerBagItemSave* e = Data().playerBag ? Data().playerBag->Find(std::to_string(id)) : nullptr;
-    return e ? e->Qty.Get() : -1;
-  }
-  void PutInBag(int id, int qty) {
-    if (!Data().playerBag) Data().playerBag.emplace();
-    PlayerBagItemSave e;
-    e.Item_Id = id;
-    e.Qty.Set(qty);
-    Data().playerBag->Set(std::to_string(id), e);
-  }
-  int Banners() { return static_cast<int>(world->FindObjectsOfType<SysMissionTip>().size()); }
 
   ShopBoss* keeper = nullptr;
 };

@@ -10,7 +10,6 @@
 #include "services/config_manager.h"
 #include "services/game_manager.h"
 #include "services/game_settings.h"
-#include "services/lang_text.h"
 #include "services/memery_manager.h"
 #include "services/sound_manager.h"
 #include "story/game_dialog.h"
@@ -29,13 +28,6 @@ void Pause() {
 }
 void Resume() {
   if (GameManager* manager = GameManager::Instance()) manager->ResumeGame();
-}
-
-/// His story in the player's language: the English or Traditional resource, else his own text.
-TextAsset KeeperStory(const char* resource, const std::string& own) {
-  const GameLanguage language = CurrentLanguage();
-  if (language == GameLanguage::English || language == GameLanguage::Traditional) return LoadStoryText(resource);
-  return LoadStoryText(own.empty() ? std::string(resource) : own);
 }
 
 }  // namespace
@@ -138,7 +130,7 @@ void ShopBoss::TellThenAward(const char* resource, const std::string& own) {
   eng::Ref<ShopBoss> self(this);
   GameDialog* box = GameDialog::share();
   // Without a box to tell it in, the award still comes.
-  if (!box || !box->CreateDialogue(KeeperStory(resource, own), [self] {
+  if (!box || !box->CreateDialogue(LoadSceneStory(resource, own), [self] {
         if (self) self->ShowAward();
       }))
     ShowAward();

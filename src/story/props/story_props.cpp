@@ -25,11 +25,7 @@ constexpr const char* kChineseKeyName = "钥匙";
 
 /// The story `resource` in the player's language; in Chinese (or an unknown language) the
 /// opener's own Chinese resource `chinese`.
-TextAsset StoryFor(const char* resource, const std::string& chinese) {
-  const GameLanguage language = CurrentLanguage();
-  if (language == GameLanguage::English || language == GameLanguage::Traditional) return LoadStoryText(resource);
-  return LoadStoryText(chinese.empty() ? std::string(resource) : chinese);
-}
+TextAsset StoryFor(const char* resource, const std::string& chinese) { return LoadSceneStory(resource, chinese); }
 
 /// Opens a story dialogue (it pauses the game until it closes, then runs `then`). A refused or
 /// impossible dialogue leaves nothing paused, and the story goes on at once.
