@@ -6,6 +6,7 @@
 #include "story/keeper/shop_boss.h"
 #include "story/missions/mission_layer.h"
 #include "story/npc/story_npcs.h"
+#include "story/trade/dialog_receiver.h"
 #include "story/triggers/story_triggers.h"
 #include "story/missions/pic_item.h"
 #include "story/missions/sys_mission_item.h"
@@ -53,6 +54,9 @@ void RegisterStoryComponents() {
   eng::Register<story::GearTriggerMission>();
   eng::Register<GearBombFishArea>();
   eng::Register<GearFishMission>();
+  eng::Register<DialogReceiver>();
+  eng::Register<DialogReceiver_Basic>();
+  eng::Register<TradeOpener>();
 }
 
 }  // namespace game

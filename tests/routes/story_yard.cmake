@@ -8,3 +8,9 @@ endforeach()
 add_test(NAME route_story_yard_keeper_touch
   COMMAND playtest run ${routes}/story_yard_keeper_touch.yaml --save ${routes}/story_yard_keeper_save.json --language tw --platform android)
 set_tests_properties(route_story_yard_keeper_touch PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+add_test(NAME route_story_yard_trade
+  COMMAND playtest run ${routes}/story_yard_trade.yaml --save ${routes}/story_yard_desert_save.json --language en)
+set_tests_properties(route_story_yard_trade PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+add_test(NAME route_story_yard_food
+  COMMAND playtest run ${routes}/story_yard_food.yaml --save ${routes}/story_yard_food_save.json --language en)
+set_tests_properties(route_story_yard_food PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")

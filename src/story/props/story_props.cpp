@@ -15,6 +15,7 @@
 #include "story/game_dialog.h"
 #include "story/props/prop_scripts.h"
 #include "story/story_language.h"
+#include "ui/ui_controller.h"
 
 namespace game {
 namespace {
@@ -287,12 +288,18 @@ void FoodAndWater::ShowHint() {
 }
 void FoodAndWater::PickUpOver() {
   constexpr int kFoodMission = 2;
+  eng::World& w = world();
   BaseProp::PickUpOver();
-  // The mission book's guide that would resume the game is the HUD's; until it exists the
-  // game is not paused for it.
-  CompleteSysMission(kFoodMission);
-  for (IMissionTipTrigger* trigger : world().FindObjectsOfType<IMissionTipTrigger>())
-    if (auto* component = dynamic_cast<eng::Component*>(trigger)) world().Destroy(&component->gameObject());
+  // The HUD guides the player to the finished page of the mission book; opening it resumes.
+  if (CompleteSysMission(kFoodMission))
+    if (auto* hud = w.FindObjectOfType<UIController>()) {
+      if (GameManager* manager = GameManager::Instance()) manager->PauseGame();
+      hud->GuideOpemMissionOverPanel([] {
+        if (GameManager* manager = GameManager::Instance()) manager->ResumeGame();
+      });
+    }
+  for (IMissionTipTrigger* trigger : w.FindObjectsOfType<IMissionTipTrigger>())
+    if (auto* component = dynamic_cast<eng::Component*>(trigger)) w.Destroy(&component->gameObject());
 }
 
 // --- the bad man --------------------------------------------------------------------------------
