@@ -3,6 +3,12 @@
 
 #include "engine/core/reflection.h"
 #include "story/game_dialog.h"
+#include "story/keeper/shop_boss.h"
+#include "story/missions/mission_layer.h"
+#include "story/npc/story_npcs.h"
+#include "story/trade/dialog_receiver.h"
+#include "story/triggers/story_triggers.h"
+#include "story/missions/pic_item.h"
 #include "story/missions/sys_mission_item.h"
 #include "story/missions/sys_mission_tip.h"
 #include "story/props/story_props.h"
@@ -30,6 +36,27 @@ void RegisterStoryComponents() {
   eng::Register<LuckyMissionArea>();
   eng::Register<SysMissionTip>();
   eng::Register<SysMissionItem>();
+  eng::Register<MissionLayer>();
+  eng::Register<PicItem>();
+  eng::Register<PicDialogWindow>();
+  eng::Register<MissionDialogWindow>();
+  eng::Register<ShopBoss>();
+  eng::Register<ShopBossPlayer>();
+  eng::Register<NPC>();
+  eng::Register<NPCBase>();
+  eng::Register<StoryPlayer>();
+  eng::Register<BlackNpc1>();
+  eng::Register<BlackBoss>();
+  eng::Register<BlackMissionNpc>();
+  eng::Register<LuckyNpc>();
+  eng::Register<StoneDoorTip>();
+  eng::Register<GearArrow>();
+  eng::Register<story::GearTriggerMission>();
+  eng::Register<GearBombFishArea>();
+  eng::Register<GearFishMission>();
+  eng::Register<DialogReceiver>();
+  eng::Register<DialogReceiver_Basic>();
+  eng::Register<TradeOpener>();
 }
 
 }  // namespace game

@@ -28,6 +28,11 @@ TextAsset LoadStoryText(std::string_view chineseResource) {
   return asset;
 }
 
+TextAsset LoadSceneStory(std::string_view resource, std::string_view own) {
+  const bool translated = !StoryLanguageSuffix().empty();
+  return LoadStoryText(translated || own.empty() ? resource : own);
+}
+
 TextAsset StoryTextOrOwn(std::string_view chineseResource, std::string chineseText) {
   if (StoryLanguageSuffix().empty()) return {std::string(chineseResource), std::move(chineseText)};
   return LoadStoryText(chineseResource);

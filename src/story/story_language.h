@@ -26,6 +26,9 @@ std::string StoryLanguageSuffix();
 std::string StoryTextResource(std::string_view chineseResource);
 /// That resource read; logged as an error and empty when it is missing.
 TextAsset LoadStoryText(std::string_view chineseResource);
+/// The story `resource` as a scene names it: in English or Traditional Chinese that resource's
+/// translation, else the scene's own Chinese resource `own` (the default one when `own` is empty).
+TextAsset LoadSceneStory(std::string_view resource, std::string_view own);
 /// A text of the opener's own: the English or Traditional resource when the player reads those,
 /// else `chineseText` itself.
 TextAsset StoryTextOrOwn(std::string_view chineseResource, std::string chineseText);

@@ -99,9 +99,13 @@ void GearOpenBar::OnUpdate() {
 
 bool GearOpenBar::CheckReachOpenArea() {
   if (!pointA || !pointB) return false;
-  eng::Collider* found = eng::Physics2D::Of(world()).OverlapArea(
-      At(pointA), At(pointB), eng::Layers::Mask({isPetDog ? kPetLayer : kPlayerLayer}));
-  return found && found->gameObject().tag() == (isPetDog ? kPetTag : kPlayerTag);
+  // Others share the user's layer (a shopkeeper enemies strike stands on the player's): look
+  // past them rather than at the first found.
+  const char* tag = isPetDog ? kPetTag : kPlayerTag;
+  for (eng::Collider* found : eng::Physics2D::Of(world()).OverlapAreaAll(
+           At(pointA), At(pointB), eng::Layers::Mask({isPetDog ? kPetLayer : kPlayerLayer})))
+    if (found->gameObject().tag() == tag) return true;
+  return false;
 }
 
 void GearOpenBar::PcCheck() {

@@ -23,6 +23,13 @@ void BackpackButtonController::OpenOwnItems() {
   if (BackPackUIManager* window = Window()) window->_openType = BackPackUIManager::OpenType::OutShop;
 }
 
+void BackpackButtonController::OpenShop(int shopType) {
+  if (BackPackUIManager* window = Window()) {
+    window->_openType = BackPackUIManager::OpenType::InShop;
+    window->_shopType = shopType;
+  }
+}
+
 void BackpackButtonController::SetGuideType(int guide) {
   if (BackPackUIManager* window = Window()) window->guideType = guide;
 }

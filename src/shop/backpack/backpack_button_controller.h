@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "story/keeper/keeper_interfaces.h"
 #include "ui/guides/guide_interfaces.h"
 #include "ui/hud_interfaces.h"
 
@@ -16,7 +17,8 @@ class BackPackUIManager;
 class BackpackButtonController final : public eng::Component,
                                        public IHudWindow,
                                        public IBackpackWindow,
-                                       public IGuideBackpackWindow {
+                                       public IGuideBackpackWindow,
+                                       public IShopWindow {
  public:
   static void Describe(eng::Type<BackpackButtonController>& type);
 
@@ -27,6 +29,8 @@ class BackpackButtonController final : public eng::Component,
   void SetCallAction(std::function<void()> close) override { callAction = std::move(close); }
   void OpenOwnItems() override;
   void SetGuideType(int guide) override;
+  /// Opens on the goods of shop `shopType`, without a tutorial.
+  void OpenShop(int shopType) override;
 
   eng::Ref<eng::GameObject> Backpack;
   std::function<void()> callAction;

@@ -9,6 +9,7 @@
 #include "services/event_service.h"
 #include "services/events.h"
 #include "services/memery_manager.h"
+#include "story/missions/mission_pictures.h"
 #include "story/missions/mission_text.h"
 #include "story/props/item_grant.h"
 
@@ -22,12 +23,6 @@ constexpr std::string_view kPictureFileKind = ".png";
 /// The object's first child, shown or hidden (the coin beside the gold count).
 void ShowFirstChild(eng::GameObject& parent, bool shown) {
   if (!parent.children().empty()) parent.children().front()->SetActive(shown);
-}
-
-/// A table's icon name that would reach outside its picture folder.
-bool LeavesFolder(std::string_view name) {
-  return name.find("..") != std::string_view::npos || name.front() == '/' || name.front() == '\\' ||
-         name.find(':') != std::string_view::npos;
 }
 
 }  // namespace
@@ -123,15 +118,6 @@ eng::PicturePath SysMissionItem::PictureIn(const char* folder, std::string_view 
     return {};
   }
   return {std::string(folder) + std::string(name)};
-}
-
-void SysMissionItem::ShowPicture(eng::ui::Image& image, const eng::PicturePath& picture) {
-  if (picture.empty())
-    image.SetPicture(nullptr);
-  else
-    image.sprite = picture;
-  // Without a picture the image would be a plain white box.
-  image.SetEnabled(!picture.empty());
 }
 
 void SysMissionItem::SetButton(ButtonLook look) {

@@ -61,7 +61,6 @@ class SysMissionItem final : public eng::Component {
   /// `name` with ".png" removed under `folder`; "none" after the removal gives the fallback, and
   /// a name that would leave the folder gives nothing.
   eng::PicturePath PictureIn(const char* folder, std::string_view name) const;
-  static void ShowPicture(eng::ui::Image& image, const eng::PicturePath& picture);
 };
 
 }  // namespace game

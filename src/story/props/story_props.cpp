@@ -14,6 +14,7 @@
 #include "story/game_dialog.h"
 #include "story/props/prop_scripts.h"
 #include "story/story_language.h"
+#include "ui/ui_controller.h"
 
 namespace game {
 namespace {
@@ -24,11 +25,7 @@ constexpr const char* kChineseKeyName = "钥匙";
 
 /// The story `resource` in the player's language; in Chinese (or an unknown language) the
 /// opener's own Chinese resource `chinese`.
-TextAsset StoryFor(const char* resource, const std::string& chinese) {
-  const GameLanguage language = CurrentLanguage();
-  if (language == GameLanguage::English || language == GameLanguage::Traditional) return LoadStoryText(resource);
-  return LoadStoryText(chinese.empty() ? std::string(resource) : chinese);
-}
+TextAsset StoryFor(const char* resource, const std::string& chinese) { return LoadSceneStory(resource, chinese); }
 
 /// Opens a story dialogue (it pauses the game until it closes, then runs `then`). A refused or
 /// impossible dialogue leaves nothing paused, and the story goes on at once.
@@ -289,12 +286,18 @@ void FoodAndWater::ShowHint() {
 }
 void FoodAndWater::PickUpOver() {
   constexpr int kFoodMission = 2;
+  eng::World& w = world();
   BaseProp::PickUpOver();
-  // The mission book's guide that would resume the game is the HUD's; until it exists the
-  // game is not paused for it.
-  CompleteSysMission(kFoodMission);
-  for (IMissionTipTrigger* trigger : world().FindObjectsOfType<IMissionTipTrigger>())
-    if (auto* component = dynamic_cast<eng::Component*>(trigger)) world().Destroy(&component->gameObject());
+  // The HUD guides the player to the finished page of the mission book; opening it resumes.
+  if (CompleteSysMission(kFoodMission))
+    if (auto* hud = w.FindObjectOfType<UIController>()) {
+      if (GameManager* manager = GameManager::Instance()) manager->PauseGame();
+      hud->GuideOpemMissionOverPanel([] {
+        if (GameManager* manager = GameManager::Instance()) manager->ResumeGame();
+      });
+    }
+  for (IMissionTipTrigger* trigger : w.FindObjectsOfType<IMissionTipTrigger>())
+    if (auto* component = dynamic_cast<eng::Component*>(trigger)) w.Destroy(&component->gameObject());
 }
 
 // --- the bad man --------------------------------------------------------------------------------
