@@ -89,6 +89,19 @@ void TradeTalk::SetTexts(const std::string& name, const std::string& text) {
   if (Text) Text->SetText(text);
 }
 
+eng::Routine TradeTalk::TypeOut(std::string speaker, std::string words) {
+  SetTexts("", "");
+  const std::vector<std::string> steps = TypingSteps(words);
+  std::string shown;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    shown += steps[i];
+    SetTexts(speaker, shown);
+    if (i + 1 < steps.size()) co_await eng::Seconds(TypeingSpeed);
+  }
+  if (steps.empty()) SetTexts(speaker, "");
+  co_await eng::Seconds(WaitingSpeedBetweenEachLine);
+}
+
 void TradeTalk::ShowTexts(bool shown) {
   ShowOwner(Text, shown);
   ShowOwner(Text_Name, shown);
@@ -235,16 +248,7 @@ eng::Routine DialogReceiver::TypeLine() {
   }
   const std::vector<std::string> alternatives = SplitAlternatives(words);
   words = TranslateExchange(alternatives[ChooseAlternative(world().random(), static_cast<int>(alternatives.size()))]);
-  SetTexts("", "");
-  const std::vector<std::string> steps = TypingSteps(words);
-  std::string shown;
-  for (size_t i = 0; i < steps.size(); ++i) {
-    shown += steps[i];
-    SetTexts(speaker, shown);
-    if (i + 1 < steps.size()) co_await eng::Seconds(TypeingSpeed);
-  }
-  if (steps.empty()) SetTexts(speaker, "");
-  co_await eng::Seconds(WaitingSpeedBetweenEachLine);
+  co_await TypeOut(speaker, words);
   if (IsCurrentLine_Require_Desicion) {
     Survivor_MakeDecision();
     co_return;
@@ -352,15 +356,7 @@ eng::Routine DialogReceiver_Basic::TypeLine() {
   if (TalkLineId < 0 || TalkLineId >= static_cast<int>(Talks.size())) co_return;
   const auto [speaker, words] = Cut(Talks[TalkLineId]);
   if (speaker == kChoiceSpeaker) co_return;
-  SetTexts("", "");
-  const std::vector<std::string> steps = TypingSteps(words);
-  std::string shown;
-  for (size_t i = 0; i < steps.size(); ++i) {
-    shown += steps[i];
-    SetTexts(speaker, shown);
-    if (i + 1 < steps.size()) co_await eng::Seconds(TypeingSpeed);
-  }
-  co_await eng::Seconds(WaitingSpeedBetweenEachLine);
+  co_await TypeOut(speaker, words);
   ++TalkLineId;
   if (TalkLineId < static_cast<int>(Talks.size())) {
     typing_ = StartRoutine(TypeLine());

@@ -68,6 +68,9 @@ class TradeTalk {
   void ShowBarsAndPictures(eng::Component& owner);
   void SlideBars(eng::Component& owner);
   void SetTexts(const std::string& name, const std::string& text);
+  /// Types `words` out step by step under `speaker`, `TypeingSpeed` seconds a step, then waits
+  /// the pause between lines.
+  eng::Routine TypeOut(std::string speaker, std::string words);
   void ShowTexts(bool shown);
   void FinishTalk(eng::Component& owner);
 
