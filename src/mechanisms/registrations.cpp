@@ -11,6 +11,8 @@
 #include "mechanisms/hazards/blades.h"
 #include "mechanisms/hazards/electric.h"
 #include "mechanisms/hazards/fire.h"
+#include "mechanisms/hazards/lasers.h"
+#include "mechanisms/hazards/rebot_bass_laser_light.h"
 #include "mechanisms/hazards/spikes.h"
 #include "mechanisms/hold/gear_open_bar.h"
 #include "mechanisms/ladders/gear_ladder.h"
@@ -21,6 +23,7 @@
 #include "mechanisms/petrol/gear_petrol.h"
 #include "mechanisms/push/push_trigger.h"
 #include "mechanisms/sand/gear_trap_sand.h"
+#include "mechanisms/switches/door_floor_switches.h"
 #include "mechanisms/switches/gear_flame_on_off.h"
 #include "mechanisms/switches/ladder_floor_water_switches.h"
 #include "mechanisms/switches/ladder_on_off.h"
@@ -75,6 +78,11 @@ void RegisterMechanismsComponents() {
   eng::Register<ElectircEnemy>();
   eng::Register<ElectircFloor>();
   eng::Register<TrapElectircFoor>();
+  eng::Register<GearLaser>();
+  eng::Register<LaserTrigger>();
+  eng::Register<GearMoveLaser>();
+  eng::Register<TriggerDebug>();
+  eng::Register<RebotBassLaserLight>();
   // Switches.
   eng::Register<LadderOnOff>();
   eng::Register<GearFlameOnOff>();
@@ -90,6 +98,11 @@ void RegisterMechanismsComponents() {
   eng::Register<GearSwitchFloor>();
   eng::Register<GearWaterBar>();
   eng::Register<GearSpinLadderTigger>();
+  eng::Register<AutoDoorOnOff>();
+  eng::Register<AutoMoveFloorOnOff>();
+  eng::Register<GearDogYearOnOff>();
+  eng::Register<AutoMoveGround>();
+  eng::Register<AutoMoveFLoor>();
   // Lifts and moving floors.
   eng::Register<GearElectricalLift>();
   eng::Register<GearElevator>();
