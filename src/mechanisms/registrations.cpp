@@ -12,6 +12,7 @@
 #include "mechanisms/hazards/electric.h"
 #include "mechanisms/hazards/fire.h"
 #include "mechanisms/hazards/lasers.h"
+#include "mechanisms/hazards/plants.h"
 #include "mechanisms/hazards/rebot_bass_laser_light.h"
 #include "mechanisms/hazards/spikes.h"
 #include "mechanisms/hold/gear_open_bar.h"
@@ -83,6 +84,12 @@ void RegisterMechanismsComponents() {
   eng::Register<GearMoveLaser>();
   eng::Register<TriggerDebug>();
   eng::Register<RebotBassLaserLight>();
+  eng::Register<GearPlantEnemy>();
+  eng::Register<PlantBullet>();
+  eng::Register<GearControlPlant>();
+  eng::Register<GearPlantFlower>();
+  eng::Register<GearPlantWall>();
+  eng::Register<GearPlantTrigger>();
   // Switches.
   eng::Register<LadderOnOff>();
   eng::Register<GearFlameOnOff>();
