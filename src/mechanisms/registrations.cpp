@@ -11,12 +11,14 @@
 #include "mechanisms/hazards/blades.h"
 #include "mechanisms/hazards/electric.h"
 #include "mechanisms/hazards/fire.h"
+#include "mechanisms/hazards/laser_group.h"
 #include "mechanisms/hazards/lasers.h"
 #include "mechanisms/hazards/plants.h"
 #include "mechanisms/hazards/rebot_bass_laser_light.h"
 #include "mechanisms/hazards/spikes.h"
 #include "mechanisms/hold/gear_open_bar.h"
 #include "mechanisms/ladders/gear_ladder.h"
+#include "mechanisms/lifts/breaking_floors.h"
 #include "mechanisms/lifts/gear_electrical_lift.h"
 #include "mechanisms/lifts/gear_elevator.h"
 #include "mechanisms/lifts/gear_trigger_lift.h"
@@ -84,6 +86,7 @@ void RegisterMechanismsComponents() {
   eng::Register<GearMoveLaser>();
   eng::Register<TriggerDebug>();
   eng::Register<RebotBassLaserLight>();
+  eng::Register<GearLaserGroup>();
   eng::Register<GearPlantEnemy>();
   eng::Register<PlantBullet>();
   eng::Register<GearControlPlant>();
@@ -125,6 +128,12 @@ void RegisterMechanismsComponents() {
   eng::Register<GearLaGanStone>();
   eng::Register<AutoUpDownFloor>();
   eng::Register<GearNoLightDoor>();
+  eng::Register<ChildFloorBroken>();
+  eng::Register<DestroyFloor>();
+  eng::Register<BigFloorBroken>();
+  eng::Register<GearMapBrokenFloor>();
+  eng::Register<TriggerBrokenStart>();
+  eng::Register<GearStartBrokenArea>();
 }
 
 }  // namespace game
