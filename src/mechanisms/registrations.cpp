@@ -21,6 +21,7 @@
 #include "mechanisms/lifts/breaking_floors.h"
 #include "mechanisms/lifts/gear_electrical_lift.h"
 #include "mechanisms/lifts/gear_elevator.h"
+#include "mechanisms/lifts/gear_lift_exit.h"
 #include "mechanisms/lifts/gear_trigger_lift.h"
 #include "mechanisms/lifts/moving_floors.h"
 #include "mechanisms/petrol/gear_petrol.h"
@@ -117,6 +118,8 @@ void RegisterMechanismsComponents() {
   eng::Register<GearElectricalLift>();
   eng::Register<GearElevator>();
   eng::Register<GearTriggerLift>();
+  eng::Register<GearLiftExit>();
+  eng::Register<GearLiftExitStore>();
   eng::Register<AutoTrigerFloor>();
   eng::Register<GearAliveStone>();
   eng::Register<GearAutoTriggerArea>();
