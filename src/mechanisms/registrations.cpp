@@ -22,6 +22,7 @@
 #include "mechanisms/lifts/gear_electrical_lift.h"
 #include "mechanisms/lifts/gear_elevator.h"
 #include "mechanisms/lifts/gear_lift_exit.h"
+#include "mechanisms/lifts/gear_lift_in.h"
 #include "mechanisms/lifts/gear_trigger_lift.h"
 #include "mechanisms/lifts/moving_floors.h"
 #include "mechanisms/petrol/gear_petrol.h"
@@ -120,6 +121,7 @@ void RegisterMechanismsComponents() {
   eng::Register<GearTriggerLift>();
   eng::Register<GearLiftExit>();
   eng::Register<GearLiftExitStore>();
+  eng::Register<GearLiftIn>();
   eng::Register<AutoTrigerFloor>();
   eng::Register<GearAliveStone>();
   eng::Register<GearAutoTriggerArea>();

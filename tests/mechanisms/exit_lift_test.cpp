@@ -1,9 +1,12 @@
-// The exit lift from its shipped template with the real hero aboard: its walls by map, map 18's
-// lower start, the exit side StartOpen opens, and a ride down and back up by the keys.
+// The exit and transfer lifts from their shipped templates with the real hero aboard: the exit
+// lift's walls by map, map 18's lower start, its exit side, a ride down and up by the keys and
+// its store; the transfer lift's ride to its change point and the jump under the cover.
 #include "level_fixture.h"
 
 #include "engine/content/templates.h"
 #include "mechanisms/lifts/gear_lift_exit.h"
+#include "mechanisms/lifts/gear_lift_in.h"
+#include "services/game_manager.h"
 #include "services/sence_manager.h"
 
 namespace game::testing {
@@ -93,6 +96,41 @@ TEST_F(ExitLiftTest, AStoreMadeOnTheLiftGoesOnToLevel10OnceWritten) {
   lift->gameObject().GetComponent<GearLiftExitStore>()->UpdateMemeryData();
   Frames(200);
   EXPECT_EQ(SenceManager::Instance()->changeToSceneName, GearLiftExitStore::kNextScene);
+}
+
+TEST_F(ExitLiftTest, TheTransferLiftRidesToItsChangePointAndJumpsToItsStopUnderTheCover) {
+  SetPc(true);
+  eng::GameObject* effects = world->Service<eng::Templates>().Instantiate("ui/SceneEffectManager");
+  ASSERT_NE(effects, nullptr);
+  effects->SetName("SceneEffectManager");
+  eng::GameObject* o = world->Service<eng::Templates>().Instantiate("mechanisms/lifts/transferLift");
+  ASSERT_NE(o, nullptr);
+  auto* lift = o->GetComponent<GearLiftIn>();
+  lift->upPos = eng::Vec3(0, 120, 0);
+  lift->changePos = eng::Vec3(0, 60, 0);
+  lift->downPos = eng::Vec3(0, -200, 0);
+  Frames(2);
+  heroObject->transform().SetPosition(eng::Vec3(0, 122, 0));
+  Frames(20);
+  Key(eng::Key::S, true);
+  Frames(1);
+  Key(eng::Key::S, false);
+  Frames(65);  // 60 units at 60 a second
+  EXPECT_FLOAT_EQ(o->transform().position().y, 60) << "at the change point";
+  Frames(80);
+  EXPECT_FLOAT_EQ(o->transform().position().y, 60) << "it waits there under the cover";
+  Frames(15);
+  EXPECT_FLOAT_EQ(o->transform().position().y, -200) << "jumped to its stop";
+  EXPECT_EQ(lift->floor, GearLiftIn::Floor::Down);
+  EXPECT_TRUE(On(lift->leftWall));
+  EXPECT_FALSE(On(lift->rightWall));
+  Frames(10);
+  EXPECT_FALSE(GameManager::Instance()->paused) << "the pause after the jump ends 0.1 s later";
+  Key(eng::Key::S, true);
+  Frames(1);
+  Key(eng::Key::S, false);
+  Frames(2);
+  EXPECT_EQ(lift->mstatus, MoveStatus::None) << "no way back, no second ride";
 }
 
 }  // namespace
