@@ -33,6 +33,7 @@
 #include "mechanisms/switches/ladder_floor_water_switches.h"
 #include "mechanisms/switches/ladder_on_off.h"
 #include "mechanisms/switches/lift_switches.h"
+#include "mechanisms/switches/plates.h"
 #include "mechanisms/switches/shot_targets.h"
 #include "mechanisms/water/gear_water_area.h"
 
@@ -115,6 +116,9 @@ void RegisterMechanismsComponents() {
   eng::Register<GearDogYearOnOff>();
   eng::Register<AutoMoveGround>();
   eng::Register<AutoMoveFLoor>();
+  eng::Register<TriggerUpDownOnOff>();
+  eng::Register<DoubleTriggerOnOff>();
+  eng::Register<GearFeetTrigger>();
   // Lifts and moving floors.
   eng::Register<GearElectricalLift>();
   eng::Register<GearElevator>();
