@@ -11,20 +11,29 @@
 #include "mechanisms/hazards/blades.h"
 #include "mechanisms/hazards/electric.h"
 #include "mechanisms/hazards/fire.h"
+#include "mechanisms/hazards/laser_group.h"
+#include "mechanisms/hazards/lasers.h"
+#include "mechanisms/hazards/plants.h"
+#include "mechanisms/hazards/rebot_bass_laser_light.h"
 #include "mechanisms/hazards/spikes.h"
 #include "mechanisms/hold/gear_open_bar.h"
 #include "mechanisms/ladders/gear_ladder.h"
+#include "mechanisms/lifts/breaking_floors.h"
 #include "mechanisms/lifts/gear_electrical_lift.h"
 #include "mechanisms/lifts/gear_elevator.h"
+#include "mechanisms/lifts/gear_lift_exit.h"
+#include "mechanisms/lifts/gear_lift_in.h"
 #include "mechanisms/lifts/gear_trigger_lift.h"
 #include "mechanisms/lifts/moving_floors.h"
 #include "mechanisms/petrol/gear_petrol.h"
 #include "mechanisms/push/push_trigger.h"
 #include "mechanisms/sand/gear_trap_sand.h"
+#include "mechanisms/switches/door_floor_switches.h"
 #include "mechanisms/switches/gear_flame_on_off.h"
 #include "mechanisms/switches/ladder_floor_water_switches.h"
 #include "mechanisms/switches/ladder_on_off.h"
 #include "mechanisms/switches/lift_switches.h"
+#include "mechanisms/switches/plates.h"
 #include "mechanisms/switches/shot_targets.h"
 #include "mechanisms/water/gear_water_area.h"
 
@@ -75,6 +84,18 @@ void RegisterMechanismsComponents() {
   eng::Register<ElectircEnemy>();
   eng::Register<ElectircFloor>();
   eng::Register<TrapElectircFoor>();
+  eng::Register<GearLaser>();
+  eng::Register<LaserTrigger>();
+  eng::Register<GearMoveLaser>();
+  eng::Register<TriggerDebug>();
+  eng::Register<RebotBassLaserLight>();
+  eng::Register<GearLaserGroup>();
+  eng::Register<GearPlantEnemy>();
+  eng::Register<PlantBullet>();
+  eng::Register<GearControlPlant>();
+  eng::Register<GearPlantFlower>();
+  eng::Register<GearPlantWall>();
+  eng::Register<GearPlantTrigger>();
   // Switches.
   eng::Register<LadderOnOff>();
   eng::Register<GearFlameOnOff>();
@@ -90,10 +111,21 @@ void RegisterMechanismsComponents() {
   eng::Register<GearSwitchFloor>();
   eng::Register<GearWaterBar>();
   eng::Register<GearSpinLadderTigger>();
+  eng::Register<AutoDoorOnOff>();
+  eng::Register<AutoMoveFloorOnOff>();
+  eng::Register<GearDogYearOnOff>();
+  eng::Register<AutoMoveGround>();
+  eng::Register<AutoMoveFLoor>();
+  eng::Register<TriggerUpDownOnOff>();
+  eng::Register<DoubleTriggerOnOff>();
+  eng::Register<GearFeetTrigger>();
   // Lifts and moving floors.
   eng::Register<GearElectricalLift>();
   eng::Register<GearElevator>();
   eng::Register<GearTriggerLift>();
+  eng::Register<GearLiftExit>();
+  eng::Register<GearLiftExitStore>();
+  eng::Register<GearLiftIn>();
   eng::Register<AutoTrigerFloor>();
   eng::Register<GearAliveStone>();
   eng::Register<GearAutoTriggerArea>();
@@ -105,6 +137,12 @@ void RegisterMechanismsComponents() {
   eng::Register<GearLaGanStone>();
   eng::Register<AutoUpDownFloor>();
   eng::Register<GearNoLightDoor>();
+  eng::Register<ChildFloorBroken>();
+  eng::Register<DestroyFloor>();
+  eng::Register<BigFloorBroken>();
+  eng::Register<GearMapBrokenFloor>();
+  eng::Register<TriggerBrokenStart>();
+  eng::Register<GearStartBrokenArea>();
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // The hazards with the real hero, from the shipped templates: the one contact rule (entry hit, stay
 // hits more than the rate apart, tag in lower case), the blades, knives and sticks on their
 // cycles, what a game pause holds, and fire.
-#include "level_fixture.h"
+#include "hazard_fixture.h"
 
 #include "engine/content/templates.h"
 #include "engine/core/scheduler.h"
@@ -17,30 +17,6 @@
 
 namespace game::testing {
 namespace {
-
-class HazardTest : public LevelPieceTest {
- protected:
-  void SetUp() override {
-    LevelPieceTest::SetUp();
-    if (HasFatalFailure()) return;
-    eng::Register<eng::Light>();
-    manager = world->CreateObject("GameManager")->AddComponent<GameManager>();
-    health->hp = health->curHp = kHealth;
-  }
-  eng::GameObject* Place(const char* hazard, eng::Vec2 at) {
-    eng::GameObject* o = world->Service<eng::Templates>().Instantiate(std::string("mechanisms/hazards/") + hazard,
-                                                                       eng::Vec3(at, 0), 0);
-    EXPECT_NE(o, nullptr) << hazard;
-    return o;
-  }
-  float Lost() const { return kHealth - health->curHp; }
-  void Seconds(double s) { Frames(static_cast<int>(std::lround(s * 60))); }
-  static void MoveTo(eng::GameObject* o, eng::Vec2 at) { o->transform().SetPosition(eng::Vec3(at, 0)); }
-
-  static constexpr float kHealth = 1000;
-  static constexpr eng::Vec2 kAway{160, 0};
-  GameManager* manager = nullptr;
-};
 
 TEST_F(HazardTest, OneContactRuleForTheHazardsThatHurtWhileTheHeroStays) {
   struct Case {

@@ -8,7 +8,11 @@
 #include "engine/render/camera_follow.h"
 #include "engine/render/light.h"
 #include "mechanisms/hazards/fire.h"
+#include "mechanisms/switches/door_floor_switches.h"
 #include "mechanisms/switches/gear_flame_on_off.h"
+#include "mechanisms/lifts/moving_floors.h"
+#include "mechanisms/switches/plates.h"
+#include "player/player_controller.h"
 #include "mechanisms/switches/ladder_on_off.h"
 #include "services/game_manager.h"
 #include "world/camera/smooth_camera.h"
@@ -177,6 +181,183 @@ TEST_F(SwitchTest, TheFlameSwitchLightsThreeLampsThenTheHallOnceAndHandsTheGameB
   Frames(60, "");
   EXPECT_FALSE(manager->paused);
   EXPECT_TRUE(HudShown());
+}
+
+TEST_F(SwitchTest, TheDoorSwitchRaisesALoweredDoorShowsTheEnemiesDoorBeforeThePanBackAndWorksOnce) {
+  eng::GameObject* gate = world->CreateObject("gate");
+  gate->transform().SetPosition(eng::Vec3(120, 0, 0));
+  eng::GameObject* nest = world->CreateObject("nest");
+  nest->SetActive(false);
+  eng::GameObject* lever = Make("mechanisms/switches/doorSwitch", {0, 0});
+  auto* sw = lever->GetComponent<AutoDoorOnOff>();
+  sw->door.Reset(gate);
+  sw->enemyDoor.Reset(nest);
+  sw->doorUpPosY = 60;
+  sw->doorDownPosY = 0;
+  Frames(5);
+  EXPECT_TRUE(lever->GetComponent<eng::SpriteRenderer>()->flipX) << "a lowered door's lever is mirrored";
+
+  Open(*sw);
+  At(1.95);
+  EXPECT_FLOAT_EQ(gate->transform().localPosition().y, 0) << "the door waits for the camera";
+  At(3.05);
+  EXPECT_FLOAT_EQ(gate->transform().localPosition().y, 60);
+  EXPECT_TRUE(sw->isUp);
+  At(4.95);
+  EXPECT_FALSE(nest->activeSelf());
+  At(5.05);
+  EXPECT_TRUE(nest->activeSelf()) << "shown as the camera turns back";
+  EXPECT_TRUE(HudShown());
+  At(6.1);
+  EXPECT_FALSE(manager->paused);
+  EXPECT_TRUE(Follows(*heroObject));
+  EXPECT_TRUE(sw->isOpened) << "not re-armed";
+  sw->openBar->StartOpen();
+  Frames(40);
+  EXPECT_FALSE(manager->paused) << "a second hold does nothing";
+  EXPECT_FLOAT_EQ(gate->transform().localPosition().y, 60);
+}
+
+TEST_F(SwitchTest, TheFloorSwitchStartsItsShuttleWhenTheCameraArrivesAndTheWallShowsOnlyWhileItMoves) {
+  eng::GameObject* ground = Make("mechanisms/floors/shuttleGround", {120, 40});
+  auto* shuttle = ground->GetComponent<AutoMoveGround>();
+  eng::GameObject* wall = world->CreateObject("rail");
+  wall->SetActive(false);
+  shuttle->playerWall.Reset(wall);
+  shuttle->posA = eng::Vec3(120, 100, 0);
+  shuttle->posB = eng::Vec3(120, 40, 0);
+  eng::GameObject* lever = Make("mechanisms/switches/shuttleSwitch", {0, 0});
+  auto* sw = lever->GetComponent<AutoMoveFloorOnOff>();
+  sw->target.Reset(ground);
+  Frames(5);
+
+  Open(*sw);
+  At(1.95);
+  EXPECT_FLOAT_EQ(ground->transform().localPosition().y, 40);
+  EXPECT_FALSE(wall->activeSelf());
+  At(3.0);
+  EXPECT_GT(ground->transform().localPosition().y, 40) << "moving through the switch's pause";
+  EXPECT_TRUE(wall->activeSelf());
+  At(4.1);
+  EXPECT_FLOAT_EQ(ground->transform().localPosition().y, 100);
+  EXPECT_FALSE(wall->activeSelf()) << "resting at A";
+  At(6.1);
+  EXPECT_FALSE(manager->paused);
+  EXPECT_TRUE(sw->isOpened);
+  EXPECT_TRUE(wall->activeSelf()) << "on its way back to B";
+  At(7.1);
+  EXPECT_FLOAT_EQ(ground->transform().localPosition().y, 40);
+  EXPECT_FALSE(wall->activeSelf());
+}
+
+TEST_F(SwitchTest, TheDogSwitchSlidesItsBlockAndGivesTheCameraBackToTheDog) {
+  eng::GameObject* dog = Make("pet/PetDog", {10, 0});
+  eng::GameObject* block = world->CreateObject("block");
+  block->transform().SetPosition(eng::Vec3(100, 0, 0));
+  eng::GameObject* end = world->CreateObject("blockEnd");
+  end->transform().SetPosition(eng::Vec3(100, 80, 0));
+  eng::GameObject* lever = Make("mechanisms/switches/dogSwitch", {0, 0});
+  auto* sw = lever->GetComponent<GearDogYearOnOff>();
+  ASSERT_TRUE(sw->openBar->isPetDog);
+  sw->target.Reset(block);
+  sw->endPos.Reset(end);
+  Frames(30);
+
+  Open(*sw);
+  At(0.1);
+  EXPECT_FALSE(HudShown()) << "no half-second wait";
+  At(3.6);
+  EXPECT_FLOAT_EQ(block->transform().position().y, 80);
+  At(6.6);
+  EXPECT_FALSE(manager->paused);
+  EXPECT_TRUE(Follows(*dog)) << "the camera goes back to the dog, not the hero";
+  EXPECT_FLOAT_EQ(follow->horizontalFollowSmoothness, 0.22f);
+}
+
+TEST_F(SwitchTest, AStonePlateFollowsWhoeverStandsOnItAndAnyoneLeavingLowersTheStone) {
+  eng::GameObject* dog = Make("pet/PetDog", {26, 0});
+  eng::GameObject* stone = Make("mechanisms/switches/plateStone", {200, 0});
+  eng::GameObject* plate = Make("mechanisms/switches/stonePlate", {26, 0});
+  auto* gear = plate->GetComponent<TriggerUpDownOnOff>();
+  gear->gtuds.Reset(stone->GetComponent<GearTriggerUpDowStone>());
+  eng::Transform& block = stone->transform().Find("block")->gameObject().transform();
+  Frames(80);
+  EXPECT_EQ(gear->triggerWay, TriggerUpDownOnOff::TriggerWay::Dog);
+  EXPECT_FLOAT_EQ(block.localPosition().y, 48) << "the dog's weight raised it";
+  // The hero steps on beside the dog and off again: down, though the dog stays.
+  heroObject->transform().SetPosition(eng::Vec3(20, 0, 0));
+  Frames(3);
+  heroObject->transform().SetPosition(eng::Vec3(-60, 0, 0));
+  Frames(80);
+  EXPECT_EQ(gear->triggerWay, TriggerUpDownOnOff::TriggerWay::None);
+  EXPECT_FLOAT_EQ(block.localPosition().y, 0);
+  EXPECT_TRUE(dog->activeSelf());
+}
+
+TEST_F(SwitchTest, ThePlatePairSinksOnlyForTheHeroAndTheDogAndGivesTheHeroTheControlForGood) {
+  Make("mechanisms/switches/platePair", {0, 0});
+  eng::GameObject* right = world->Find("platePair(Clone)/rightSlab");
+  eng::GameObject* left = world->Find("platePair(Clone)/leftSlab");
+  ASSERT_NE(right, nullptr);
+  right->transform().SetLocalPosition(eng::Vec3(60, 0, 0));
+  auto* leftPlate = left->transform().Find("plate")->gameObject().GetComponent<DoubleTriggerOnOff>();
+  auto* rightPlate = right->transform().Find("plate")->gameObject().GetComponent<DoubleTriggerOnOff>();
+  Frames(5);
+  heroObject->transform().SetPosition(eng::Vec3(60, 0, 0));
+  Frames(5);
+  heroObject->transform().SetPosition(eng::Vec3(0, 0, 0));
+  Frames(5);
+  EXPECT_FALSE(leftPlate->isTriggered) << "the hero on both in turn";
+  EXPECT_FALSE(rightPlate->isTriggered);
+
+  auto* hero = heroObject->GetComponent<PlayerController>();
+  hero->beControl = false;  // the user drives the dog onto its plate
+  Make("pet/PetDog", {60, 0});
+  Frames(5);
+  EXPECT_TRUE(leftPlate->isTriggered);
+  EXPECT_TRUE(rightPlate->isTriggered);
+  Frames(610);
+  EXPECT_FLOAT_EQ(left->transform().localPosition().y, -40);
+  EXPECT_FLOAT_EQ(right->transform().localPosition().y, -40);
+  EXPECT_TRUE(hero->beControl);
+  EXPECT_TRUE(hero->showNoChangeControl) << "the dog can no longer be taken";
+  EXPECT_FALSE(manager->paused) << "the pair never pauses";
+}
+
+TEST_F(SwitchTest, AOneShotPlateShowsItsPillarRisingWithTheGamePausedAndABafflePlateNeedsNoPan) {
+  eng::GameObject* pillar = world->CreateObject("pillar");
+  pillar->transform().SetPosition(eng::Vec3(150, 0, 0));
+  eng::GameObject* plate = Make("mechanisms/switches/feetPlate", {160, 0});
+  auto* gear = plate->GetComponent<GearFeetTrigger>();
+  gear->target.Reset(pillar);
+  gear->endPos = 80;
+  Frames(3);
+  plate->transform().SetPosition(eng::Vec3(0, 0, 0));  // under the hero
+  Frames(2);
+  EXPECT_TRUE(gear->isTrigger);
+  EXPECT_TRUE(manager->paused);
+  EXPECT_TRUE(HudShown()) << "the HUD stays";
+  Frames(57);
+  EXPECT_FLOAT_EQ(pillar->transform().localPosition().y, 0) << "the pan first";
+  Frames(63);
+  EXPECT_FLOAT_EQ(pillar->transform().localPosition().y, 80);
+  Frames(70);
+  EXPECT_FALSE(manager->paused);
+  EXPECT_TRUE(Follows(*heroObject));
+  EXPECT_FLOAT_EQ(follow->horizontalFollowSmoothness, 0.22f);
+
+  eng::Ref<eng::GameObject> wall(Make("mechanisms/hazards/plantWall", {200, 0}));
+  eng::GameObject* baffle = Make("mechanisms/switches/feetPlate", {160, 0});
+  auto* tear = baffle->GetComponent<GearFeetTrigger>();
+  tear->targetType = GearFeetTrigger::TargetType::Baffle;
+  tear->target = wall;
+  Frames(3);
+  baffle->transform().SetPosition(eng::Vec3(0, 0, 0));
+  Frames(2);
+  EXPECT_FALSE(manager->paused);
+  EXPECT_TRUE(Follows(*heroObject)) << "no pan";
+  Frames(70);
+  EXPECT_FALSE(wall) << "torn down";
 }
 
 }  // namespace

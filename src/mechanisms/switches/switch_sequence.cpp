@@ -29,7 +29,7 @@ void SwitchSequence::OnUpdate() {
   if (isOpened || !openBar || !openBar->WatchReach()) return;
   if (GameManager* gm = GameManager::Instance()) gm->PauseGame();
   isOpened = true;
-  After(kFirstStepSeconds, [this] { OpenGear(); });
+  After(FirstStepSeconds(), [this] { OpenGear(); });
 }
 
 void SwitchSequence::After(double seconds, Step step) {

@@ -43,6 +43,8 @@ class SwitchSequence : public eng::Component {
   void OnUpdate() override;
   /// The first step of the switch's sequence.
   virtual void OpenGear() = 0;
+  /// From the pause to OpenGear; a few switches start at once.
+  virtual double FirstStepSeconds() const { return kFirstStepSeconds; }
 
   // --- pieces of a sequence -------------------------------------------------------------------
   /// Runs `step` after `seconds` of game time (it runs through the switch's own pause).
@@ -66,7 +68,7 @@ class SwitchSequence : public eng::Component {
   /// then `then`.
   void UncoverHome(Step then = {});
   /// The hero or, where the pet dog worked the control, the dog.
-  eng::GameObject* ControlledCharacter() const;
+  virtual eng::GameObject* ControlledCharacter() const;
   /// Clears the switch and its control, shows the control's bar and resumes the game.
   void Rearm();
   static void RestoreSmoothing(eng::CameraFollow& follow);
