@@ -12,6 +12,7 @@
 #include "mechanisms/hazards/electric.h"
 #include "mechanisms/hazards/fire.h"
 #include "mechanisms/hazards/spikes.h"
+#include "mechanisms/hazards/stones.h"
 #include "mechanisms/hold/gear_open_bar.h"
 #include "mechanisms/ladders/gear_ladder.h"
 #include "mechanisms/lifts/gear_electrical_lift.h"
@@ -22,6 +23,7 @@
 #include "mechanisms/push/push_trigger.h"
 #include "mechanisms/sand/gear_trap_sand.h"
 #include "mechanisms/switches/gear_flame_on_off.h"
+#include "mechanisms/switches/instant_switches.h"
 #include "mechanisms/switches/ladder_floor_water_switches.h"
 #include "mechanisms/switches/ladder_on_off.h"
 #include "mechanisms/switches/lift_switches.h"
@@ -105,6 +107,24 @@ void RegisterMechanismsComponents() {
   eng::Register<GearLaGanStone>();
   eng::Register<AutoUpDownFloor>();
   eng::Register<GearNoLightDoor>();
+  // Switches that act at once.
+  eng::Register<GearTimeOnOff>();
+  eng::Register<GearO2Bottle>();
+  eng::Register<GearTrapAnim>();
+  eng::Register<GearObstacleOnOff>();
+  eng::Register<GearTriggerDoor>();
+  // Stones and crushers.
+  eng::Register<GearDieTrap>();
+  eng::Register<GearBallHit>();
+  eng::Register<GearStone>();
+  eng::Register<HitBroken>();
+  eng::Register<GearStoneBrokenTrigger>();
+  eng::Register<GearTrapStone>();
+  eng::Register<GearTrapStoneGround>();
+  eng::Register<GearContrHeadMove>();
+  eng::Register<GearSpanwer>();
+  eng::Register<GearMoveStone>();
+  eng::Register<StoneTargeFlag>();
 }
 
 }  // namespace game
