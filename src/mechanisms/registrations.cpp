@@ -28,6 +28,7 @@
 #include "mechanisms/switches/ladder_on_off.h"
 #include "mechanisms/switches/lift_switches.h"
 #include "mechanisms/switches/shot_targets.h"
+#include "mechanisms/switches/tree_road.h"
 #include "mechanisms/water/gear_water_area.h"
 
 namespace game {
@@ -113,6 +114,8 @@ void RegisterMechanismsComponents() {
   eng::Register<GearTrapAnim>();
   eng::Register<GearObstacleOnOff>();
   eng::Register<GearTriggerDoor>();
+  eng::Register<GearTree>();
+  eng::Register<GearDisAliveTree>();
   // Stones and crushers.
   eng::Register<GearDieTrap>();
   eng::Register<GearBallHit>();
