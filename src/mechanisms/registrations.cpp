@@ -4,6 +4,7 @@
 #include "mechanisms/exits/arrival.h"
 #include "mechanisms/exits/game_end_exits.h"
 #include "mechanisms/exits/gear_door.h"
+#include "mechanisms/exits/gear_lab_door.h"
 #include "mechanisms/exits/go_door.h"
 #include "mechanisms/exits/mission_door.h"
 #include "mechanisms/exits/pass_recoder.h"
@@ -114,6 +115,7 @@ void RegisterMechanismsComponents() {
   eng::Register<GearTrapAnim>();
   eng::Register<GearObstacleOnOff>();
   eng::Register<GearTriggerDoor>();
+  eng::Register<GearLabDoor>();
   eng::Register<GearTree>();
   eng::Register<GearDisAliveTree>();
   // Stones and crushers.
