@@ -27,6 +27,7 @@
 #include "mechanisms/switches/instant_switches.h"
 #include "mechanisms/switches/ladder_floor_water_switches.h"
 #include "mechanisms/switches/ladder_on_off.h"
+#include "mechanisms/switches/light_switches.h"
 #include "mechanisms/switches/lift_switches.h"
 #include "mechanisms/switches/shot_targets.h"
 #include "mechanisms/switches/tree_road.h"
@@ -116,6 +117,9 @@ void RegisterMechanismsComponents() {
   eng::Register<GearObstacleOnOff>();
   eng::Register<GearTriggerDoor>();
   eng::Register<GearLabDoor>();
+  eng::Register<GearLampOnOff>();
+  eng::Register<GearCampFire>();
+  eng::Register<SurvivorCage>();
   eng::Register<GearTree>();
   eng::Register<GearDisAliveTree>();
   // Stones and crushers.
