@@ -20,6 +20,7 @@
 #include "mechanisms/lifts/gear_elevator.h"
 #include "mechanisms/lifts/gear_trigger_lift.h"
 #include "mechanisms/lifts/moving_floors.h"
+#include "mechanisms/lifts/rock_lifts.h"
 #include "mechanisms/petrol/gear_petrol.h"
 #include "mechanisms/push/push_trigger.h"
 #include "mechanisms/sand/gear_trap_sand.h"
@@ -117,6 +118,8 @@ void RegisterMechanismsComponents() {
   eng::Register<GearObstacleOnOff>();
   eng::Register<GearTriggerDoor>();
   eng::Register<GearLabDoor>();
+  eng::Register<GearLift>();
+  eng::Register<GearDownLift>();
   eng::Register<GearLampOnOff>();
   eng::Register<GearCampFire>();
   eng::Register<SurvivorCage>();
