@@ -4,6 +4,7 @@
 #include "mechanisms/exits/arrival.h"
 #include "mechanisms/exits/game_end_exits.h"
 #include "mechanisms/exits/gear_door.h"
+#include "mechanisms/exits/gear_lab_door.h"
 #include "mechanisms/exits/go_door.h"
 #include "mechanisms/exits/mission_door.h"
 #include "mechanisms/exits/pass_recoder.h"
@@ -16,6 +17,7 @@
 #include "mechanisms/hazards/plants.h"
 #include "mechanisms/hazards/rebot_bass_laser_light.h"
 #include "mechanisms/hazards/spikes.h"
+#include "mechanisms/hazards/stones.h"
 #include "mechanisms/hold/gear_open_bar.h"
 #include "mechanisms/ladders/gear_ladder.h"
 #include "mechanisms/lifts/breaking_floors.h"
@@ -25,16 +27,20 @@
 #include "mechanisms/lifts/gear_lift_in.h"
 #include "mechanisms/lifts/gear_trigger_lift.h"
 #include "mechanisms/lifts/moving_floors.h"
+#include "mechanisms/lifts/rock_lifts.h"
 #include "mechanisms/petrol/gear_petrol.h"
 #include "mechanisms/push/push_trigger.h"
 #include "mechanisms/sand/gear_trap_sand.h"
 #include "mechanisms/switches/door_floor_switches.h"
 #include "mechanisms/switches/gear_flame_on_off.h"
+#include "mechanisms/switches/instant_switches.h"
 #include "mechanisms/switches/ladder_floor_water_switches.h"
 #include "mechanisms/switches/ladder_on_off.h"
+#include "mechanisms/switches/light_switches.h"
 #include "mechanisms/switches/lift_switches.h"
 #include "mechanisms/switches/plates.h"
 #include "mechanisms/switches/shot_targets.h"
+#include "mechanisms/switches/tree_road.h"
 #include "mechanisms/water/gear_water_area.h"
 
 namespace game {
@@ -143,6 +149,32 @@ void RegisterMechanismsComponents() {
   eng::Register<GearMapBrokenFloor>();
   eng::Register<TriggerBrokenStart>();
   eng::Register<GearStartBrokenArea>();
+  // Switches that act at once.
+  eng::Register<GearTimeOnOff>();
+  eng::Register<GearO2Bottle>();
+  eng::Register<GearTrapAnim>();
+  eng::Register<GearObstacleOnOff>();
+  eng::Register<GearTriggerDoor>();
+  eng::Register<GearLabDoor>();
+  eng::Register<GearLift>();
+  eng::Register<GearDownLift>();
+  eng::Register<GearLampOnOff>();
+  eng::Register<GearCampFire>();
+  eng::Register<SurvivorCage>();
+  eng::Register<GearTree>();
+  eng::Register<GearDisAliveTree>();
+  // Stones and crushers.
+  eng::Register<GearDieTrap>();
+  eng::Register<GearBallHit>();
+  eng::Register<GearStone>();
+  eng::Register<HitBroken>();
+  eng::Register<GearStoneBrokenTrigger>();
+  eng::Register<GearTrapStone>();
+  eng::Register<GearTrapStoneGround>();
+  eng::Register<GearContrHeadMove>();
+  eng::Register<GearSpanwer>();
+  eng::Register<GearMoveStone>();
+  eng::Register<StoneTargeFlag>();
 }
 
 }  // namespace game
