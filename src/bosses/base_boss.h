@@ -5,12 +5,13 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/ui/image.h"
+#include "player/bullets/bullet_targets.h"
 #include "services/game_pause.h"
 #include "services/records/guarded.h"
 
 namespace game {
 
-class BaseBoss : public GamePause {
+class BaseBoss : public GamePause, public IBossHit {
  public:
   static void Describe(eng::Type<BaseBoss>& type);
 
@@ -18,9 +19,9 @@ class BaseBoss : public GamePause {
   void SetHp(int value) { hp_.Set(value); }
 
   /// Inside an exploding bomb's radius.
-  virtual void BeBombed(float attackNum) { (void)attackNum; }
+  void BeBombed(float attackNum) override { (void)attackNum; }
   /// A bullet or swing lands at `hitPoint`; `scaleX` is the attacker's facing (+1 or -1).
-  virtual void BeAttack(float Num, eng::Vec2 hitPoint, float scaleX) {
+  void BeAttack(float Num, eng::Vec2 hitPoint, float scaleX) override {
     (void)Num;
     (void)hitPoint;
     (void)scaleX;

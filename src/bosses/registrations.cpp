@@ -4,6 +4,8 @@
 #include "bosses/base_boss.h"
 #include "bosses/boss_fingh_record.h"
 #include "bosses/boss_hp_bar.h"
+#include "bosses/bug/bug_boss.h"
+#include "bosses/bug/bug_boss_cut.h"
 #include "bosses/bug/destory_on_ground.h"
 #include "bosses/bug/earn_small_bug.h"
 #include "bosses/bug/throw_anim_controller.h"
@@ -19,6 +21,8 @@ void RegisterBossesComponents() {
   eng::Register<ThrowAnimController>();
   eng::Register<EarnSmallBug>();
   eng::Register<DestoryOnGround>();
+  eng::Register<BugBoss>();
+  eng::Register<BugBossCut>();
 }
 
 }  // namespace game
