@@ -4,6 +4,7 @@
 #include "bosses/base_boss.h"
 #include "bosses/boss_fingh_record.h"
 #include "bosses/boss_hp_bar.h"
+#include "bosses/bug/boss_hive.h"
 #include "bosses/bug/bug_boss.h"
 #include "bosses/bug/bug_boss_cut.h"
 #include "bosses/bug/destory_on_ground.h"
@@ -23,6 +24,8 @@ void RegisterBossesComponents() {
   eng::Register<DestoryOnGround>();
   eng::Register<BugBoss>();
   eng::Register<BugBossCut>();
+  eng::Register<BossHive>();
+  eng::Register<GrowUpBoss>();
 }
 
 }  // namespace game
