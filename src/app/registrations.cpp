@@ -1,5 +1,6 @@
 #include "app/registrations.h"
 
+#include "bosses/registrations.h"
 #include "enemies/registrations.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
@@ -52,6 +53,7 @@ void RegisterComponents() {
   game::RegisterMechanismsComponents();
   game::RegisterStoryComponents();
   game::RegisterShopComponents();
+  game::RegisterBossesComponents();
   game::RegisterRoomsComponents();
   game::RegisterLevelsComponents();
 }

@@ -2,7 +2,11 @@
 
 #include "engine/core/world.h"
 #include "rooms/spawner_randow_box.h"
+#include "rooms/triggers/tigger_boss_show.h"
 
 namespace game {
-void RegisterRoomsComponents() { eng::Register<SpawnerRandowBox>(); }
+void RegisterRoomsComponents() {
+  eng::Register<SpawnerRandowBox>();
+  eng::Register<TiggerBossShow>();
+}
 }  // namespace game

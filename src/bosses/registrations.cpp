@@ -1,0 +1,31 @@
+// Every component content may place from the bosses folder.
+#include "bosses/registrations.h"
+
+#include "bosses/base_boss.h"
+#include "bosses/boss_fingh_record.h"
+#include "bosses/boss_hp_bar.h"
+#include "bosses/bug/boss_hive.h"
+#include "bosses/bug/bug_boss.h"
+#include "bosses/bug/bug_boss_cut.h"
+#include "bosses/bug/destory_on_ground.h"
+#include "bosses/bug/earn_small_bug.h"
+#include "bosses/bug/throw_anim_controller.h"
+#include "bosses/fight_result.h"
+#include "engine/core/reflection.h"
+
+namespace game {
+
+void RegisterBossesComponents() {
+  eng::Register<BossHpBar>();
+  eng::Register<BossFinghtRecord>();
+  eng::Register<FightResult>();
+  eng::Register<ThrowAnimController>();
+  eng::Register<EarnSmallBug>();
+  eng::Register<DestoryOnGround>();
+  eng::Register<BugBoss>();
+  eng::Register<BugBossCut>();
+  eng::Register<BossHive>();
+  eng::Register<GrowUpBoss>();
+}
+
+}  // namespace game
