@@ -13,6 +13,7 @@
 #include "mechanisms/hazards/electric.h"
 #include "mechanisms/hazards/fire.h"
 #include "mechanisms/hazards/laser_group.h"
+#include "mechanisms/hazards/laser_traps.h"
 #include "mechanisms/hazards/lasers.h"
 #include "mechanisms/hazards/plants.h"
 #include "mechanisms/hazards/rebot_bass_laser_light.h"
@@ -34,6 +35,7 @@
 #include "mechanisms/switches/door_floor_switches.h"
 #include "mechanisms/switches/gear_flame_on_off.h"
 #include "mechanisms/switches/instant_switches.h"
+#include "mechanisms/switches/gear_laser_door.h"
 #include "mechanisms/switches/ladder_floor_water_switches.h"
 #include "mechanisms/switches/ladder_on_off.h"
 #include "mechanisms/switches/light_switches.h"
@@ -96,6 +98,8 @@ void RegisterMechanismsComponents() {
   eng::Register<TriggerDebug>();
   eng::Register<RebotBassLaserLight>();
   eng::Register<GearLaserGroup>();
+  eng::Register<TrapLasers>();
+  eng::Register<ChangeColorLaser>();
   eng::Register<GearPlantEnemy>();
   eng::Register<PlantBullet>();
   eng::Register<GearControlPlant>();
@@ -125,6 +129,7 @@ void RegisterMechanismsComponents() {
   eng::Register<TriggerUpDownOnOff>();
   eng::Register<DoubleTriggerOnOff>();
   eng::Register<GearFeetTrigger>();
+  eng::Register<GearLaserDoor>();
   // Lifts and moving floors.
   eng::Register<GearElectricalLift>();
   eng::Register<GearElevator>();

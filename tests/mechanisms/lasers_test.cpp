@@ -1,10 +1,16 @@
 // The lasers with the real hero, from the shipped templates: the moving beams' kill or 40 by the
-// jump zone's count, the turret's sweep and its beam's stay damage, and the robot kind's beam.
+// jump zone's count, the turret's sweep and its beam's stay damage, the robot kind's beam, the
+// sliding-floor trap, the red-green lamp and the laser door.
 #include "hazard_fixture.h"
+
+#include <set>
 
 #include "engine/content/templates.h"
 #include "engine/core/transform.h"
+#include "mechanisms/hazards/laser_traps.h"
 #include "mechanisms/hazards/lasers.h"
+#include "mechanisms/switches/gear_laser_door.h"
+#include "services/memery_manager.h"
 #include "mechanisms/hazards/rebot_bass_laser_light.h"
 #include "services/event_service.h"
 #include "services/events.h"
@@ -175,6 +181,88 @@ TEST_F(LaserTest, TheRobotBeamHurtsOncePerFiringAndItsEndHidesIt) {
   light->Fire();
   Seconds(1);
   EXPECT_FLOAT_EQ(Lost(), 80) << "a new firing hurts again";
+}
+
+TEST_F(LaserTest, TheTrapNeverSendsItsLastBar) {
+  struct Case {
+    size_t bars;
+    std::set<size_t> sent;
+  };
+  const Case cases[] = {{3, {0, 1}}, {2, {0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bars);
+    eng::GameObject* trap = Place("trapLasers", kAway + eng::Vec2{0, 300});
+    auto* gear = trap->GetComponent<TrapLasers>();
+    for (size_t k = c.bars; k < gear->lasers.size(); ++k) world->Destroy(gear->lasers[k].get());
+    gear->lasers.resize(c.bars);
+    Frames(2);
+    std::set<size_t> sent;
+    for (int pass = 0; pass < 30; ++pass) {
+      gear->MoveLaser();
+      for (size_t k = 0; k < gear->lasers.size(); ++k)
+        if (gear->lasers[k]->activeSelf()) sent.insert(k);
+      gear->HideLasers();
+      world->scheduler().KillTarget(gear);  // the next pass is ours to start
+    }
+    EXPECT_EQ(sent, c.sent);
+    world->Destroy(trap);
+    Frames(2);
+  }
+}
+
+TEST_F(LaserTest, TheRedLampFiresAtAMovingHeroOnlyFromAnAngleOf60To125Degrees) {
+  eng::GameObject* lamp = Place("redGreenLamp", {0, 100});
+  auto* gear = lamp->GetComponent<ChangeColorLaser>();
+  auto* body = heroObject->GetComponent<eng::Rigidbody2D>();
+  Frames(2);
+  ASSERT_EQ(gear->colorType, 1) << "red first";
+  gear->rbl->gameObject().SetActive(false);
+  gear->LaserFire();
+  EXPECT_FALSE(gear->rbl->gameObject().activeSelf()) << "standing still under red";
+  body->SetVelocity({80, 0});
+  EXPECT_TRUE(gear->CheckPlayerInMove());
+  gear->colorType = 0;
+  gear->LaserFire();
+  EXPECT_FALSE(gear->rbl->gameObject().activeSelf()) << "moving under green";
+  gear->colorType = 1;
+  gear->LaserFire();
+  EXPECT_TRUE(gear->rbl->gameObject().activeSelf()) << "moving under red: fired at";
+  const float angle = 360 - gear->rbl->gameObject().transform().rotation();  // turned clockwise
+  EXPECT_GE(angle, ChangeColorLaser::kMinAngle);
+  EXPECT_LE(angle, ChangeColorLaser::kMaxAngle);
+}
+
+TEST_F(LaserTest, TheLaserDoorRecordsThePassAndGivesSideMission38OnlyInStoryModeAndOnce) {
+  MemeryData& data = MemeryManager::Instance().memeryData;
+  for (const bool story : {false, true}) {
+    SCOPED_TRACE(story ? "story" : "level list");
+    data.passLaserDoor = false;
+    manager->isStory = story;
+    eng::GameObject* door = world->Service<eng::Templates>().Instantiate("mechanisms/switches/laserDoor", eng::Vec3(kAway, 0), 0);
+    ASSERT_NE(door, nullptr);
+    auto* gear = door->GetComponent<GearLaserDoor>();
+    eng::GameObject* up = gear->upDoor.get();
+    Frames(2);
+    gear->OpenLaserDoor();
+    EXPECT_TRUE(data.passLaserDoor);
+    Seconds(0.45);
+    EXPECT_FLOAT_EQ(up->transform().localPosition().y, 48) << "the halves wait 0.5 s";
+    Seconds(1.2);
+    EXPECT_FLOAT_EQ(up->transform().localPosition().y, 96);
+    EXPECT_EQ(MemeryManager::Instance().GetSysMission(GearLaserDoor::kSideMission) != nullptr, story);
+    gear->CloseLaserDoor();
+    Seconds(1.1);
+    EXPECT_FLOAT_EQ(up->transform().localPosition().y, 48) << "closed again";
+    world->Destroy(door);
+    Frames(2);
+  }
+  MemeryManager::Instance().GetSysMission(GearLaserDoor::kSideMission)->missionStatus = 1;
+  eng::GameObject* again = world->Service<eng::Templates>().Instantiate("mechanisms/switches/laserDoor", eng::Vec3(kAway, 0), 0);
+  Frames(2);
+  again->GetComponent<GearLaserDoor>()->OpenLaserDoor();
+  Seconds(1.7);
+  EXPECT_EQ(MemeryManager::Instance().GetSysMission(GearLaserDoor::kSideMission)->missionStatus, 1)
+      << "a second opening leaves the record alone";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "mechanisms/switches/gear_laser_door.h"
 
 namespace game {
 
@@ -23,9 +24,9 @@ void GearLaserGroup::Describe(eng::Type<GearLaserGroup>& type) {
 void GearLaserGroup::OnUpdate() {
   if (!isDebug) return;
   isDebug = false;
-  // The laser door that the row closes behind the hero comes with the colour-ring room; a row
-  // without one only sweeps.
   StartMoveLaser();
+  // The row shuts the laser door behind the hero; a room without one only sweeps.
+  if (auto* door = world().FindObjectOfType<GearLaserDoor>()) door->CloseLaserDoor();
 }
 
 void GearLaserGroup::StartMoveLaser() { StartRoutine(MoveLaser(), "MoveLaser"); }
