@@ -32,6 +32,7 @@
 #include "mechanisms/petrol/gear_petrol.h"
 #include "mechanisms/push/push_trigger.h"
 #include "mechanisms/sand/gear_trap_sand.h"
+#include "mechanisms/switches/cage_switch.h"
 #include "mechanisms/switches/door_floor_switches.h"
 #include "mechanisms/switches/gear_flame_on_off.h"
 #include "mechanisms/switches/instant_switches.h"
@@ -166,6 +167,7 @@ void RegisterMechanismsComponents() {
   eng::Register<GearLampOnOff>();
   eng::Register<GearCampFire>();
   eng::Register<SurvivorCage>();
+  eng::Register<GearCageOnOff>();
   eng::Register<GearTree>();
   eng::Register<GearDisAliveTree>();
   // Stones and crushers.

@@ -2,6 +2,7 @@
 #include "story/registrations.h"
 
 #include "engine/core/reflection.h"
+#include "mechanisms/switches/cage_switch.h"
 #include "story/game_dialog.h"
 #include "story/keeper/shop_boss.h"
 #include "story/missions/mission_layer.h"
@@ -9,6 +10,7 @@
 #include "story/trade/dialog_receiver.h"
 #include "story/triggers/story_triggers.h"
 #include "story/missions/pic_item.h"
+#include "story/story_language.h"
 #include "story/missions/sys_mission_item.h"
 #include "story/missions/sys_mission_tip.h"
 #include "story/props/story_props.h"
@@ -18,6 +20,11 @@
 namespace game {
 
 void RegisterStoryComponents() {
+  // The cage switch of the mechanisms opens its story dialogue through this.
+  SetStoryDialogueHook([](const std::string& resource, std::function<void()> onClose) {
+    GameDialog* box = GameDialog::share();
+    return box && box->CreateDialogue(LoadStoryText(resource), std::move(onClose));
+  });
   eng::Register<GameDialog>();
   eng::Register<GunBulletBox>();
   eng::Register<FixedBox>();

@@ -1,0 +1,109 @@
+// The cage switch with the shipped templates and a stand-in for the cage's light-order puzzle:
+// no control before the puzzle is solved, the story cage of main mission 24 (its dialogue, the
+// survivor gone, the gold, side mission 47 given once, mission 25 current) and the quick form.
+#include "level_fixture.h"
+
+#include "engine/content/templates.h"
+#include "mechanisms/switches/cage_switch.h"
+#include "mechanisms/switches/light_switches.h"
+#include "services/game_manager.h"
+
+namespace game::testing {
+namespace {
+
+class PuzzleProbe final : public eng::Component, public ICagePuzzle {
+ public:
+  static void Describe(eng::Type<PuzzleProbe>&) {}
+  bool IsPuzzleSolved() const override { return solved; }
+  eng::GameObject* SurvivorCageObject() const override { return cage.get(); }
+  bool solved = false;
+  eng::Ref<eng::GameObject> cage;
+};
+
+class CageSwitchTest : public LevelPieceTest {
+ protected:
+  void SetUp() override {
+    LevelPieceTest::SetUp();
+    if (HasFatalFailure()) return;
+    SetPc(false);
+    eng::Register<PuzzleProbe>();
+    Builder();
+    SetStoryDialogueHook([this](const std::string& resource, std::function<void()> onClose) {
+      shown.push_back(resource);
+      close = std::move(onClose);
+      return true;
+    });
+    auto& templates = world->Service<eng::Templates>();
+    cage = templates.Instantiate("mechanisms/survivorCage", eng::Vec3(60, 0, 0), 0);
+    sw = templates.Instantiate("mechanisms/switches/cageSwitch", eng::Vec3(0, 0, 0), 0)->GetComponent<GearCageOnOff>();
+    puzzle = world->CreateObject("cage pads")->AddComponent<PuzzleProbe>();
+    puzzle->cage.Reset(cage);
+    survivor = world->CreateObject("survivor");
+    sw->gsc.Reset(&puzzle->gameObject());
+    sw->luckyPlayer.Reset(survivor);
+    sw->goldNum = 50;
+    Data().player->Gold.Set(100);
+  }
+  void TearDown() override {
+    SetStoryDialogueHook(nullptr);
+    LevelPieceTest::TearDown();
+  }
+  int Gold() { return Data().player->Gold.Get(); }
+
+  std::vector<std::string> shown;
+  std::function<void()> close;
+  eng::GameObject* cage = nullptr;
+  GearCageOnOff* sw = nullptr;
+  PuzzleProbe* puzzle = nullptr;
+  eng::GameObject* survivor = nullptr;
+};
+
+TEST_F(CageSwitchTest, TheStoryCageOfMissionTwentyFourOpensTalksPaysAndGivesSideMission47Once) {
+  sw->mainMissionId = 24;
+  Data().curMissionId = 24;
+  Frames(3, "");
+  EXPECT_FALSE(sw->openBar->gameObject().activeSelf()) << "no control before the puzzle";
+  sw->openBar->StartOpen();
+  Frames(3, "");
+  EXPECT_FALSE(sw->isOpened);
+
+  puzzle->solved = true;
+  Frames(2, "");
+  EXPECT_TRUE(sw->openBar->gameObject().activeSelf());
+  sw->openBar->StartOpen();
+  Frames(3, "");
+  ASSERT_TRUE(sw->isOpened);
+  EXPECT_TRUE(GameManager::Instance()->paused);
+  Frames(80, "");  // the cage's clip
+  ASSERT_EQ(shown, std::vector<std::string>{"Dialog_Text/Level_29/story1"});
+  EXPECT_EQ(Data().curMissionId, 25);
+  EXPECT_TRUE(survivor->activeSelf()) << "until the dialogue closes";
+  ASSERT_TRUE(close);
+  close();
+  EXPECT_FALSE(survivor->activeSelf());
+  EXPECT_EQ(Gold(), 150);
+  EXPECT_FALSE(GameManager::Instance()->paused);
+  auto& memory = MemeryManager::Instance();
+  ASSERT_NE(memory.GetSysMission(GearCageOnOff::kSideMission), nullptr);
+  EXPECT_EQ(memory.GetSysMission(GearCageOnOff::kSideMission)->missionStatus, 0) << "accepted";
+  memory.GetSysMission(GearCageOnOff::kSideMission)->missionNum = 7;
+  sw->ShowDialogOver();  // a second close gives nothing new
+  EXPECT_EQ(memory.GetSysMission(GearCageOnOff::kSideMission)->missionNum, 7);
+}
+
+TEST_F(CageSwitchTest, TheQuickFormPaysSilentlyAndTheSurvivorGoesWithTheCage) {
+  sw->notPause = true;
+  puzzle->solved = true;
+  Frames(2, "");
+  sw->openBar->StartOpen();
+  Frames(3, "");
+  EXPECT_EQ(Gold(), 150);
+  EXPECT_FALSE(GameManager::Instance()->paused);
+  EXPECT_TRUE(survivor->activeSelf());
+  Frames(80, "");
+  EXPECT_FALSE(survivor->activeSelf());
+  EXPECT_TRUE(shown.empty());
+}
+
+}  // namespace
+}  // namespace game::testing
