@@ -1,6 +1,7 @@
 // The shipped church bug boss in a small arena: what its hits cost in each stage, when it
 // changes form, and how eating heals it.
 #include "bosses/bug/bug_boss.h"
+#include "bosses/bug/bug_boss_cut.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
@@ -164,6 +165,23 @@ TEST_F(BugBossTest, DeathSlowsTimeThenGivesTheKeyOutsideStoryModeAndEndsTheRecor
   EXPECT_FALSE(record->isStartRecord);
   Step();
   EXPECT_EQ(world->FindObjectOfType<BugBoss>(), nullptr);
+}
+
+TEST_F(BugBossTest, TheCryptCopyVanishesInItsDeathFrameLeavingItsDeathEffect) {
+  eng::GameObject* copy = Instantiate("BugBossCut", {-400, 0});
+  auto* cut = copy->GetComponentInChildren<BugBossCut>();
+  ASSERT_NE(cut, nullptr);
+  Step();
+  EXPECT_FLOAT_EQ(cut->startPos.x, 0);  // its own scene value, not where it stands
+  const int bars = static_cast<int>(world->FindObjectsOfType<BossHpBar>().size());
+  cut->SetHp(0);
+  Step();
+  EXPECT_EQ(world->FindObjectOfType<BugBossCut>(), nullptr);
+  EXPECT_FLOAT_EQ(world->timeScale(), 1);
+  eng::GameObject* left = world->Find("death(Clone)");  // the copy of its death effect stays
+  ASSERT_NE(left, nullptr);
+  EXPECT_NEAR(left->transform().position().x, -400, 1);
+  EXPECT_EQ(static_cast<int>(world->FindObjectsOfType<BossHpBar>().size()), bars);  // it made no bar
 }
 
 }  // namespace
