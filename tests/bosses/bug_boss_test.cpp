@@ -1,12 +1,17 @@
 // The shipped church bug boss in a small arena: what its hits cost in each stage, when it
 // changes form, and how eating heals it.
 #include "bosses/bug/bug_boss.h"
+#include "bosses/bug/bug_boss_cut.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "bosses/boss_fingh_record.h"
+#include "enemies/bugs/small_bug.h"
 #include "enemies/coins/coin_drop.h"
+#include "services/game_manager.h"
+#include "services/memery_manager.h"
 #include "test_world.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +115,73 @@ TEST_F(BugBossTest, EatingHealsFifteenABugUpToFourThousand) {
   Step();
   boss->EatBugs();  // an empty mouth: back to the walk
   EXPECT_EQ(boss->status(), BugBoss::BossStatus::Moving_2);
+}
+
+TEST_F(BugBossTest, FortySmallBugsStopTheThrowsAndTheFirstWaitsFourSeconds) {
+  ToStageTwo();
+  // Something on the player layer inside the detection area.
+  eng::GameObject* target = world->CreateObject("target");
+  target->SetLayer(eng::Layers::Index("player"));
+  target->transform().SetPosition(boss->transform().position() + eng::Vec3(0, 60, 0));
+  auto* box = target->AddComponent<eng::BoxCollider2D>();
+  box->size = {10, 10};
+  box->isTrigger = true;
+  // The first throw waits four seconds after the change of form.
+  Seconds(3.8);
+  EXPECT_EQ(boss->status(), BugBoss::BossStatus::Moving_2);
+  Seconds(0.4);
+  EXPECT_EQ(boss->status(), BugBoss::BossStatus::ReadyThrow);
+  // Back to the walk with the throw long due, but forty small bugs about: no throw.
+  boss->Move2();
+  boss->endThrowTime = -100;
+  std::vector<eng::GameObject*> bugs;
+  for (int i = 0; i < boss->smallBugNums; ++i) bugs.push_back(Instantiate("smallbug", {-900.0f + i, 5}));
+  Step(20);
+  ASSERT_EQ(world->FindObjectsOfType<SmallBug>().size(), 40u);
+  EXPECT_EQ(boss->status(), BugBoss::BossStatus::Moving_2);
+  world->Destroy(bugs.back());
+  Step(3);
+  EXPECT_EQ(boss->status(), BugBoss::BossStatus::ReadyThrow);
+}
+
+TEST_F(BugBossTest, DeathSlowsTimeThenGivesTheKeyOutsideStoryModeAndEndsTheRecord) {
+  auto* game = world->CreateObject("GameManager")->AddComponent<GameManager>();
+  game->isStory = false;
+  auto* record = world->CreateObject("record")->AddComponent<BossFinghtRecord>();
+  record->StartRecordFight();
+  ToStageTwo();
+  boss->ReadyThrow();
+  boss->BeAttack(static_cast<float>(boss->Hp()), {0, 30}, 1);
+  Step();
+  EXPECT_FLOAT_EQ(world->timeScale(), BugBoss::kDeathTimeScale);
+  Seconds(0.5 / BugBoss::kDeathTimeScale + 0.1);  // 0.5 game seconds: the death clip
+  EXPECT_FLOAT_EQ(world->timeScale(), BugBoss::kDeathTimeScale);
+  Seconds(2);  // past 1 game second: time runs again
+  EXPECT_FLOAT_EQ(world->timeScale(), 1);
+  EXPECT_EQ(MemeryManager::Instance().GetPropItem("8002"), nullptr);
+  Seconds(2.6);
+  ASSERT_NE(MemeryManager::Instance().GetPropItem("8002"), nullptr);
+  EXPECT_EQ(MemeryManager::Instance().GetPropItem("8002")->itemNum, 1);
+  EXPECT_FALSE(record->isStartRecord);
+  Step();
+  EXPECT_EQ(world->FindObjectOfType<BugBoss>(), nullptr);
+}
+
+TEST_F(BugBossTest, TheCryptCopyVanishesInItsDeathFrameLeavingItsDeathEffect) {
+  eng::GameObject* copy = Instantiate("BugBossCut", {-400, 0});
+  auto* cut = copy->GetComponentInChildren<BugBossCut>();
+  ASSERT_NE(cut, nullptr);
+  Step();
+  EXPECT_FLOAT_EQ(cut->startPos.x, 0);  // its own scene value, not where it stands
+  const int bars = static_cast<int>(world->FindObjectsOfType<BossHpBar>().size());
+  cut->SetHp(0);
+  Step();
+  EXPECT_EQ(world->FindObjectOfType<BugBossCut>(), nullptr);
+  EXPECT_FLOAT_EQ(world->timeScale(), 1);
+  eng::GameObject* left = world->Find("death(Clone)");  // the copy of its death effect stays
+  ASSERT_NE(left, nullptr);
+  EXPECT_NEAR(left->transform().position().x, -400, 1);
+  EXPECT_EQ(static_cast<int>(world->FindObjectsOfType<BossHpBar>().size()), bars);  // it made no bar
 }
 
 }  // namespace
