@@ -22,12 +22,16 @@ namespace {
 class LaserTest : public HazardTest {
  protected:
   /// A moving laser swept onto the hero and off again; what he lost by it.
+  /// A lethal beam kills him, and a dead hero's object is destroyed: then he lost all he had.
   float Touch(eng::GameObject* beam) {
     const float before = health->curHp;
+    const eng::Ref<BasePlayer> alive(health);
     MoveTo(beam, {0, -20});
     Frames(2);
+    if (!alive) return before;
     MoveTo(beam, kAway);
     Frames(2);
+    if (!alive) return before;
     const float lost = before - health->curHp;
     health->curHp = kHealth;
     return lost;
