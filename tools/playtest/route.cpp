@@ -26,14 +26,14 @@ namespace {
 using eng::Value;
 using Status = Goal::Status;
 
-/// Why the main camera does not stand where `spec` says ({x, y, ahead}: world units, `ahead` its x
+/// Why the main camera does not stand where the route says ({x, y, ahead}: world units, `ahead` its x
 /// less the hero's, each within kCameraSlack); empty when it does.
-std::string CameraMismatch(eng::World& world, const Value& spec) {
+std::string CameraMismatch(eng::World& world, const Value& expected) {
   constexpr float kCameraSlack = 3;
   eng::Camera* camera = eng::Camera::main();
   if (!camera) return "there is no camera";
   const eng::Vec3 at = camera->transform().position();
-  for (auto& [k, want] : spec.Entries()) {
+  for (auto& [k, want] : expected.Entries()) {
     float seen = k == "x" ? at.x : at.y;
     if (k == "ahead") {
       eng::GameObject* hero = world.FindWithTag("player");
