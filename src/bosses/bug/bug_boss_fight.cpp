@@ -410,15 +410,21 @@ void BugBossFight::Walk() {
       return;
     }
     SetMoveToTargetDircetion(player->transform().position());
-  } else if (_playerTransform &&
-             _playerTransform->transform().position().y - transform().position().y < kFollowRise) {
+  } else {
+    FollowUnseenHero();
+  }
+  SetVelocityX(moveSpeed * static_cast<float>(moveVector));
+  FaceByVector();
+}
+
+void BugBossFight::FollowUnseenHero() {
+  // Out of sight but not far above: head his way; else wander.
+  if (_playerTransform && _playerTransform->transform().position().y - transform().position().y < kFollowRise) {
     const float x = bossContiner ? bossContiner->transform().position().x : transform().position().x;
     moveVector = x - _playerTransform->transform().position().x > kFollowDeadZone ? -1 : 1;
   } else {
     Wander();
   }
-  SetVelocityX(moveSpeed * static_cast<float>(moveVector));
-  FaceByVector();
 }
 
 void BugBossFight::Walk2() {
@@ -435,12 +441,7 @@ void BugBossFight::Walk2() {
     }
     SetVelocityX(moveSpeed * static_cast<float>(moveVector));
   } else {
-    if (_playerTransform && _playerTransform->transform().position().y - transform().position().y < kFollowRise) {
-      const float x = bossContiner ? bossContiner->transform().position().x : transform().position().x;
-      moveVector = x - _playerTransform->transform().position().x > kFollowDeadZone ? -1 : 1;
-    } else {
-      Wander();
-    }
+    FollowUnseenHero();
     SetVelocityX(moveSpeed * static_cast<float>(moveVector));
   }
   FaceByVector();

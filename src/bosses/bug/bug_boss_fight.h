@@ -147,6 +147,8 @@ class BugBossFight : public BaseBoss {
   void RollMotion(bool move);
   void Walk();
   void Walk2();
+  /// The walk's step while the hero is out of sight: towards him unless he is well above, else wander.
+  void FollowUnseenHero();
   void Wander();
   void FaceByVector();
   void SetVelocityX(float vx);
