@@ -14,6 +14,11 @@
 
 namespace game {
 
+SceneEffectManager* SceneEffectManager::Find(eng::World& world) {
+  eng::GameObject* o = world.Find(kObjectName);
+  return o ? o->GetComponent<SceneEffectManager>() : nullptr;
+}
+
 void SceneEffectManager::Describe(eng::Type<SceneEffectManager>& type) {
   type.Field("ScreenInEffect", &SceneEffectManager::ScreenInEffect)
       .Field("ScreenOutEffect", &SceneEffectManager::ScreenOutEffect)

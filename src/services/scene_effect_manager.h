@@ -22,6 +22,8 @@ class SceneEffectManager final : public eng::Component {
   enum class ScreenEffectMethod { Both = 0, In = 1, Out = 2 };
 
   static void Describe(eng::Type<SceneEffectManager>& type);
+  /// The scene's "SceneEffectManager", or null when the scene has none.
+  static SceneEffectManager* Find(eng::World& world);
 
   /// Starts an ordinary change; `isStart` is the direction flag (true: on to the next scene).
   /// Returns at once.

@@ -21,13 +21,6 @@
 
 namespace game {
 
-namespace {
-SceneEffectManager* Effects(eng::World& world) {
-  eng::GameObject* o = world.Find(SceneEffectManager::kObjectName);
-  return o ? o->GetComponent<SceneEffectManager>() : nullptr;
-}
-}  // namespace
-
 void BossHive::Describe(eng::Type<BossHive>& type) {
   type.Field("bugPos", &BossHive::bugPos)
       .Field("flyTime", &BossHive::flyTime)
@@ -94,7 +87,7 @@ void BossHive::ShowOver() {
 }
 
 void BossHive::ShowHpOver() {
-  if (SceneEffectManager* effects = Effects(world())) effects->PlayOutEffect();
+  if (SceneEffectManager* effects = SceneEffectManager::Find(world())) effects->PlayOutEffect();
   world().scheduler().DelayedCall(*this, kCoveredSeconds, [this] { OpenOver(); });
 }
 
@@ -104,7 +97,7 @@ void BossHive::OpenOver() {
     follow->RemoveAllCameraTargets();
     follow->AddCameraTarget(player->gameObject());
   }
-  if (SceneEffectManager* effects = Effects(world())) effects->PlayInEffect();
+  if (SceneEffectManager* effects = SceneEffectManager::Find(world())) effects->PlayInEffect();
   if (GameManager* game = GameManager::Instance()) game->ResumeGame();
   world().scheduler().DelayedCall(*this, kSmoothDelay, [this] { ResumeCameSmooth(); });
 }

@@ -62,6 +62,11 @@ void CameraFollow::Describe(Type<CameraFollow>& type) {
       .Action("StopShaking", &CameraFollow::StopShaking);
 }
 
+CameraFollow* CameraFollow::Main() {
+  Camera* main = Camera::main();
+  return main ? main->gameObject().GetComponent<CameraFollow>() : nullptr;
+}
+
 void CameraFollow::OnEnable() { world().Service<Renderer>(); }
 
 void CameraFollow::OnDestroy() {

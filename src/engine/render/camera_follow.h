@@ -34,6 +34,8 @@ class CameraFollow final : public Component {
  public:
   static constexpr float kGameSmoothness = 0.22f;  ///< Seconds; what the game follows with.
   static void Describe(Type<CameraFollow>& type);
+  /// The follow on the main camera; null without a main camera or a follow on it.
+  static CameraFollow* Main();
 
   /// Adds a target; `duration` seconds to blend its influence in.
   void AddCameraTarget(GameObject& target, float influenceH = 1, float influenceV = 1, float duration = 0,

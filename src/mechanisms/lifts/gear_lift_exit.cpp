@@ -135,8 +135,7 @@ void GearLiftExit::StartOpen() {
 void GearLiftExitStore::Describe(eng::Type<GearLiftExitStore>& type) { type.Base<BaseNet>(); }
 
 void GearLiftExitStore::UpdateMemeryDataOverCall() {
-  eng::GameObject* effects = world().Find(SceneEffectManager::kObjectName);
-  auto* loader = effects ? effects->GetComponent<SceneEffectManager>() : nullptr;
+  SceneEffectManager* loader = SceneEffectManager::Find(world());
   if (!loader) {
     eng::log::Error("{}: no SceneEffectManager to go on to {}", Path(), kNextScene);
     return;

@@ -12,20 +12,6 @@
 #include "world/camera/camer_ctrol_move.h"
 
 namespace game {
-namespace {
-
-SceneEffectManager* Effects(eng::World& world) {
-  eng::GameObject* o = world.Find(SceneEffectManager::kObjectName);
-  return o ? o->GetComponent<SceneEffectManager>() : nullptr;
-}
-
-eng::CameraFollow* Follow() {
-  eng::Camera* main = eng::Camera::main();
-  return main ? main->gameObject().GetComponent<eng::CameraFollow>() : nullptr;
-}
-
-}  // namespace
-
 using Floor = GearLiftIn::Floor;
 
 void GearLiftIn::Describe(eng::Type<GearLiftIn>& type) {
@@ -84,12 +70,12 @@ void GearLiftIn::ChangePos() {
 }
 
 void GearLiftIn::ShowSceneOut1() {
-  if (SceneEffectManager* effects = Effects(world())) {
+  if (SceneEffectManager* effects = SceneEffectManager::Find(world())) {
     effects->PlayOutEffect();
   } else {
     eng::log::Error("{}: no SceneEffectManager to cover the jump", Path());
   }
-  if (eng::CameraFollow* follow = Follow()) {
+  if (eng::CameraFollow* follow = eng::CameraFollow::Main()) {
     follow->horizontalFollowSmoothness = 0;
     follow->verticalFollowSmoothness = 0;
   }
@@ -115,7 +101,7 @@ void GearLiftIn::MovingOver() {
 }
 
 void GearLiftIn::ShowSceneIn1() {
-  if (SceneEffectManager* effects = Effects(world())) effects->PlayInEffect();
+  if (SceneEffectManager* effects = SceneEffectManager::Find(world())) effects->PlayInEffect();
   // Made after the pause, this call runs through it.
   eng::Ref<GearLiftIn> self(this);
   world().scheduler().DelayedCall(*this, kSmoothAfterSeconds, [self] {
@@ -124,7 +110,7 @@ void GearLiftIn::ShowSceneIn1() {
 }
 
 void GearLiftIn::ResumeCameSmooth() {
-  if (eng::CameraFollow* follow = Follow()) CamerCtrolMove::RestoreFollowSmoothing(*follow);
+  if (eng::CameraFollow* follow = eng::CameraFollow::Main()) CamerCtrolMove::RestoreFollowSmoothing(*follow);
   if (GameManager* gm = GameManager::Instance()) gm->ResumeGame();
 }
 

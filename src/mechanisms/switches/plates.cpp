@@ -24,11 +24,6 @@ namespace {
 constexpr const char* kHero = "player";
 constexpr const char* kDog = "pet_dog";
 
-eng::CameraFollow* Follow() {
-  eng::Camera* main = eng::Camera::main();
-  return main ? main->gameObject().GetComponent<eng::CameraFollow>() : nullptr;
-}
-
 void Pan(float seconds, eng::Vec3 at, std::function<void()> then, eng::GameObject* target) {
   if (CamerCtrolMove* pan = CamerCtrolMove::Main()) {
     pan->MoveTo(seconds, at, std::move(then), target);
@@ -64,7 +59,7 @@ void PanPlate::OpenGearOver() {
 }
 
 void PanPlate::ResumeCameSmooth() {
-  if (eng::CameraFollow* follow = Follow()) CamerCtrolMove::RestoreFollowSmoothing(*follow);
+  if (eng::CameraFollow* follow = eng::CameraFollow::Main()) CamerCtrolMove::RestoreFollowSmoothing(*follow);
   if (GameManager* gm = GameManager::Instance()) gm->ResumeGame();
 }
 
@@ -172,7 +167,7 @@ void DoubleTriggerOnOff::OnTriggerExit(eng::Collider& col) {
 }
 
 void DoubleTriggerOnOff::StartTriggerDown() {
-  if (eng::CameraFollow* follow = Follow()) {
+  if (eng::CameraFollow* follow = eng::CameraFollow::Main()) {
     follow->overallOffset = {0, 0};
     if (addTarget) follow->AddCameraTarget(*addTarget, 1, 1, 0, {0, 0});
   }
@@ -191,7 +186,7 @@ void DoubleTriggerOnOff::StartTriggerDown() {
 }
 
 void DoubleTriggerOnOff::ChangeCameraTarget() {
-  if (eng::CameraFollow* follow = Follow())
+  if (eng::CameraFollow* follow = eng::CameraFollow::Main())
     if (overTarget) follow->AddCameraTarget(*overTarget, 1, 1, 0, {0, 0});
   if (auto* hero = world().FindObjectOfType<PlayerController>()) {
     hero->beControl = true;

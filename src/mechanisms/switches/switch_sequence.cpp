@@ -48,10 +48,7 @@ void SwitchSequence::ShowHud() {
   if (mainUI_) mainUI_->SetActive(true);
 }
 
-eng::CameraFollow* SwitchSequence::Follow() const {
-  eng::Camera* main = eng::Camera::main();
-  return main ? main->gameObject().GetComponent<eng::CameraFollow>() : nullptr;
-}
+eng::CameraFollow* SwitchSequence::Follow() const { return eng::CameraFollow::Main(); }
 
 void SwitchSequence::RestoreSmoothing(eng::CameraFollow& follow) { CamerCtrolMove::RestoreFollowSmoothing(follow); }
 

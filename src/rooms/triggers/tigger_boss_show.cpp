@@ -24,10 +24,6 @@
 namespace game {
 
 namespace {
-SceneEffectManager* Effects(eng::World& world) {
-  eng::GameObject* o = world.Find(SceneEffectManager::kObjectName);
-  return o ? o->GetComponent<SceneEffectManager>() : nullptr;
-}
 void DestroySmallBugs(eng::World& world) {
   for (SmallBug* bug : world.FindObjectsOfType<SmallBug>()) world.Destroy(&bug->gameObject());
 }
@@ -71,7 +67,7 @@ void TiggerBossShow::ShowBugBoss() {
 }
 
 void TiggerBossShow::ShowSceneOut1() {
-  if (SceneEffectManager* effects = Effects(world())) effects->PlayOutEffect();
+  if (SceneEffectManager* effects = SceneEffectManager::Find(world())) effects->PlayOutEffect();
   if (auto* follow = world().FindObjectOfType<eng::CameraFollow>()) {
     follow->RemoveAllCameraTargets();
     follow->horizontalFollowSmoothness = 0;
@@ -83,7 +79,7 @@ void TiggerBossShow::ShowSceneOut1() {
 void TiggerBossShow::ShowSceneIn1() {
   if (auto* follow = world().FindObjectOfType<eng::CameraFollow>(); follow && bossCameraPos)
     follow->AddCameraTarget(*bossCameraPos);
-  if (SceneEffectManager* effects = Effects(world())) effects->PlayInEffect();
+  if (SceneEffectManager* effects = SceneEffectManager::Find(world())) effects->PlayInEffect();
   world().scheduler().DelayedCall(*this, kUncoverSeconds, [this] { StartShowBugBoss(); });
 }
 

@@ -86,8 +86,7 @@ void CameraShake::UnSubscribe() {
 }
 
 eng::CameraFollow* CameraShake::Facility() {
-  if (!shakeCamera)
-    if (eng::Camera* camera = eng::Camera::main()) shakeCamera = camera->gameObject().GetComponent<eng::CameraFollow>();
+  if (!shakeCamera) shakeCamera = eng::CameraFollow::Main();
   return shakeCamera.get();
 }
 

@@ -30,8 +30,7 @@ void SmoothCamera::FindPlayer() {
 
 eng::CameraFollow* SmoothCamera::Follow() const {
   if (auto* own = gameObject().GetComponent<eng::CameraFollow>()) return own;
-  eng::Camera* main = eng::Camera::main();
-  return main ? main->gameObject().GetComponent<eng::CameraFollow>() : nullptr;
+  return eng::CameraFollow::Main();
 }
 
 void SmoothCamera::OnUpdate() {

@@ -23,10 +23,7 @@ void StopCamera::Describe(eng::Type<StopCamera>& type) {
       .Action("ResetCamera", &StopCamera::ResetCamera);
 }
 
-eng::CameraFollow* StopCamera::Follow() {
-  eng::Camera* main = eng::Camera::main();
-  return main ? main->gameObject().GetComponent<eng::CameraFollow>() : nullptr;
-}
+eng::CameraFollow* StopCamera::Follow() { return eng::CameraFollow::Main(); }
 
 void StopCamera::OnTriggerEnter(eng::Collider& other) {
   if (other.gameObject().tag() != kPlayerTag) return;
