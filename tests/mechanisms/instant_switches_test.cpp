@@ -1,10 +1,12 @@
 // The switches that act at once, with the real hero and the shipped templates: the slow time and
 // what may break it, the oxygen bottle's words and seconds, laying a trap with the carried tool,
-// and the ladder door that only a climber sees.
+// the ladder door that only a climber sees and the obstacle switch that reroutes a blade.
 #include "level_fixture.h"
 
 #include "engine/content/templates.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "mechanisms/hazards/blade_movers.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/text.h"
 #include "mechanisms/switches/instant_switches.h"
@@ -200,6 +202,31 @@ TEST_F(InstantSwitchTest, TheLadderDoorShowsOnlyToAClimberAndMovesTheStoryOnOnce
   player->inLabber = false;  // standing at the ladder, not climbing
   trigger->OnTriggerEnter(*body);
   EXPECT_FALSE(door->activeSelf()) << "hidden again";
+}
+
+TEST_F(InstantSwitchTest, TheObstacleSwitchClearsTheWayAndSendsItsBladeOnOnce) {
+  auto* sw = Make("mechanisms/switches/obstacleSwitch", {40, 0})->GetComponent<GearObstacleOnOff>();
+  eng::GameObject* shuttle = Make("mechanisms/hazards/bladeShuttle", {300, 100});
+  eng::GameObject* obstacle = world->CreateObject("rubble");
+  eng::GameObject* dust = world->CreateObject("rubble dust");
+  dust->SetActive(false);
+  eng::Ref<eng::GameObject> standing(obstacle);
+  sw->obstacle.Reset(obstacle);
+  sw->ps.Reset(dust);
+  sw->gmc.Reset(shuttle->GetComponentInChildren<GearMoveCut>());
+  ASSERT_TRUE(sw->gmc);
+  Frames(2, "");
+
+  ASSERT_TRUE(FramesUntil(ControlPlayerEvent::MoveRight, [&] { return sw->isOpen; }, 120)) << "walked onto it";
+  Frames(1, "");
+  EXPECT_FALSE(standing) << "the obstacle is gone";
+  EXPECT_TRUE(dust->activeSelf());
+  EXPECT_TRUE(sw->gmc->isChange) << "the blade runs on to its point C";
+  EXPECT_EQ(sw->gameObject().GetComponent<eng::SpriteRenderer>()->picture.path, sw->spOn.path);
+
+  dust->SetActive(false);
+  sw->OnTriggerEnter(*heroObject->GetComponent<eng::Collider>());
+  EXPECT_FALSE(dust->activeSelf()) << "once per load";
 }
 
 }  // namespace

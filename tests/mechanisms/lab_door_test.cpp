@@ -4,6 +4,7 @@
 #include "level_fixture.h"
 
 #include "engine/content/templates.h"
+#include "engine/core/call.h"
 #include "mechanisms/exits/gear_lab_door.h"
 #include "services/game_manager.h"
 #include "services/sence_manager.h"
@@ -44,7 +45,12 @@ TEST_F(LabDoorTest, WhileMissionSixWaitsTheQuizComesFirstAndItsCloseLeadsIn) {
   EXPECT_TRUE(GameManager::Instance()->paused);
   EXPECT_NE(SenceManager::Instance()->changeToSceneName, "Level_2");
 
-  door->GoInLab();  // the quiz closed
+  // The quiz closes: it gives its order by name, as its panel's template writes it.
+  eng::Call order;
+  order.target.Reset(&door->gameObject());
+  order.component = "GearLabDoor";
+  order.action = "GoInLab";
+  ASSERT_TRUE(order.Invoke());
   Frames(2, "");
   EXPECT_EQ(MemeryManager::Instance().GetMainMission(6).missionStatus, 1);
   EXPECT_EQ(Data().saveSenceName, "Level_2");

@@ -1,6 +1,7 @@
 // The rock-fall lift with the shipped template: the first rock at once and more every 1 to 1.5 s
 // within the cabin's width, its sign 100 above, the ride 4 s after the start, the rain stopped on
-// arrival, one shake, and a second step on it starting nothing.
+// arrival, one shake, and a second step on it starting nothing; the lift that rides down shakes
+// twice.
 #include "level_fixture.h"
 
 #include "engine/content/templates.h"
@@ -59,6 +60,39 @@ TEST_F(RockLiftTest, TheHeroStepsOnRocksRainAndFourSecondsLaterTheLiftRidesUpOnc
   Frames(2 * 60, "");
   EXPECT_LT(Rocks(), fallen) << "no new rocks; the old ones go after 3 s";
   EXPECT_EQ(shakes.n, 1);
+  EventService::Instance().GetEvent<LiftShakeEvent>().UnSubscribe(&shakes, &ShakeCounter::Shake);
+}
+
+TEST_F(RockLiftTest, TheDownLiftShakesAtTheStartAndAgainAsItRidesDownOnce) {
+  eng::GameObject* o =
+      world->Service<eng::Templates>().Instantiate("mechanisms/lifts/downRockLift", eng::Vec3(200, 0, 0), 0);
+  ASSERT_NE(o, nullptr);
+  auto* lift = o->GetComponent<GearDownLift>();
+  ASSERT_NE(lift, nullptr);
+  lift->downPos = eng::Vec3(0, -200, 0);
+  ShakeCounter shakes;
+  EventService::Instance().GetEvent<LiftShakeEvent>().Subscribe(&shakes, &ShakeCounter::Shake);
+  Frames(2, "");
+
+  auto* body = heroObject->GetComponent<eng::Collider>();
+  lift->OnTriggerEnter(*body);
+  EXPECT_EQ(shakes.n, 1);
+  EXPECT_EQ(Rocks(), 1) << "the first rock at once";
+  for (GearBallHit* rock : world->FindObjectsOfType<GearBallHit>())
+    EXPECT_FLOAT_EQ(rock->transform().position().y, 200) << "from its drop height";
+  Frames(234, "");
+  EXPECT_FLOAT_EQ(o->transform().localPosition().y, 0) << "not yet riding";
+  lift->OnTriggerEnter(*body);  // a second entry starts nothing
+  Frames(30, "");
+  EXPECT_EQ(shakes.n, 2) << "again as the ride begins";
+  EXPECT_LT(o->transform().localPosition().y, 0);
+  Frames(6 * 60, "");
+  EXPECT_FLOAT_EQ(o->transform().localPosition().y, -200);
+  const int fallen = Rocks();
+  Frames(90, "");
+  EXPECT_EQ(Rocks(), fallen) << "the rain stopped on arrival";
+  lift->OnTriggerEnter(*body);
+  EXPECT_EQ(shakes.n, 2) << "once per load";
   EventService::Instance().GetEvent<LiftShakeEvent>().UnSubscribe(&shakes, &ShakeCounter::Shake);
 }
 
