@@ -125,6 +125,7 @@ void RegisterMechanismsComponents() {
   eng::Register<AutoDoorOnOff>();
   eng::Register<AutoMoveFloorOnOff>();
   eng::Register<GearDogYearOnOff>();
+  eng::Register<GearLaserOnOff>();
   eng::Register<AutoMoveGround>();
   eng::Register<AutoMoveFLoor>();
   eng::Register<TriggerUpDownOnOff>();

@@ -7,6 +7,7 @@
 
 #include "engine/content/templates.h"
 #include "engine/core/transform.h"
+#include "mechanisms/hazards/laser_group.h"
 #include "mechanisms/hazards/laser_traps.h"
 #include "mechanisms/hazards/lasers.h"
 #include "mechanisms/switches/gear_laser_door.h"
@@ -254,9 +255,12 @@ TEST_F(LaserTest, TheLaserDoorRecordsThePassAndGivesSideMission38OnlyInStoryMode
     Seconds(1.2);
     EXPECT_FLOAT_EQ(up->transform().localPosition().y, 96);
     EXPECT_EQ(MemeryManager::Instance().GetSysMission(GearLaserDoor::kSideMission) != nullptr, story);
-    gear->CloseLaserDoor();
+    // A laser row set off behind the hero shuts it.
+    eng::GameObject* row = Place("laserRow", kAway + eng::Vec2{0, 200});
+    row->GetComponent<GearLaserGroup>()->isDebug = true;
     Seconds(1.1);
     EXPECT_FLOAT_EQ(up->transform().localPosition().y, 48) << "closed again";
+    world->Destroy(row);
     world->Destroy(door);
     Frames(2);
   }

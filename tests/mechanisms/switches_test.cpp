@@ -7,7 +7,10 @@
 #include "engine/core/scheduler.h"
 #include "engine/render/camera_follow.h"
 #include "engine/render/light.h"
+#include "engine/core/log.h"
+#include "mechanisms/hazards/electric.h"
 #include "mechanisms/hazards/fire.h"
+#include "mechanisms/hazards/laser_traps.h"
 #include "mechanisms/switches/door_floor_switches.h"
 #include "mechanisms/switches/gear_flame_on_off.h"
 #include "mechanisms/lifts/moving_floors.h"
@@ -272,6 +275,81 @@ TEST_F(SwitchTest, TheDogSwitchSlidesItsBlockAndGivesTheCameraBackToTheDog) {
   EXPECT_FALSE(manager->paused);
   EXPECT_TRUE(Follows(*dog)) << "the camera goes back to the dog, not the hero";
   EXPECT_FLOAT_EQ(follow->horizontalFollowSmoothness, 0.22f);
+}
+
+TEST_F(SwitchTest, TheLaserSwitchWithoutItsPanelSaysWhichTemplateIsMissingAndStaysUsable) {
+  eng::GameObject* lever = Make("mechanisms/switches/laserSwitch", {0, 0});
+  auto* sw = lever->GetComponent<GearLaserOnOff>();
+  Frames(2);
+  ASSERT_NE(sw->tef.get(), nullptr);
+  EXPECT_EQ(sw->tef->runs(), 1) << "the spark run starts with the scene";
+
+  sw->puzzlePanel = "noSuchPanel";
+  eng::log::Capture log;
+  auto said = [&] {
+    size_t n = 0;
+    for (size_t at = log.errors.find("'noSuchPanel'"); at != std::string::npos;
+         at = log.errors.find("'noSuchPanel'", at + 1))
+      ++n;
+    return n;
+  };
+  for (size_t hold = 1; hold <= 2; ++hold) {  // held again, it answers again
+    sw->openBar->StartOpen();
+    ASSERT_TRUE(FramesUntil("", [&] { return said() == hold; }, 10)) << log.lines;
+    Frames(2);
+    EXPECT_FALSE(sw->isOpened);
+    EXPECT_FALSE(sw->openBar->isOpened);
+    EXPECT_TRUE(sw->openBar->bar->activeSelf());
+    EXPECT_FALSE(manager->paused);
+    EXPECT_TRUE(HudShown());
+  }
+}
+
+TEST_F(SwitchTest, ASolvedLaserPuzzleSlidesTheBlockThenPutsOutTheSparksAndStartsTheTrapOnceTheCameraIsBack) {
+  eng::GameObject* block = world->CreateObject("block");
+  block->transform().SetPosition(eng::Vec3(120, 0, 0));
+  eng::GameObject* end = world->CreateObject("blockEnd");
+  end->transform().SetPosition(eng::Vec3(120, 60, 0));
+  eng::GameObject* trap = Make("mechanisms/hazards/trapLasers", {200, 0});
+  eng::GameObject* lever = Make("mechanisms/switches/laserSwitch", {0, 0});
+  auto* sw = lever->GetComponent<GearLaserOnOff>();
+  sw->target.Reset(block);
+  sw->posEnd.Reset(end);
+  sw->tl.Reset(trap->GetComponent<TrapLasers>());
+  Frames(2);
+  auto bars = [&] {
+    int shown = 0;
+    for (const auto& bar : sw->tl->lasers) shown += bar->activeSelf();
+    return shown;
+  };
+
+  // The panel (not built here) was given up once, then solved: it calls the switch as it closes.
+  manager->PauseGame();
+  sw->PuzzleGivenUp();
+  EXPECT_FALSE(sw->isOpened);
+  EXPECT_TRUE(sw->openBar->bar->activeSelf());
+  sw->OpenPuzzle();
+  elapsed = 0;
+  EXPECT_TRUE(sw->isOpened);
+  EXPECT_FALSE(HudShown());
+  At(1.45);
+  EXPECT_FLOAT_EQ(block->transform().position().y, 0) << "the block waits for the camera";
+  At(2.55);
+  EXPECT_FLOAT_EQ(block->transform().position().y, 60);
+  EXPECT_TRUE(sw->tef->gameObject().activeSelf());
+  EXPECT_EQ(bars(), 0);
+  At(4.55);
+  EXPECT_TRUE(HudShown());
+  EXPECT_TRUE(sw->tef->gameObject().activeSelf()) << "the sparks go only once the camera is back";
+  At(5.6);
+  EXPECT_FALSE(manager->paused);
+  EXPECT_TRUE(Follows(*heroObject));
+  EXPECT_FALSE(sw->tef->gameObject().activeSelf());
+  EXPECT_EQ(bars(), 1) << "the trap's first pass";
+  EXPECT_TRUE(sw->isOpened) << "not re-armed by itself";
+  sw->OpenPuzzle();
+  Frames(10);
+  EXPECT_TRUE(HudShown()) << "solved once";
 }
 
 TEST_F(SwitchTest, AStonePlateFollowsWhoeverStandsOnItAndAnyoneLeavingLowersTheStone) {

@@ -6,6 +6,7 @@
 #include "engine/core/yaml.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -42,6 +43,20 @@ std::string CameraMismatch(eng::World& world, const Value& expected) {
     }
     if (std::abs(seen - static_cast<float>(want.AsNumber())) > kCameraSlack)
       return fmt::format("the camera's {} is {:.1f}, not {}", k, seen, want.AsString());
+  }
+  return {};
+}
+
+// Where the hero stands, to tell one storey from another (a lift ridden, a floor outrun).
+std::string PlayerMismatch(eng::World& world, const Value& expected) {
+  constexpr float kPlayerSlack = 4;
+  eng::GameObject* hero = world.FindWithTag("player");
+  if (!hero) return "there is no hero";
+  const eng::Vec3 at = hero->transform().position();
+  for (auto& [k, want] : expected.Entries()) {
+    const float seen = k == "x" ? at.x : at.y;
+    if (std::abs(seen - static_cast<float>(want.AsNumber())) > kPlayerSlack)
+      return fmt::format("the hero's {} is {:.1f}, not {}", k, seen, want.AsString());
   }
   return {};
 }
@@ -188,6 +203,17 @@ class ExpectGoal final : public Goal {
         if (!why.empty()) break;
       }
     }
+    // What a player sees of a lamp or a plate: the picture its sprite shows.
+    if (const Value* pictures = spec_.Find("picture"); pictures && why.empty()) {
+      for (auto& [path, wanted] : pictures->Entries()) {
+        eng::GameObject* o = r.world().Find(path);
+        auto* sprite = o && o->activeInHierarchy() ? o->GetComponent<eng::SpriteRenderer>() : nullptr;
+        if (!sprite) why = "no shown sprite '" + path + "'";
+        else if (sprite->picture.path != wanted.AsString())
+          why = "sprite '" + path + "' shows '" + sprite->picture.path + "', not '" + wanted.AsString() + "'";
+        if (!why.empty()) break;
+      }
+    }
     // An enemy that stays when it dies (the hive's husk) is checked by its health.
     if (const Value* healths = spec_.Find("health"); healths && why.empty()) {
       for (auto& [path, wanted] : healths->Entries()) {
@@ -207,6 +233,7 @@ class ExpectGoal final : public Goal {
     if (const Value* save = spec_.Find("save"); save && why.empty()) why = SaveMismatch(*save, false);
     if (const Value* saved = spec_.Find("saved"); saved && why.empty()) why = SaveMismatch(*saved, true);
     if (const Value* camera = spec_.Find("camera"); camera && why.empty()) why = CameraMismatch(r.world(), *camera);
+    if (const Value* player = spec_.Find("player"); player && why.empty()) why = PlayerMismatch(r.world(), *player);
     if (const Value* hour = spec_.Find("hour"); hour && why.empty()) {
       const game::DayTimeManager* clock = game::DayTimeManager::Instance();
       if (!clock) why = "there is no hour clock";
@@ -482,10 +509,16 @@ void CheckExpectKeys(const Value& v) {
     for (auto& [k, x] : camera->Entries())
       if (k != "x" && k != "y" && k != "ahead") throw eng::LoadError(x.mark(), "camera cannot check '" + k + "'");
   }
+  if (const Value* player = v.IsMap() ? v.Find("player") : nullptr) {
+    if (!player->IsMap()) throw eng::LoadError(player->mark(), "player takes a map such as {y: -560}");
+    for (auto& [k, x] : player->Entries())
+      if (k != "x" && k != "y") throw eng::LoadError(x.mark(), "player cannot check '" + k + "'");
+  }
   if (!v.IsMap()) throw eng::LoadError(v.mark(), "expect takes a map such as {scene: Level_1}");
   for (auto& [k, x] : v.Entries())
     if (k != "scene" && k != "object" && k != "missing" && k != "text" && k != "health" && k != "within" &&
-        k != "save" && k != "saved" && k != "camera" && k != "timeScale" && k != "hour")
+        k != "save" && k != "saved" && k != "camera" && k != "timeScale" && k != "hour" && k != "picture" &&
+        k != "player")
       throw eng::LoadError(x.mark(), "expect cannot check '" + k + "'");
 }
 

@@ -1,12 +1,15 @@
 // The door, floor and dog-block switches' sequences and the two shuttle floors.
 #include "mechanisms/switches/door_floor_switches.h"
 
+#include "engine/content/templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "mechanisms/hazards/electric.h"
+#include "mechanisms/hazards/laser_traps.h"
 #include "player/pet/pet_controller.h"
 
 #include <utility>
@@ -43,13 +46,23 @@ void PanSwitch::Shown() {
     ShowHud();
     BeforeBack();
     // The pan back restores the smoothing of play; the switch stays used.
-    PanBack(kBackSeconds, [this] { ResumeGame(); });
+    PanBack(kBackSeconds, [this] {
+      ResumeGame();
+      AfterBack();
+    });
   });
 }
 
 void PanSwitch::MoveLocalYThenShow(eng::GameObject& o, float y) {
   eng::Ref<PanSwitch> self(this);
   world().scheduler().LocalMoveY(o, y, kMoveSeconds).SetEase(eng::Ease::Linear).OnComplete([self] {
+    if (self) self->Shown();
+  });
+}
+
+void PanSwitch::MoveThenShow(eng::GameObject& o, eng::Vec3 to, double seconds) {
+  eng::Ref<PanSwitch> self(this);
+  world().scheduler().Move(o, to, seconds).SetEase(eng::Ease::Linear).OnComplete([self] {
     if (self) self->Shown();
   });
 }
@@ -123,20 +136,85 @@ void GearDogYearOnOff::OpenGear() {
       Shown();
       return;
     }
-    eng::Ref<GearDogYearOnOff> self(this);
-    world()
-        .scheduler()
-        .Move(*target, endPos->transform().position(), kSlideSeconds)
-        .SetEase(eng::Ease::Linear)
-        .OnComplete([self] {
-          if (self) self->Shown();
-        });
+    MoveThenShow(*target, endPos->transform().position(), kSlideSeconds);
   });
 }
 
 eng::GameObject* GearDogYearOnOff::ControlledCharacter() const {
   if (auto* dog = world().FindObjectOfType<PetController>()) return &dog->gameObject();
   return SwitchSequence::ControlledCharacter();
+}
+
+// --- laser switch -------------------------------------------------------------------------------
+
+void GearLaserOnOff::Describe(eng::Type<GearLaserOnOff>& type) {
+  type.Base<SwitchSequence>()
+      .Field("target", &GearLaserOnOff::target)
+      .Field("posEnd", &GearLaserOnOff::posEnd)
+      .Field("posStart", &GearLaserOnOff::posStart)
+      .Field("tef", &GearLaserOnOff::tef)
+      .Field("tl", &GearLaserOnOff::tl)
+      .Field("puzzlePanel", &GearLaserOnOff::puzzlePanel)
+      .Field("pp", &GearLaserOnOff::pp)
+      .Action("OpenPuzzle", &GearLaserOnOff::OpenPuzzle)
+      .Action("PuzzleGivenUp", &GearLaserOnOff::PuzzleGivenUp);
+}
+
+void GearLaserOnOff::OnStart() {
+  if (tef) tef->StartTrap();
+}
+
+void GearLaserOnOff::OpenGear() {
+  // The pause is on; "MainUI" stays shown under the panel until the puzzle is solved.
+  if (puzzlePanel.empty() || !eng::Templates::Exists(puzzlePanel)) {
+    eng::log::Error("{}: the push-box panel template '{}' is missing; the switch stays usable", Path(),
+                    puzzlePanel);
+    Rearm();
+    return;
+  }
+  eng::GameObject* panel = world().Service<eng::Templates>().Instantiate(puzzlePanel);
+  auto* link = panel ? panel->GetComponentInChildren<ILaserPuzzlePanel>(true) : nullptr;
+  if (!link) {
+    eng::log::Error("{}: the template '{}' is no push-box panel; the switch stays usable", Path(), puzzlePanel);
+    if (panel) world().Destroy(panel);
+    Rearm();
+    return;
+  }
+  pp.Reset(panel);
+  link->LinkLaserSwitch(*this);
+  panel->SetActive(true);
+}
+
+void GearLaserOnOff::PuzzleGivenUp() {
+  // Not Rearm: the panel resumes the game itself once it has closed.
+  isOpened = false;
+  if (openBar) {
+    openBar->isOpened = false;
+    if (openBar->bar) openBar->bar->SetActive(true);
+  }
+}
+
+void GearLaserOnOff::OpenPuzzle() {
+  if (solved_) return;
+  solved_ = true;
+  isOpened = true;
+  Show(target, [this] {
+    if (!target || !posEnd) {
+      eng::log::Error("{}: the laser switch needs a target and a posEnd", Path());
+      Shown();
+      return;
+    }
+    MoveThenShow(*target, posEnd->transform().position(), kMoveSeconds);
+  });
+}
+
+void GearLaserOnOff::AfterBack() {
+  if (tef) tef->gameObject().SetActive(false);
+  if (tl) {
+    tl->MoveLaser();
+  } else {
+    eng::log::Error("{}: the laser switch has no laser trap to start", Path());
+  }
 }
 
 // --- shuttle floors -----------------------------------------------------------------------------

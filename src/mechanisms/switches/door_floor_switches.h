@@ -1,12 +1,20 @@
 // The pan-form switches that show a door, a floor or a block: held, each pans the camera to its
 // mechanism, works it, waits 2 s and pans back; none is used twice. With them the two shuttle
 // floors, one started by a switch (and showing a wall while it moves), one running from the start.
+// The laser switch is the one used again: its push-box panel comes first, and only a solved
+// puzzle shows its block.
 #pragma once
 
 #include "engine/core/math.h"
 #include "mechanisms/switches/switch_sequence.h"
 
+#include <string>
+
 namespace game {
+
+class GearLaserOnOff;
+class TrapElectircFoor;
+class TrapLasers;
 
 /// The pan form's shared run: HUD hidden, a 1.5 s pan to the mechanism, its act (which ends by
 /// calling Shown), 2 s in view, HUD shown, a 1 s pan back to the character, the game resumed.
@@ -23,8 +31,12 @@ class PanSwitch : public SwitchSequence {
   void Shown();
   /// Just before the pan back, with the HUD shown again.
   virtual void BeforeBack() {}
+  /// The camera is back and the game resumed.
+  virtual void AfterBack() {}
   /// A linear move of `o`'s local y to `y`, then Shown.
   void MoveLocalYThenShow(eng::GameObject& o, float y);
+  /// A linear move of `o` to the world position `to` over `seconds`, then Shown.
+  void MoveThenShow(eng::GameObject& o, eng::Vec3 to, double seconds);
 };
 
 /// Raises a door that is down or lowers one that is up; shows `enemyDoor` before the pan back.
@@ -71,6 +83,48 @@ class GearDogYearOnOff final : public PanSwitch {
   void OpenGear() override;
   double FirstStepSeconds() const override { return 0; }
   eng::GameObject* ControlledCharacter() const override;
+};
+
+/// What the laser switch asks of the push-box panel it makes (the puzzles folder builds it): to
+/// know its host. Solved, the panel calls `OpenPuzzle`; given up, `PuzzleGivenUp`; either way it
+/// closes itself and resumes the game.
+class ILaserPuzzlePanel {
+ public:
+  virtual ~ILaserPuzzlePanel() = default;
+  virtual void LinkLaserSwitch(GearLaserOnOff& host) = 0;
+};
+
+/// Starts its spark run at once. Held, it stops the game and opens the push-box panel made from
+/// the template named `puzzlePanel`; solved, it pans to `target`, slides it to `posEnd` in 1 s,
+/// shows it 2 s and pans back, then hides the spark run and starts the laser trap's passes.
+class GearLaserOnOff final : public PanSwitch {
+ public:
+  static constexpr const char* kPanelTemplate = "PushBoxPanel";
+  static void Describe(eng::Type<GearLaserOnOff>& type);
+
+  /// The puzzle is solved: the camera sequence runs.
+  void OpenPuzzle();
+  /// The puzzle was given up: the switch and its control can be used again.
+  void PuzzleGivenUp();
+
+  eng::Ref<eng::GameObject> target;
+  eng::Ref<eng::GameObject> posEnd;
+  eng::Ref<eng::GameObject> posStart;  ///< Not read.
+  eng::Ref<TrapElectircFoor> tef;
+  eng::Ref<TrapLasers> tl;
+  /// By name, not checked at load: the panel's template may be missing, which the switch reports
+  /// when it is held.
+  std::string puzzlePanel = kPanelTemplate;
+  eng::Ref<eng::GameObject> pp;  ///< The panel made from it.
+
+ protected:
+  void OnStart() override;
+  void OpenGear() override;
+  double FirstStepSeconds() const override { return 0; }
+  void AfterBack() override;
+
+ private:
+  bool solved_ = false;
 };
 
 /// A floor that shuttles between the local positions `posA` and `posB`, `moveTime` a leg and

@@ -1,9 +1,11 @@
 // The route goals that work the UI by path: a click or a touch reaches the control as a pointer or
 // a finger would, an expected text is read from a shown UI text, a dialogue is read on until its
-// box goes, and the saved game is looked into by path; all fail naming what is missing.
+// box goes, the saved game is looked into by path, a sprite's picture and the hero's place are
+// read; all fail naming what is missing.
 #include "engine/core/yaml.h"
 #include "engine/render/view.h"
 #include "engine/render/render_components.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -88,6 +90,33 @@ TEST_F(UiGoalsTest, ATouchByPathPressesTheControlAsAFingerWould) {
   RouteResult r = Play("- touch: Menu/panel/button\n- touch: {at: Menu/panel/button, seconds: 0.2}\n");
   EXPECT_TRUE(r.passed) << r.message;
   EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(UiGoalsTest, ASpritesPictureAndTheHerosPlaceAreReadAndAMismatchIsNamed) {
+  eng::GameObject* lampObject = world.CreateObject("lamp", world.CreateObject("Room"));
+  auto* sprite = lampObject->AddComponent<eng::SpriteRenderer>();
+  sprite->picture.path = "Images/Mechanisms/lamp_green";
+  eng::GameObject* hero = world.CreateObject("hero");
+  hero->SetTag("player");
+  hero->transform().SetPosition(eng::Vec3(700, -560, 0));
+
+  RouteResult r = Play(
+      "- expect: {picture: {Room/lamp: Images/Mechanisms/lamp_green}, player: {x: 702, y: -557}}\n");
+  EXPECT_TRUE(r.passed) << r.message;
+  r = Play("- expect: {picture: {Room/lamp: Images/Mechanisms/lamp_red}}\n");
+  EXPECT_FALSE(r.passed);
+  EXPECT_NE(r.message.find("shows 'Images/Mechanisms/lamp_green', not 'Images/Mechanisms/lamp_red'"),
+            std::string::npos)
+      << r.message;
+  r = Play("- expect: {player: {y: -200}}\n");
+  EXPECT_FALSE(r.passed);
+  EXPECT_NE(r.message.find("the hero's y is -560.0, not -200"), std::string::npos) << r.message;
+  lampObject->SetActive(false);
+  r = Play("- expect: {picture: {Room/lamp: Images/Mechanisms/lamp_green}}\n");
+  EXPECT_FALSE(r.passed);
+  EXPECT_NE(r.message.find("no shown sprite 'Room/lamp'"), std::string::npos) << r.message;
+  r = Play("- expect: {player: {z: 1}}\n");
+  EXPECT_NE(r.message.find("player cannot check 'z'"), std::string::npos) << r.message;
 }
 
 TEST_F(UiGoalsTest, ReadingPressesSpaceUntilTheBoxGoesAndFailsWhileItStays) {
