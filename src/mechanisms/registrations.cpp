@@ -47,6 +47,11 @@
 #include "mechanisms/water/gear_water_area.h"
 #include "mechanisms/hazards/drop_bombs.h"
 #include "mechanisms/hazards/fans.h"
+#include "mechanisms/lifts/push_boxes.h"
+#include "mechanisms/switches/fire_ladder.h"
+#include "mechanisms/guns/gear_enemy_gun.h"
+#include "mechanisms/guns/gear_gun.h"
+#include "mechanisms/guns/gear_trigger_down.h"
 #include "mechanisms/hazards/poison_ice.h"
 #include "mechanisms/switches/fan_water_switches.h"
 
@@ -205,6 +210,16 @@ void RegisterMechanismsComponents() {
   eng::Register<DropBombTrigger>();
   eng::Register<DropBomb>();
   eng::Register<GearBombTip>();
+  // The turret, the fixed guns and the sinking platform.
+  eng::Register<GearGun>();
+  eng::Register<GearEnemyGun>();
+  eng::Register<GearTriggerDown>();
+  // The fire-rope ladder, the flame ball, the pushed boxes and the ball.
+  eng::Register<GearFireLadder>();
+  eng::Register<GearFlameBall>();
+  eng::Register<MoveRebondBox>();
+  eng::Register<GearMoveBox>();
+  eng::Register<GearPushBall>();
 }
 
 }  // namespace game
