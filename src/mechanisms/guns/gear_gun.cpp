@@ -180,6 +180,8 @@ void GearGun::BulletSigleGenerator() {
   if (dropPos) casing->transform().SetPosition(dropPos->transform().position());
 }
 
+std::vector<IShownTexts::Shown> GearGun::ShownTexts() const { return {{tipTxt, {"00:29", "00:29", "00:29"}}}; }
+
 void GearGun::ShowPicture(const eng::PicturePath& picture) {
   if (srenderer && !picture.empty()) srenderer->SetPicture(picture.path);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/routine.h"
 #include "engine/render/picture.h"
 #include "services/game_pause.h"
+#include "services/shown_texts.h"
 
 #include <string>
 
@@ -20,7 +21,7 @@ class Text;
 
 namespace game {
 
-class GearGun : public GamePause {
+class GearGun : public GamePause, public IShownTexts {
  public:
   static constexpr int kCellItemId = 162;
   static constexpr const char* kShotState = "GearGun";
@@ -36,6 +37,7 @@ class GearGun : public GamePause {
   /// Pays one cell and switches on; nothing without a cell in the bag.
   void SetGunFire();
   void BulletSigleGenerator();
+  std::vector<Shown> ShownTexts() const override;
   float secondsLeft() const { return aliveTime; }
   bool firing() const { return isAttack; }
 
