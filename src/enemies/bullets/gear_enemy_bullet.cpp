@@ -6,13 +6,12 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "player/base_player.h"
+#include "player/i_be_attatck.h"
 
-#include <cmath>
 
 namespace game {
 
 namespace {
-constexpr float kDegToRad = 0.01745329f;
 constexpr float kUpTurn = 90, kDownTurn = -90;  ///< Degrees that point a vertical bullet along its way.
 }  // namespace
 
@@ -24,27 +23,27 @@ void GearEnemyBullet::Describe(eng::Type<GearEnemyBullet>& type) {
       .Field("moveSpeed", &GearEnemyBullet::moveSpeed);
 }
 
+// The picture points left: a right-flying bullet is mirrored, a vertical one mirrored and turned
+// up or down.
 void GearEnemyBullet::OnStart() {
   bornAt_ = world().time().time;
   eng::Vec3 s = transform().localScale();
   if (isHorizontal) {
-    const float r = transform().rotation() * kDegToRad;
-    const float facing = s.x < 0 ? -1.0f : 1.0f;
-    direction_ = eng::Vec2(std::cos(r), std::sin(r)) * facing;
-    return;
+    direction_ = isNormal ? eng::Vec2(1, 0) : eng::Vec2(-1, 0);
+    if (isNormal) s.x = -s.x;
+  } else {
+    direction_ = isNormal ? eng::Vec2(0, 1) : eng::Vec2(0, -1);
+    s.x = -s.x;
+    transform().SetLocalRotation(isNormal ? kUpTurn : kDownTurn);
   }
-  // The picture points right: turn it up or down and unmirror it, so it points along its way.
-  direction_ = isNormal ? eng::Vec2(0, 1) : eng::Vec2(0, -1);
-  transform().SetLocalRotation(isNormal ? kUpTurn : kDownTurn);
-  s.x = std::fabs(s.x);
   transform().SetLocalScale(s);
 }
 
 void GearEnemyBullet::OnUpdate() {
   if (state_ != State::Flying) return;
   const float step = moveSpeed * static_cast<float>(world().time().deltaTime);
-  transform().Translate(eng::Vec3(direction_ * step, 0));
-  if (world().time().time - bornAt_ >= aliveTime) Explode();
+  transform().SetPosition(transform().position() + eng::Vec3(direction_ * step, 0));
+  if (world().time().time - bornAt_ > aliveTime) Explode();
 }
 
 void GearEnemyBullet::OnTriggerEnter(eng::Collider& other) { Touch(other.gameObject()); }
@@ -56,6 +55,9 @@ void GearEnemyBullet::Touch(eng::GameObject& other) {
   if (state_ != State::Flying) return;
   if (eng::ToLower(other.tag()) == "player") {
     if (auto* hero = other.GetComponent<BasePlayer>()) hero->BeAttack(attackNum);
+    Explode();
+  } else if (other.name() == kAllyName) {
+    if (auto* ally = other.GetComponent<IBeAttatck>()) ally->BeAttack(attackNum);
     Explode();
   } else if (other.CompareTag("ground") || other.CompareTag("bulletWall")) {
     Explode();

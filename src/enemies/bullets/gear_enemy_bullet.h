@@ -1,6 +1,6 @@
-// The straight-flying bullet of the mechanism guns, also dropped by the bee: it flies at a fixed
-// speed, hurts the hero it touches, and bursts on the ground, on a bullet wall or when its time
-// is up.
+// The straight-flying bullet of the mechanism guns, also dropped by the bee: it flies right, left,
+// up or down at a fixed speed, hurts the hero or the allied fighter it touches, and bursts on the
+// ground, on a bullet wall or when its time is up.
 #pragma once
 
 #include "engine/core/component.h"
@@ -18,10 +18,12 @@ class GearEnemyBullet final : public eng::Component {
 
   /// The pooled burst it leaves.
   static constexpr const char* kHitPsPool = "hitPs";
+  /// The allied fighter, hurt through IBeAttatck.
+  static constexpr const char* kAllyName = "史密斯";
 
   // Set by the shooter before the bullet's first frame.
-  bool isHorizontal = true;  ///< Along its right axis (facing by x scale); false: vertical.
-  bool isNormal = true;      ///< Vertical only: true upward, false downward.
+  bool isHorizontal = true;  ///< Along world x; false: along world y.
+  bool isNormal = true;      ///< Right (horizontal) or up (vertical); false: left or down.
   float aliveTime = 3;       ///< Seconds before it bursts by itself.
   float attackNum = 0;       ///< Damage to the hero.
   float moveSpeed = 120;     ///< Units per second.
