@@ -19,6 +19,9 @@
 #include "mechanisms/hazards/rebot_bass_laser_light.h"
 #include "mechanisms/hazards/spikes.h"
 #include "mechanisms/hazards/stones.h"
+#include "mechanisms/guns/boss_gun.h"
+#include "mechanisms/guns/gun_chase_bullets.h"
+#include "mechanisms/guns/gun_chase_switches.h"
 #include "mechanisms/hold/gear_open_bar.h"
 #include "mechanisms/ladders/gear_ladder.h"
 #include "mechanisms/lifts/breaking_floors.h"
@@ -74,6 +77,18 @@ void RegisterMechanismsComponents() {
   eng::Register<PassTip>();
   eng::Register<GearPetrol>();
   eng::Register<GearTnt>();
+  // The power station's gun chase.
+  eng::Register<GearBossLadder>();
+  eng::Register<GearLaGan>();
+  eng::Register<GearGunOff>();
+  eng::Register<GearBossGun>();
+  eng::Register<GearBossLaser>();
+  eng::Register<StartGunAnim>();
+  eng::Register<LaserBarrel>();
+  eng::Register<BigGunBullet>();
+  eng::Register<SmallGunBullet>();
+  eng::Register<UselessBox>();
+  eng::Register<UselessMoodBox>();
   // Hazards.
   eng::Register<GearSpike>();
   eng::Register<GearStick>();
