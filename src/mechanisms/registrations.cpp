@@ -1,6 +1,8 @@
 // Registers the mechanisms for content.
 #include "mechanisms/registrations.h"
 
+#include "mechanisms/defences/arrow_tower.h"
+#include "mechanisms/defences/sling.h"
 #include "mechanisms/exits/arrival.h"
 #include "mechanisms/exits/game_end_exits.h"
 #include "mechanisms/exits/gear_door.h"
@@ -77,6 +79,11 @@ void RegisterMechanismsComponents() {
   eng::Register<PassTip>();
   eng::Register<GearPetrol>();
   eng::Register<GearTnt>();
+  // The rebuildable defences.
+  eng::Register<BuildArrawTower>();
+  eng::Register<ArrowTower>();
+  eng::Register<BuildSling>();
+  eng::Register<SlingStoneBullet>();
   // The power station's gun chase.
   eng::Register<GearBossLadder>();
   eng::Register<GearLaGan>();
