@@ -3,6 +3,7 @@
 
 #include "mechanisms/defences/arrow_tower.h"
 #include "mechanisms/defences/sling.h"
+#include "mechanisms/defences/zb_tower_bow.h"
 #include "mechanisms/exits/arrival.h"
 #include "mechanisms/exits/game_end_exits.h"
 #include "mechanisms/exits/gear_door.h"
@@ -84,6 +85,15 @@ void RegisterMechanismsComponents() {
   eng::Register<ArrowTower>();
   eng::Register<BuildSling>();
   eng::Register<SlingStoneBullet>();
+  // The defence blocks.
+  eng::Register<zbBow>();
+  eng::Register<zbSling>();
+  eng::Register<zbArrow>();
+  eng::Register<zbStone>();
+  eng::Register<zbTowerBow>();
+  eng::Register<zbRador>();
+  eng::Register<zbBowFollow>();
+  eng::Register<zbArrow_WithAngle>();
   // The power station's gun chase.
   eng::Register<GearBossLadder>();
   eng::Register<GearLaGan>();
