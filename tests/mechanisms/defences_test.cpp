@@ -44,20 +44,6 @@ class DefenceTest : public LevelPieceTest {
   const BuilderData* Record(const std::string& id) {
     return Data().builderDic ? Data().builderDic->Find(id) : nullptr;
   }
-  void Gold(int gold) { Data().player->Gold.Set(gold); }
-  int Gold() { return Data().player->Gold.Get(); }
-  std::vector<std::string> Tips() {
-    std::vector<std::string> out;
-    for (TipCanvas* tip : world->FindObjectsOfType<TipCanvas>())
-      if (tip->tipWord) out.push_back(tip->tipWord->text);
-    return out;
-  }
-  void PressE() {
-    Key(eng::Key::E, true);
-    Frames(1, "");
-    Key(eng::Key::E, false);
-    Frames(1, "");
-  }
 };
 
 TEST_F(DefenceTest, ANewGameMakesTheTableAndTwoDefencesWithOneIdShareTheirRecord) {

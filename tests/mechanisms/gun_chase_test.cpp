@@ -29,11 +29,9 @@ class GunChaseTest : public LevelPieceTest {
     eng::Register<eng::Light>();
     eng::Register<eng::CameraFollow>();
     SetPc(false);
-    manager = world->CreateObject("GameManager")->AddComponent<GameManager>();
-    hud = world->CreateObject("MainUI");
-    eng::GameObject* cam = Make("world/main_camera", {0, 40});
-    cam->GetComponent<eng::CameraFollow>()->AddCameraTarget(*heroObject);
-    cam->GetComponent<SmoothCamera>()->SetEnabled(false);
+    const SwitchStage stage = SwitchStage::Make(*world, *heroObject);
+    manager = stage.manager;
+    hud = stage.hud;
     health->hp = health->curHp = kHealth;
     hero_.Reset(health);
     Frames(100);  // past the guns' first fire rate, so each fires on its first running frame
