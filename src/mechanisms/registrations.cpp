@@ -1,6 +1,9 @@
 // Registers the mechanisms for content.
 #include "mechanisms/registrations.h"
 
+#include "mechanisms/defences/arrow_tower.h"
+#include "mechanisms/defences/sling.h"
+#include "mechanisms/defences/zb_tower_bow.h"
 #include "mechanisms/exits/arrival.h"
 #include "mechanisms/exits/game_end_exits.h"
 #include "mechanisms/exits/gear_door.h"
@@ -19,6 +22,9 @@
 #include "mechanisms/hazards/rebot_bass_laser_light.h"
 #include "mechanisms/hazards/spikes.h"
 #include "mechanisms/hazards/stones.h"
+#include "mechanisms/guns/boss_gun.h"
+#include "mechanisms/guns/gun_chase_bullets.h"
+#include "mechanisms/guns/gun_chase_switches.h"
 #include "mechanisms/hold/gear_open_bar.h"
 #include "mechanisms/ladders/gear_ladder.h"
 #include "mechanisms/lifts/breaking_floors.h"
@@ -83,6 +89,32 @@ void RegisterMechanismsComponents() {
   eng::Register<PassTip>();
   eng::Register<GearPetrol>();
   eng::Register<GearTnt>();
+  // The rebuildable defences.
+  eng::Register<BuildArrawTower>();
+  eng::Register<ArrowTower>();
+  eng::Register<BuildSling>();
+  eng::Register<SlingStoneBullet>();
+  // The defence blocks.
+  eng::Register<zbBow>();
+  eng::Register<zbSling>();
+  eng::Register<zbArrow>();
+  eng::Register<zbStone>();
+  eng::Register<zbTowerBow>();
+  eng::Register<zbRador>();
+  eng::Register<zbBowFollow>();
+  eng::Register<zbArrow_WithAngle>();
+  // The power station's gun chase.
+  eng::Register<GearBossLadder>();
+  eng::Register<GearLaGan>();
+  eng::Register<GearGunOff>();
+  eng::Register<GearBossGun>();
+  eng::Register<GearBossLaser>();
+  eng::Register<StartGunAnim>();
+  eng::Register<LaserBarrel>();
+  eng::Register<BigGunBullet>();
+  eng::Register<SmallGunBullet>();
+  eng::Register<UselessBox>();
+  eng::Register<UselessMoodBox>();
   // Hazards.
   eng::Register<GearSpike>();
   eng::Register<GearStick>();

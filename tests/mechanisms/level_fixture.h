@@ -5,12 +5,18 @@
 #include "../player/hero_fixture.h"
 #include "enemies/registrations.h"
 #include "engine/animation/video_player.h"
+#include "engine/content/templates.h"
 #include "engine/content/terrain.h"
 #include "engine/physics/collider2d.h"
+#include "engine/render/camera_follow.h"
 #include "engine/ui/register.h"
+#include "engine/ui/text.h"
 #include "mechanisms/hold/gear_open_bar.h"
 #include "mechanisms/registrations.h"
 #include "services/config_manager.h"
+#include "services/game_manager.h"
+#include "ui/tip_canvas.h"
+#include "world/camera/smooth_camera.h"
 #include "ui/registrations.h"
 #include "world/registrations.h"
 
@@ -57,6 +63,40 @@ class LevelPieceTest : public HeroWorld {
     world->input().Queue(e);
   }
   MemeryData& Data() { return MemeryManager::Instance().memeryData; }
+  void Gold(int gold) { Data().player->Gold.Set(gold); }
+  int Gold() { return Data().player->Gold.Get(); }
+  /// The words of every floating tip up now.
+  std::vector<std::string> Tips() {
+    std::vector<std::string> out;
+    for (TipCanvas* tip : world->FindObjectsOfType<TipCanvas>())
+      if (tip->tipWord) out.push_back(tip->tipWord->text);
+    return out;
+  }
+  void PressE() {
+    Key(eng::Key::E, true);
+    Frames(1, "");
+    Key(eng::Key::E, false);
+    Frames(1, "");
+  }
+};
+
+/// A switch's stage: the game manager, a HUD root named "MainUI" and the main camera following
+/// the hero (its look-ahead off, as a scene may start).
+struct SwitchStage {
+  GameManager* manager = nullptr;
+  eng::GameObject* hud = nullptr;
+  eng::CameraFollow* follow = nullptr;
+
+  static SwitchStage Make(eng::World& world, eng::GameObject& hero) {
+    SwitchStage s;
+    s.manager = world.CreateObject("GameManager")->AddComponent<GameManager>();
+    s.hud = world.CreateObject("MainUI");
+    eng::GameObject* cam = world.Service<eng::Templates>().Instantiate("world/main_camera", eng::Vec3(0, 40, 0), 0);
+    s.follow = cam->GetComponent<eng::CameraFollow>();
+    s.follow->AddCameraTarget(hero);
+    cam->GetComponent<SmoothCamera>()->SetEnabled(false);
+    return s;
+  }
 };
 
 }  // namespace game::testing

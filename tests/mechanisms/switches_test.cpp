@@ -31,12 +31,10 @@ class SwitchTest : public LevelPieceTest {
     eng::Register<eng::Light>();
     eng::Register<eng::CameraFollow>();
     SetPc(false);
-    manager = world->CreateObject("GameManager")->AddComponent<GameManager>();
-    hud = world->CreateObject("MainUI");
-    eng::GameObject* cam = Make("world/main_camera", {0, 40});
-    follow = cam->GetComponent<eng::CameraFollow>();
-    follow->AddCameraTarget(*heroObject);
-    cam->GetComponent<SmoothCamera>()->SetEnabled(false);  // a scene may start with it off
+    const SwitchStage stage = SwitchStage::Make(*world, *heroObject);
+    manager = stage.manager;
+    hud = stage.hud;
+    follow = stage.follow;
     Frames(2);
   }
   eng::GameObject* Make(const char* path, eng::Vec2 at) {

@@ -34,20 +34,6 @@ class TreeRoadTest : public LevelPieceTest {
   }
   /// The save says the tree fell (or was mended) `ago` seconds before now.
   void FellAgo(int64_t ago) { Data().disAliveTreeStartTime = LocalDateText(clock->UnixSeconds() - ago); }
-  void Gold(int gold) { Data().player->Gold.Set(gold); }
-  int Gold() { return Data().player->Gold.Get(); }
-  std::vector<std::string> Tips() {
-    std::vector<std::string> out;
-    for (TipCanvas* tip : world->FindObjectsOfType<TipCanvas>())
-      if (tip->tipWord) out.push_back(tip->tipWord->text);
-    return out;
-  }
-  void PressE() {
-    Key(eng::Key::E, true);
-    Frames(1, "");
-    Key(eng::Key::E, false);
-    Frames(1, "");
-  }
   eng::ManualClock* clock = nullptr;
 };
 

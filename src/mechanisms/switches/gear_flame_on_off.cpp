@@ -59,21 +59,14 @@ void GearFlameOnOff::OpenGear() {
 
 // Lamps 2 and 3 the same way: covered, the camera handed to the lamp while nothing shows, then
 // uncovered there and, 1.5 s later, the lamp's own step.
-void GearFlameOnOff::ShowLampCovered(eng::GameObject* lamp, Step next) {
-  Cover([this, lamp = eng::Ref<eng::GameObject>(lamp), next = std::move(next)] {
-    if (lamp) UncoverAt(*lamp);
-    After(kUncoverSeconds, next);
-  });
-}
-
-void GearFlameOnOff::ShowSceneOut1() { ShowLampCovered(light2.get(), [this] { ShowLight2(); }); }
+void GearFlameOnOff::ShowSceneOut1() { CoverAndLook(light2.get(), [this] { ShowLight2(); }); }
 
 void GearFlameOnOff::ShowLight2() {
   LightLamp(light2.get());
   After(kLampSeconds, [this] { ShowSceneOut2(); });
 }
 
-void GearFlameOnOff::ShowSceneOut2() { ShowLampCovered(light3.get(), [this] { ShowLight3(); }); }
+void GearFlameOnOff::ShowSceneOut2() { CoverAndLook(light3.get(), [this] { ShowLight3(); }); }
 
 void GearFlameOnOff::ShowLight3() {
   LightLamp(light3.get());

@@ -46,8 +46,6 @@ class GearFlameOnOff final : public SwitchSequence {
  private:
   /// Lights a lamp's flame and shows it.
   static void LightLamp(eng::GameObject* lamp);
-  /// Covers, uncovers at `lamp` 1.4999 s later, and runs `next` 1.5 s after that.
-  void ShowLampCovered(eng::GameObject* lamp, Step next);
 };
 
 }  // namespace game

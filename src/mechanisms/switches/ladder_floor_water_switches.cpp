@@ -52,10 +52,7 @@ void GearSwitchLadder::OnStart() {
 void GearSwitchLadder::OpenGear() {
   HideHud();
   FlipSprite(gameObject());
-  Cover([this] {
-    if (ladder) UncoverAt(*ladder);
-    After(kUncoverSeconds, [this] { MoveLadder(); });
-  });
+  CoverAndLook(ladder.get(), [this] { MoveLadder(); });
 }
 
 void GearSwitchLadder::MoveLadder() {

@@ -105,6 +105,29 @@ void SwitchSequence::UncoverAt(eng::GameObject& target) {
     if (auto* cover = effects->GetComponent<SceneEffectManager>()) cover->PlayInEffect();
 }
 
+void SwitchSequence::LookAt(eng::GameObject* target, Step next) {
+  if (target) UncoverAt(*target);
+  After(kUncoverSeconds, std::move(next));
+}
+
+void SwitchSequence::CoverAndLook(eng::GameObject* target, Step next) {
+  Cover([this, target = eng::Ref<eng::GameObject>(target), next = std::move(next)] { LookAt(target.get(), next); });
+}
+
+void SwitchSequence::RunSteps(std::vector<Act> rows) {
+  auto table = std::make_shared<std::vector<Act>>(std::move(rows));
+  // Row i calls run(i + 1) when it is done; the table lives as long as a row may still call.
+  auto run = std::make_shared<std::function<void(size_t)>>();
+  *run = [table, weak = std::weak_ptr<std::function<void(size_t)>>(run)](size_t i) {
+    if (i >= table->size()) return;
+    auto self = weak.lock();
+    (*table)[i]([table, self, i] {
+      if (self) (*self)(i + 1);
+    });
+  };
+  (*run)(0);
+}
+
 void SwitchSequence::UncoverHome(Step then) {
   if (eng::CameraFollow* follow = Follow()) follow->RemoveAllCameraTargets(0);
   if (eng::GameObject* character = ControlledCharacter()) {

@@ -14,6 +14,8 @@
 #include "mechanisms/hold/gear_open_bar.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace eng {
 class CameraFollow;
@@ -24,6 +26,8 @@ namespace game {
 class SwitchSequence : public eng::Component {
  public:
   using Step = std::function<void()>;
+  /// One row of a step table: it acts and calls `next` when the following row is due.
+  using Act = std::function<void(Step next)>;
   static constexpr double kFirstStepSeconds = 0.5;  ///< From the pause to the first step.
   /// Covered to uncovered: just short of the 1.5 s after which the effect clears its tiles.
   static constexpr double kCoveredSeconds = 1.4999;
@@ -63,6 +67,12 @@ class SwitchSequence : public eng::Component {
   void Cover(Step then);
   /// Fade form: `target` becomes the camera's only target and the screen is uncovered.
   void UncoverAt(eng::GameObject& target);
+  /// Fade form: uncovered at `target` (when it is there), and `next` 1.5 s later.
+  void LookAt(eng::GameObject* target, Step next);
+  /// Fade form's look at a piece: covered, then LookAt 1.4999 s later.
+  void CoverAndLook(eng::GameObject* target, Step next);
+  /// Runs a step table: each row gets the start of the next as its `next`.
+  void RunSteps(std::vector<Act> rows);
   /// Fade form's ending: the camera's targets cleared, the controlled character its only target,
   /// the screen uncovered, the HUD shown and the game resumed; 0.1 s later the smoothing of play,
   /// then `then`.

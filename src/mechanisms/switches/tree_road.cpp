@@ -1,6 +1,8 @@
 // The falling tree and its road.
 #include "mechanisms/switches/tree_road.h"
 
+#include "mechanisms/mend_payment.h"
+
 #include "engine/content/templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
@@ -128,29 +130,13 @@ void GearDisAliveTree::OnUpdate() {
   if (world().input().GetKeyDown(eng::Key::E)) MendRoad();
 }
 
-void GearDisAliveTree::Tip(const std::string& words, int fontSize, bool coin) {
-  if (tipMendCoin.empty()) return;
-  const eng::Vec3 at = transform().position();
-  eng::GameObject* tip = world().Service<eng::Templates>().Instantiate(tipMendCoin.path, at, 0);
-  if (auto* canvas = tip ? tip->GetComponent<TipCanvas>() : nullptr)
-    canvas->ShowTip(at, words, eng::Color::White(), fontSize, kTipSeconds, coin, kTipRise);
-}
-
 void GearDisAliveTree::MendRoad() {
   // Behind a modal the clock stands: no tip may set it going again.
   if (isMending || world().timeScale() == 0) return;
-  MemeryManager& memory = MemeryManager::Instance();
-  if (!memory.memeryData.player) return;
-  GuardedInt& gold = memory.memeryData.player->Gold;
-  if (gold.Get() > kMendGold) {
-    gold.Add(-kMendGold);
-    EventService::Instance().GetEvent<UIGoldEvent>().Publish();
-    Tip("-10", kCostFontSize, true);
-    isMending = true;
-    startMendTime = world().time().time;
-    return;
-  }
-  Tip(LangText{"金币不足", "Gold is not enough.", "金幣不足"}.CurrentOrEmpty(), kRefuseFontSize, false);
+  if (!MemeryManager::Instance().memeryData.player) return;
+  if (!PayForMend(world(), tipMendCoin, transform().position(), kMendGold)) return;
+  isMending = true;
+  startMendTime = world().time().time;
 }
 
 }  // namespace game

@@ -41,8 +41,6 @@ class GearTree final : public GamePause, public IGearTree {
 class GearDisAliveTree final : public eng::Component {
  public:
   static constexpr int kMendGold = 10;  ///< The price; the hero must have more than it.
-  static constexpr int kCostFontSize = 15, kRefuseFontSize = 10;
-  static constexpr float kTipSeconds = 2, kTipRise = 40;
   static void Describe(eng::Type<GearDisAliveTree>& type);
 
   /// A paid repair (E on the desktop, a button on touch).
@@ -68,7 +66,6 @@ class GearDisAliveTree final : public eng::Component {
  private:
   void Show(bool whole);
   void Fill(float amount);
-  void Tip(const std::string& words, int fontSize, bool coin);
   bool isMending = false;
   double startMendTime = 0;
 };
