@@ -11,6 +11,9 @@
 #include "bosses/bug/earn_small_bug.h"
 #include "bosses/bug/throw_anim_controller.h"
 #include "bosses/fight_result.h"
+#include "bosses/fly/fly_boss.h"
+#include "bosses/fly/fly_boss_hole.h"
+#include "bosses/wall/final_boss.h"
 #include "engine/core/reflection.h"
 
 namespace game {
@@ -26,6 +29,9 @@ void RegisterBossesComponents() {
   eng::Register<BugBossCut>();
   eng::Register<BossHive>();
   eng::Register<GrowUpBoss>();
+  eng::Register<FlyBoss>();
+  eng::Register<FlyBossHole>();
+  eng::Register<FinalBoss>();
 }
 
 }  // namespace game

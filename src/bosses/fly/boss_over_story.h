@@ -1,0 +1,15 @@
+// What the flying boss asks of its level's script, which comes in a later folder and implements
+// it; a scene whose script does not (yet) answers closes the fight with no continuation.
+#pragma once
+
+namespace game {
+
+/// A level script whose story goes on once its boss's result panel has closed.
+class IBossOverStory {
+ public:
+  virtual ~IBossOverStory() = default;
+  /// The result panel closed: the main mission moves on and the leaving story starts.
+  virtual void AnimBossOver() = 0;
+};
+
+}  // namespace game
