@@ -73,13 +73,13 @@ class FlyBossTest : public HeroWorld {
   }
   void Seconds(double s) { Step(static_cast<int>(std::lround(s * kFps))); }
   FlyBossHole* Hole(int id) const {
-    return boss->gameObject().FindChild("hole" + std::to_string(id))->GetComponent<FlyBossHole>();
+    return boss->gameObject().FindChild("body/hole" + std::to_string(id))->GetComponent<FlyBossHole>();
   }
   bool HoleShut(int id) const {
-    eng::GameObject* hole = boss->gameObject().FindChild("hole" + std::to_string(id));
+    eng::GameObject* hole = boss->gameObject().FindChild("body/hole" + std::to_string(id));
     return hole->GetComponent<eng::SpriteRenderer>()->enabled() && !hole->GetComponent<eng::Collider>()->enabled();
   }
-  bool Red() const { return boss->gameObject().GetComponent<eng::SpriteRenderer>()->color.g < 0.5f; }
+  bool Red() const { return boss->gameObject().FindChild("body")->GetComponent<eng::SpriteRenderer>()->color.g < 0.5f; }
   template <class T>
   int Count() const {
     return static_cast<int>(world->FindObjectsOfType<T>().size());
