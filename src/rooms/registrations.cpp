@@ -4,6 +4,7 @@
 #include "rooms/spawner_randow_box.h"
 #include "rooms/triggers/tigger_boss_show.h"
 #include "rooms/triggers/trigger_fly_boss_start.h"
+#include "rooms/triggers/trigger_machin_boss_start.h"
 #include "rooms/triggers/trigger_run_go.h"
 
 namespace game {
@@ -12,5 +13,6 @@ void RegisterRoomsComponents() {
   eng::Register<TiggerBossShow>();
   eng::Register<TriggerFlyBossStart>();
   eng::Register<TriggerRunGo>();
+  eng::Register<TriggerMachinBossStart>();
 }
 }  // namespace game
