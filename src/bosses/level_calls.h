@@ -12,4 +12,12 @@ class IStoryMissionSave {
   virtual void SaveStoryMission() = 0;
 };
 
+/// A level script whose story goes on once its boss's result panel has closed.
+class IBossOverStory {
+ public:
+  virtual ~IBossOverStory() = default;
+  /// The result panel closed: the main mission moves on and the leaving story starts.
+  virtual void AnimBossOver() = 0;
+};
+
 }  // namespace game

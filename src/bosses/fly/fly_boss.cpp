@@ -2,7 +2,7 @@
 #include "bosses/fly/fly_boss.h"
 
 #include "bosses/boss_fingh_record.h"
-#include "bosses/fly/boss_over_story.h"
+#include "bosses/level_calls.h"
 #include "engine/animation/animator.h"
 #include "engine/content/pool.h"
 #include "engine/content/templates.h"
