@@ -11,6 +11,15 @@
 #include "bosses/bug/earn_small_bug.h"
 #include "bosses/bug/throw_anim_controller.h"
 #include "bosses/fight_result.h"
+#include "bosses/fly/fly_boss.h"
+#include "bosses/fly/fly_boss_hole.h"
+#include "bosses/lab/lab_door_calls.h"
+#include "bosses/lab/machine_continer.h"
+#include "bosses/lab/missiile_boss.h"
+#include "bosses/lab/rebot_bombs.h"
+#include "bosses/lab/rebot_boss.h"
+#include "bosses/lab/rebot_boss_enemy.h"
+#include "bosses/wall/final_boss.h"
 #include "engine/core/reflection.h"
 
 namespace game {
@@ -26,6 +35,21 @@ void RegisterBossesComponents() {
   eng::Register<BugBossCut>();
   eng::Register<BossHive>();
   eng::Register<GrowUpBoss>();
+  eng::Register<FlyBoss>();
+  eng::Register<FlyBossHole>();
+  eng::Register<FinalBoss>();
+  eng::Register<MachineContiner>();
+  eng::Register<MissleAnim>();
+  eng::Register<MissleOutAnim>();
+  eng::Register<MissiileBoss>();
+  eng::Register<missileEnemy>();
+  eng::Register<RebotBossContiner>();
+  eng::Register<RebotBossHole>();
+  eng::Register<RebotBossLaser>();
+  eng::Register<RebotBomb>();
+  eng::Register<RebotBlueBomb>();
+  eng::Register<RebotBossEnemy>();
+  eng::Register<LabDoorCalls>();
 }
 
 }  // namespace game

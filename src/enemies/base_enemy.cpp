@@ -79,8 +79,12 @@ void BaseEnemy::OnEnable() { Reinit(); }
 
 void BaseEnemy::OnStart() { Move(); }
 
-void BaseEnemy::OnUpdate() {
+void BaseEnemy::FindPlayer() {
   if (!player) player.Reset(world().FindObjectOfType<BasePlayer>());
+}
+
+void BaseEnemy::OnUpdate() {
+  FindPlayer();
   if (!alive()) {
     if (!startDie) Anim_Die(0);
     return;

@@ -103,6 +103,8 @@ class BaseEnemy : public GamePause, public IEnemy, public ISceneChangeSwept {
   /// Walks at curMoveSpeed in moveVector, keeping the vertical speed, and faces that way.
   void Walk();
   void StopMoving();
+  /// The hero is looked for when none is held.
+  void FindPlayer();
   /// Starts the red flash of a hit (the routine "BeAttackEffect").
   void StartHitFlash();
   /// Health 0, collider off, no gravity: the body that the next frame turns into a death.

@@ -3,11 +3,13 @@
 #include "engine/core/world.h"
 #include "levels/level1_spawner.h"
 #include "levels/level_countdown.h"
+#include "levels/level37_spawner.h"
 #include "levels/plain_level_spawner.h"
 
 namespace game {
 void RegisterLevelsComponents() {
   eng::Register<Level1Spawner>();
+  eng::Register<Level37Spawner>();
   eng::Register<PlainLevelSpawner>();
   eng::Register<LevelCountdown>();
 }

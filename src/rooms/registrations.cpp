@@ -3,10 +3,16 @@
 #include "engine/core/world.h"
 #include "rooms/spawner_randow_box.h"
 #include "rooms/triggers/tigger_boss_show.h"
+#include "rooms/triggers/trigger_fly_boss_start.h"
+#include "rooms/triggers/trigger_machin_boss_start.h"
+#include "rooms/triggers/trigger_run_go.h"
 
 namespace game {
 void RegisterRoomsComponents() {
   eng::Register<SpawnerRandowBox>();
   eng::Register<TiggerBossShow>();
+  eng::Register<TriggerFlyBossStart>();
+  eng::Register<TriggerRunGo>();
+  eng::Register<TriggerMachinBossStart>();
 }
 }  // namespace game

@@ -2,13 +2,10 @@
 // the game stands still; the camera, the pause and the fight record afterwards.
 #include "rooms/triggers/boss_start_sequence.h"
 
-#include "../player/hero_fixture.h"
-#include "bosses/boss_fingh_record.h"
-#include "world/camera/camer_ctrol_move.h"
+#include "boss_trigger_world.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 namespace game::testing {
@@ -40,56 +37,20 @@ class ProbeStart final : public BossStartSequence {
   double Now() const { return world().time().time; }
 };
 
-class BossStartTest : public HeroWorld {
+class BossStartTest : public BossTriggerWorld {
  protected:
   void SetUp() override {
-    HeroWorld::SetUp();
+    BossTriggerWorld::SetUp();
     if (HasFatalFailure()) return;
     eng::Register<ProbeStart>();
-    Builder();
-    MakeHeroOnFloor();
-    if (HasFatalFailure()) return;
-    eng::GameObject* cam = world->CreateObject("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform().SetPosition(eng::Vec3(0, 0, kCameraZ));
-    cam->AddComponent<eng::Camera>();
-    follow = cam->AddComponent<eng::CameraFollow>();
-    camera = cam;
-    cam->AddComponent<CamerCtrolMove>();
-    follow->AddCameraTarget(*heroObject);
-    record = world->CreateObject("record")->AddComponent<BossFinghtRecord>();
     boss = world->CreateObject("boss");
-    point = world->CreateObject("bossCameraPos");
-    point->transform().SetPosition(eng::Vec3(300, 80, 0));
-    area = world->CreateObject("bossTrigger");
-    area->transform().SetPosition(eng::Vec3(600, 0, 0));  // away from the hero until moved
-    auto* box = area->AddComponent<eng::BoxCollider2D>();
-    box->size = {40, 80};
-    box->isTrigger = true;
     start = area->AddComponent<ProbeStart>();
     start->bossTarget = boss;
     start->bossCameraPos = point;
     Step();
   }
-  void Enter() {
-    area->transform().SetPosition(eng::Vec3(X(), 20, 0));
-    Step(2);
-  }
-  void Leave() {
-    area->transform().SetPosition(eng::Vec3(600, 0, 0));
-    Step(2);
-  }
-  /// Game seconds of frames.
-  void Run(double seconds) { Step(static_cast<int>(std::lround(seconds * 60))); }
-  eng::Vec3 CameraAt() const { return camera->transform().position(); }
 
-  static constexpr float kCameraZ = -10;
-  eng::GameObject* camera = nullptr;
-  eng::CameraFollow* follow = nullptr;
-  BossFinghtRecord* record = nullptr;
   eng::GameObject* boss = nullptr;
-  eng::GameObject* point = nullptr;
-  eng::GameObject* area = nullptr;
   ProbeStart* start = nullptr;
 };
 

@@ -12,7 +12,7 @@ void RebotBassLaserLight::Describe(eng::Type<RebotBassLaserLight>& type) {
 }
 
 void RebotBassLaserLight::Fire() {
-  isHurted_ = false;
+  isAttacked = false;
   gameObject().SetActive(true);
 }
 
@@ -23,10 +23,10 @@ void RebotBassLaserLight::OnTriggerEnter(eng::Collider& other) { Hit(other); }
 void RebotBassLaserLight::OnTriggerStay(eng::Collider& other) { Hit(other); }
 
 void RebotBassLaserLight::Hit(eng::Collider& other) {
-  if (isHurted_) return;
+  if (isAttacked) return;
   BasePlayer* hero = HurtPlayerIn(other);
   if (!hero) return;
-  isHurted_ = true;
+  isAttacked = true;
   hero->BeAttack(attackNum);
 }
 

@@ -19,7 +19,7 @@ class RebotBassLaserLight : public eng::Component {
 
  private:
   void Hit(eng::Collider& other);
-  bool isHurted_ = false;  ///< This firing has already hit.
+  bool isAttacked = false;  ///< This firing has already hit.
 };
 
 }  // namespace game

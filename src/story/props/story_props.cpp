@@ -41,16 +41,20 @@ void Later(double seconds, std::function<void()> step) {
   if (eng::World* world = eng::World::Current()) world->scheduler().FreeDelayedCall(seconds, std::move(step));
 }
 
-/// Shows `child` of the scene's level script.
-void ShowScriptChild(eng::World& world, const char* child) {
+}  // namespace
+
+bool ShowScriptChild(eng::World& world, const char* child) {
   for (ILevelScriptRoot* script : world.FindObjectsOfType<ILevelScriptRoot>())
     if (auto* component = dynamic_cast<eng::Component*>(script))
       if (eng::GameObject* found = component->gameObject().FindChild(child)) {
         found->SetActive(true);
-        return;
+        return true;
       }
   eng::log::Warn("no level script with \"{}\" in the scene", child);
+  return false;
 }
+
+namespace {
 
 bool IsPc() { return ConfigManager::Instance()->isPc; }
 

@@ -1,0 +1,31 @@
+// One of the flying boss's five holes: it takes the hero's hits for the boss, with its number.
+// Bombs and everything else an enemy answers do nothing here.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "player/i_enemy.h"
+
+namespace game {
+
+class FlyBoss;
+
+class FlyBossHole final : public eng::Component, public IEnemy {
+ public:
+  static void Describe(eng::Type<FlyBossHole>& type);
+
+  void BeAttack(float attNum, eng::Vec2 hitPoint, float scaleX, int vector) override;
+  void BeBomb(float) override {}
+  void BeSlowVelocity() override {}
+  void Attack() override {}
+  void Die(int) override {}
+  void Move() override {}
+  void Reinit() override {}
+  float GetCurrentHealth() override { return 0; }
+  void BeFlashBomb(float) override {}
+
+  int holeId = 1;  ///< 1 to 5.
+  eng::Ref<FlyBoss> flyBoss;
+};
+
+}  // namespace game

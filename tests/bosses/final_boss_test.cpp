@@ -1,0 +1,91 @@
+// The shipped chasing wall: its pace from the start to the end, and its touch, which kills the
+// hero whatever his health, also once it has stopped.
+#include "bosses/wall/final_boss.h"
+
+#include "../player/hero_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace game::testing {
+namespace {
+
+class FinalBossTest : public HeroWorld {
+ protected:
+  static constexpr int kFps = 60;
+
+  /// A wall at x `at` on the floor of y -10.
+  FinalBoss* MakeWall(float at, float end) {
+    eng::GameObject* o = Instantiate("boss/FinalBoss", {at, -10});
+    if (!o) return nullptr;
+    auto* wall = o->GetComponent<FinalBoss>();
+    wall->startPosX = at;
+    wall->endPosX = end;
+    return wall;
+  }
+  void Seconds(double s) { Step(static_cast<int>(std::lround(s * kFps))); }
+  static float LocalX(const FinalBoss* wall) { return wall->transform().localPosition().x; }
+};
+
+TEST_F(FinalBossTest, SlidesAtAHundredUnitsASecondToItsEndAndStays) {
+  FinalBoss* wall = MakeWall(0, 3000);
+  ASSERT_NE(wall, nullptr);
+  Seconds(1);
+  EXPECT_FLOAT_EQ(LocalX(wall), 0);  // at rest until started
+  wall->StartMove();
+  Seconds(15);
+  EXPECT_NEAR(LocalX(wall), 1500, 2);
+  Seconds(15.1);
+  EXPECT_FLOAT_EQ(LocalX(wall), 3000);
+  EXPECT_FALSE(wall->moving());
+  Seconds(2);
+  EXPECT_FLOAT_EQ(LocalX(wall), 3000);
+
+}
+
+TEST_F(FinalBossTest, StartedAgainItSlidesFromWhereItIsForTheSameTime) {
+  FinalBoss* wall = MakeWall(0, 3000);
+  ASSERT_NE(wall, nullptr);
+  wall->StartMove();
+  Seconds(15);
+  ASSERT_NEAR(LocalX(wall), 1500, 2);
+  wall->StartMove();  // a second entry of the trigger, were there one: 1500 more in 30 s
+  Seconds(15);
+  EXPECT_NEAR(LocalX(wall), 2250, 2);
+  Seconds(15.1);
+  EXPECT_FLOAT_EQ(LocalX(wall), 3000);
+}
+
+TEST_F(FinalBossTest, ItsTouchKillsTheHeroWhateverHisHealthAndAStoppedWallStillKills) {
+  MakeHeroOnFloor();
+  Step();
+  health->hp = health->curHp = 5000;
+  FinalBoss* wall = MakeWall(-150, -50);  // the hero stands at x 0
+  ASSERT_NE(wall, nullptr);
+  wall->StartMove();
+  Seconds(1.1);
+  ASSERT_FALSE(wall->moving());
+  EXPECT_GT(health->curHp, 0);  // stopped 50 short of him
+
+  WalkFrames(60, -1);  // he walks into the stopped wall
+  EXPECT_TRUE(health->IsDead());
+  EXPECT_EQ(health->curHp, 0);
+}
+
+TEST_F(FinalBossTest, ADebugHeroAndOtherThingsAreLeftAlone) {
+  MakeHeroOnFloor();
+  Step();
+  health->isDebug = true;
+  const float before = health->curHp;
+  FinalBoss* wall = MakeWall(-200, 200);
+  ASSERT_NE(wall, nullptr);
+  wall->AttackPalyer(nullptr);  // nothing to kill
+  wall->StartMove();
+  Seconds(4.5);  // through him
+  EXPECT_FALSE(health->IsDead());
+  EXPECT_EQ(health->curHp, before);
+}
+
+}  // namespace
+}  // namespace game::testing
