@@ -120,7 +120,7 @@ TEST_F(DefenceTest, ARebuildWantsMoreGoldThanItsPrice) {
   }
 }
 
-TEST_F(DefenceTest, TheKeyRebuildsOnlyAFallenDefenceInReachAndNeverWhileTheClockStands) {
+TEST_F(DefenceTest, TheKeyRebuildsOnlyAFallenDefenceInReachAndNothingRebuildsWhileTheClockStands) {
   Gold(100);
   BuildArrawTower* tower = Tower("tower_key", {10, 0});  // the hero stands at x 0
   PressE();
@@ -129,6 +129,8 @@ TEST_F(DefenceTest, TheKeyRebuildsOnlyAFallenDefenceInReachAndNeverWhileTheClock
   tower->BeAttack(500);
   world->SetTimeScale(0);  // a modal window is up
   PressE();
+  tower->RaiseUp();  // its button, touched through the modal
+  EXPECT_FLOAT_EQ(world->timeScale(), 0);
   world->SetTimeScale(1);
   EXPECT_TRUE(tower->fallen()) << "no rebuild, and no tip to set the clock going, behind a modal";
   EXPECT_TRUE(Tips().empty());

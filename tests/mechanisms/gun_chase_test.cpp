@@ -21,25 +21,14 @@
 namespace game::testing {
 namespace {
 
-class GunChaseTest : public LevelPieceTest {
+class GunChaseTest : public SwitchPieceTest {
  protected:
   void SetUp() override {
-    LevelPieceTest::SetUp();
+    SwitchPieceTest::SetUp();
     if (HasFatalFailure()) return;
-    eng::Register<eng::Light>();
-    eng::Register<eng::CameraFollow>();
-    SetPc(false);
-    const SwitchStage stage = SwitchStage::Make(*world, *heroObject);
-    manager = stage.manager;
-    hud = stage.hud;
     health->hp = health->curHp = kHealth;
     hero_.Reset(health);
     Frames(100);  // past the guns' first fire rate, so each fires on its first running frame
-  }
-  eng::GameObject* Make(const std::string& path, eng::Vec2 at) {
-    eng::GameObject* o = world->Service<eng::Templates>().Instantiate(path, eng::Vec3(at, 0), 0);
-    EXPECT_NE(o, nullptr) << path;
-    return o;
   }
   std::vector<BigGunBullet*> HeavyShots() const { return world->FindObjectsOfType<BigGunBullet>(); }
   /// A shot from the pool at `at`, flying along +x (or -x for the laser's, whose template turns it).
@@ -55,8 +44,6 @@ class GunChaseTest : public LevelPieceTest {
   void Seconds(double s) { Frames(static_cast<int>(std::lround(s * 60))); }
 
   static constexpr float kHealth = 1000;
-  GameManager* manager = nullptr;
-  eng::GameObject* hud = nullptr;
   eng::Ref<BasePlayer> hero_;
 };
 

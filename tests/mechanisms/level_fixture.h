@@ -9,6 +9,7 @@
 #include "engine/content/terrain.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera_follow.h"
+#include "engine/render/light.h"
 #include "engine/ui/register.h"
 #include "engine/ui/text.h"
 #include "mechanisms/hold/gear_open_bar.h"
@@ -80,23 +81,32 @@ class LevelPieceTest : public HeroWorld {
   }
 };
 
-/// A switch's stage: the game manager, a HUD root named "MainUI" and the main camera following
-/// the hero (its look-ahead off, as a scene may start).
-struct SwitchStage {
+/// A switch's stage on the touch platform: the game manager, a HUD root named "MainUI" and the
+/// main camera following the hero (its look-ahead off, as a scene may start).
+class SwitchPieceTest : public LevelPieceTest {
+ protected:
+  void SetUp() override {
+    LevelPieceTest::SetUp();
+    if (HasFatalFailure()) return;
+    eng::Register<eng::Light>();
+    eng::Register<eng::CameraFollow>();
+    SetPc(false);
+    manager = world->CreateObject("GameManager")->AddComponent<GameManager>();
+    hud = world->CreateObject("MainUI");
+    eng::GameObject* cam = world->Service<eng::Templates>().Instantiate("world/main_camera", eng::Vec3(0, 40, 0), 0);
+    follow = cam->GetComponent<eng::CameraFollow>();
+    follow->AddCameraTarget(*heroObject);
+    cam->GetComponent<SmoothCamera>()->SetEnabled(false);
+  }
+  eng::GameObject* Make(const std::string& path, eng::Vec2 at) {
+    eng::GameObject* o = world->Service<eng::Templates>().Instantiate(path, eng::Vec3(at, 0), 0);
+    EXPECT_NE(o, nullptr) << path;
+    return o;
+  }
+
   GameManager* manager = nullptr;
   eng::GameObject* hud = nullptr;
   eng::CameraFollow* follow = nullptr;
-
-  static SwitchStage Make(eng::World& world, eng::GameObject& hero) {
-    SwitchStage s;
-    s.manager = world.CreateObject("GameManager")->AddComponent<GameManager>();
-    s.hud = world.CreateObject("MainUI");
-    eng::GameObject* cam = world.Service<eng::Templates>().Instantiate("world/main_camera", eng::Vec3(0, 40, 0), 0);
-    s.follow = cam->GetComponent<eng::CameraFollow>();
-    s.follow->AddCameraTarget(hero);
-    cam->GetComponent<SmoothCamera>()->SetEnabled(false);
-    return s;
-  }
 };
 
 }  // namespace game::testing

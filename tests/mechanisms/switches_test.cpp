@@ -23,24 +23,12 @@
 namespace game::testing {
 namespace {
 
-class SwitchTest : public LevelPieceTest {
+class SwitchTest : public SwitchPieceTest {
  protected:
   void SetUp() override {
-    LevelPieceTest::SetUp();
+    SwitchPieceTest::SetUp();
     if (HasFatalFailure()) return;
-    eng::Register<eng::Light>();
-    eng::Register<eng::CameraFollow>();
-    SetPc(false);
-    const SwitchStage stage = SwitchStage::Make(*world, *heroObject);
-    manager = stage.manager;
-    hud = stage.hud;
-    follow = stage.follow;
     Frames(2);
-  }
-  eng::GameObject* Make(const char* path, eng::Vec2 at) {
-    eng::GameObject* o = world->Service<eng::Templates>().Instantiate(path, eng::Vec3(at, 0), 0);
-    EXPECT_NE(o, nullptr) << path;
-    return o;
   }
   /// Holds the switch's control (a press on touch) and steps to the frame the sequence begins.
   void Open(SwitchSequence& s) {
@@ -59,9 +47,6 @@ class SwitchTest : public LevelPieceTest {
   bool HudShown() const { return hud->activeSelf(); }
   bool Follows(const eng::GameObject& o) const { return follow->targetCount() == 1 && follow->IsCameraTarget(o); }
 
-  GameManager* manager = nullptr;
-  eng::GameObject* hud = nullptr;
-  eng::CameraFollow* follow = nullptr;
   double elapsed = 0;
 };
 

@@ -102,12 +102,13 @@ bool BuildBase::CheckReachOpenArea() const {
 }
 
 void BuildBase::PcCheck() {
-  if (world().timeScale() == 0) return;
   if (!raiseObj || !raiseObj->activeSelf()) return;
   if (CheckReachOpenArea() && world().input().GetKeyDown(eng::Key::E)) RaiseUp();
 }
 
 void BuildBase::RaiseUp() {
+  // Behind a modal window the clock stands: the tip would set it going again.
+  if (world().timeScale() == 0) return;
   if (!PayForMend(world(), tipMendCoin, transform().position(), Cost())) return;
   level = std::min(level, 2);
   curHp = hp;

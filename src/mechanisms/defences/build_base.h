@@ -34,10 +34,11 @@ class BuildBase : public eng::Component, public IBeAttatck {
   /// The first enemy collider in the box between `startPos` and `endPos`, or none.
   eng::GameObject* CheckEnemyInArea() const;
   /// The rebuild, for more gold than its price: full health, its standing look, the record, the
-  /// prompt hidden. It does not ask whether it has fallen (a touch button is shown only then).
+  /// prompt hidden. It does not ask whether it has fallen (its button shows only then). It does
+  /// nothing while the clock stands (a modal window is open), so its tip never sets the game
+  /// going behind it.
   void RaiseUp();
-  /// The desktop key: E at the defence while the prompt shows. It does nothing while the clock
-  /// stands (a modal window is open), so its tip never sets the game going behind it.
+  /// The desktop key: E at the defence while the prompt shows.
   void PcCheck();
   /// Whether the hero stands at the defence.
   bool CheckReachOpenArea() const;

@@ -39,7 +39,7 @@ class SwitchSequence : public eng::Component {
 
   eng::Ref<GearOpenBar> openBar;  ///< The switch's control.
   bool isOpened = false;          ///< The sequence is running (or, for one-use switches, has run).
-  float needTime = 3;             ///< Not read.
+  float needTime = 3;             ///< Seconds its mechanism takes; read by the gun chase's lever only.
 
  protected:
   /// The opening check, every frame: with the control in reach and opened, pause the game and
