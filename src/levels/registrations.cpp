@@ -2,11 +2,13 @@
 
 #include "engine/core/world.h"
 #include "levels/level1_spawner.h"
+#include "levels/level2_spawner.h"
 #include "levels/plain_level_spawner.h"
 
 namespace game {
 void RegisterLevelsComponents() {
   eng::Register<Level1Spawner>();
+  eng::Register<Level2Spawner>();
   eng::Register<PlainLevelSpawner>();
 }
 }  // namespace game

@@ -2,11 +2,14 @@
 
 #include "engine/core/world.h"
 #include "rooms/spawner_randow_box.h"
+#include "rooms/triggers/level2_tips.h"
 #include "rooms/triggers/tigger_boss_show.h"
 
 namespace game {
 void RegisterRoomsComponents() {
   eng::Register<SpawnerRandowBox>();
   eng::Register<TiggerBossShow>();
+  eng::Register<TiggerTip>();
+  eng::Register<WallTip>();
 }
 }  // namespace game
