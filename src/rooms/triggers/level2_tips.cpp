@@ -56,10 +56,9 @@ void WallTip::Describe(eng::Type<WallTip>& type) {
 void WallTip::OnTriggerEnter(eng::Collider& other) {
   if (eng::ToLower(other.gameObject().tag()) != kPlayerTag || isShowText) return;
   isShowText = true;
-  GameManager* manager = GameManager::Instance();
-  if (manager) manager->PauseGame();
-  // The box resumes the game when it closes; refused (another dialogue shows), the pause is undone.
-  if (!Say(LoadSceneStory(kWallTip, _textAsset)) && manager) manager->ResumeGame();
+  if (GameManager* manager = GameManager::Instance()) manager->PauseGame();
+  // The box resumes the game when it closes; refused, the dialogue showing resumes it at its end.
+  Say(LoadSceneStory(kWallTip, _textAsset));
 }
 
 void WallTip::OnTriggerExit(eng::Collider& other) {
