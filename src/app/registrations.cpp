@@ -13,6 +13,7 @@
 #include "engine/render/render_components.h"
 #include "engine/ui/register.h"
 #include "levels/registrations.h"
+#include "puzzles/registrations.h"
 #include "rooms/registrations.h"
 #include "mechanisms/registrations.h"
 #include "player/registrations.h"
@@ -53,6 +54,7 @@ void RegisterComponents() {
   game::RegisterMechanismsComponents();
   game::RegisterStoryComponents();
   game::RegisterShopComponents();
+  game::RegisterPuzzlesComponents();
   game::RegisterBossesComponents();
   game::RegisterRoomsComponents();
   game::RegisterLevelsComponents();

@@ -4,12 +4,14 @@
 #include "levels/level1_spawner.h"
 #include "levels/level_countdown.h"
 #include "levels/level37_spawner.h"
+#include "levels/level2_spawner.h"
 #include "levels/plain_level_spawner.h"
 
 namespace game {
 void RegisterLevelsComponents() {
   eng::Register<Level1Spawner>();
   eng::Register<Level37Spawner>();
+  eng::Register<Level2Spawner>();
   eng::Register<PlainLevelSpawner>();
   eng::Register<LevelCountdown>();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "rooms/spawner_randow_box.h"
+#include "rooms/triggers/level2_tips.h"
 #include "rooms/triggers/tigger_boss_show.h"
 #include "rooms/triggers/trigger_fly_boss_start.h"
 #include "rooms/triggers/trigger_machin_boss_start.h"
@@ -14,5 +15,7 @@ void RegisterRoomsComponents() {
   eng::Register<TriggerFlyBossStart>();
   eng::Register<TriggerRunGo>();
   eng::Register<TriggerMachinBossStart>();
+  eng::Register<TiggerTip>();
+  eng::Register<WallTip>();
 }
 }  // namespace game

@@ -1,6 +1,6 @@
 // The tunnel's script in the real Level_1 scene: the start pattern, the map by main mission and
 // the petrol blast that ends the enemies.
-#include "../player/hero_fixture.h"
+#include "level_scene_fixture.h"
 
 #include "engine/animation/video_player.h"
 #include "engine/content/pool.h"
@@ -29,50 +29,14 @@
 namespace game::testing {
 namespace {
 
-class TunnelTest : public HeroWorld {
+class TunnelTest : public LevelSceneTest {
  protected:
-  void SetUp() override {
-    HeroWorld::SetUp();
-    if (HasFatalFailure()) return;
-    eng::Resources::SetRoots({fs::path(HOUNDFALL_SOURCE_DIR) / "tests/player/fixture",
-                              fs::path(HOUNDFALL_SOURCE_DIR) / "content", fs::path(HOUNDFALL_BUILT_CONTENT)});
-    eng::Register<eng::CircleCollider2D>();
-    eng::Register<eng::PolygonCollider2D>();
-    eng::Register<eng::EdgeCollider2D>();
-    eng::Register<eng::VideoPlayer>();
-    eng::Register<eng::AudioListener>();
-    eng::RegisterAudioResources();
-    eng::RegisterRenderComponents();
-    eng::ui::RegisterUiComponents();
-    eng::Register<eng::Terrain>();
-    RegisterWorldComponents();
-    RegisterEnemiesComponents();
-    RegisterUiGameComponents();
-    RegisterMechanismsComponents();
-    RegisterStoryComponents();
-    RegisterRoomsComponents();
-    RegisterLevelsComponents();
-  }
-  void Mission(int id, int status) {
-    auto& memory = MemeryManager::Instance();
-    memory.memeryData.curMissionId = id;
-    MainMission mission = memory.GetCurMainMission();
-    mission.missionStatus = status;
-    memory.UpdateMainMissionStatus(mission);
-  }
   void LoadTunnel() {
-    std::vector<std::string> errors;
-    ASSERT_TRUE(world->Service<eng::Scenes>().LoadNow("Level_1", &errors)) << (errors.empty() ? "" : errors.front());
-    world->Step();
-    world->Step();
+    Load("Level_1");
     script = world->FindObjectOfType<Level1Spawner>();
     ASSERT_NE(script, nullptr);
   }
-  bool On(const char* path) {
-    eng::GameObject* go = script->gameObject().FindChild(path);
-    EXPECT_NE(go, nullptr) << path;
-    return go && go->activeSelf();
-  }
+  bool On(const char* path) { return Shown(script->gameObject(), path); }
   Level1Spawner* script = nullptr;
 };
 

@@ -54,7 +54,7 @@ TEST_F(ExitTest, ExitWritesTheSaveBeforeTheLoad) {
   auto disk = MemeryManager::Instance().GetDiskMemeryCountData();
   ASSERT_TRUE(disk);
   EXPECT_EQ(std::count(disk->passedSence.begin(), disk->passedSence.end(), "Level_1"), 1);
-  EXPECT_EQ(eng::Vec3(disk->saveSencePos.x, disk->saveSencePos.y, disk->saveSencePos.z), eng::Vec3(-600, -50, 0))
+  EXPECT_EQ(eng::Vec3(disk->saveSencePos.x, disk->saveSencePos.y, disk->saveSencePos.z), eng::Vec3(-573, -50, 0))
       << "where Level_2's arrival marker stands";
   EXPECT_TRUE(disk->perfectPassSence.empty()) << "no hurt counter: never a perfect pass";
   EXPECT_EQ(SenceManager::Instance()->changeToSceneName, "Level_2");

@@ -503,6 +503,66 @@ class ClickGoal final : public Goal {
   int step_ = 0;
 };
 
+/// Drags a shown UI object by its centre onto another one's centre: with the mouse (a press, a
+/// move a frame, a release), or with a finger (`touch: true`) as a phone reports it.
+class DragGoal final : public Goal {
+ public:
+  explicit DragGoal(const Value& v)
+      : from_(Field(v, "from").AsString()),
+        to_(Field(v, "to").AsString()),
+        touch_(v.Find("touch") && v.Find("touch")->AsBool()),
+        moves_(static_cast<int>(Number(v, "moves", 8))) {
+    timeout = 5;
+  }
+  Status Update(Runner& r, std::string& why) override {
+    if (step_ == 0) {  // both found, after a frame's layout
+      if (!UiCentre(r.world(), from_, from_at_) || !UiCentre(r.world(), to_, to_at_)) {
+        why = "no shown UI objects '" + from_ + "' and '" + to_ + "'";
+        return Status::Running;
+      }
+      if (touch_)
+        r.TouchDown(kFinger, from_at_);
+      else
+        r.PointerMove(from_at_);
+    } else if (step_ == 1 && !touch_) {
+      r.PointerDown(from_at_);
+    } else if (move_ < moves_) {
+      ++move_;
+      const eng::Vec2 at = from_at_ + (to_at_ - from_at_) * (static_cast<float>(move_) / moves_);
+      if (touch_)
+        r.TouchMove(kFinger, at);
+      else
+        r.PointerMove(at);
+    } else if (!released_) {
+      if (touch_)
+        r.TouchUp(kFinger, to_at_);
+      else
+        r.PointerUp(to_at_);
+      released_ = true;
+    } else {
+      return Status::Done;
+    }
+    ++step_;
+    return Status::Running;
+  }
+  void End(Runner& r) override {
+    if (step_ > 0 && !released_) {
+      if (touch_)
+        r.TouchUp(kFinger, to_at_);
+      else
+        r.PointerUp(to_at_);
+    }
+  }
+
+ private:
+  static constexpr int kFinger = 4;
+  std::string from_, to_;
+  bool touch_;
+  int moves_, move_ = 0, step_ = 0;
+  bool released_ = false;
+  eng::Vec2 from_at_{0, 0}, to_at_{0, 0};
+};
+
 void CheckExpectKeys(const Value& v) {
   if (const Value* camera = v.IsMap() ? v.Find("camera") : nullptr) {
     if (!camera->IsMap()) throw eng::LoadError(camera->mark(), "camera takes a map such as {x: 750, ahead: 60}");
@@ -552,6 +612,7 @@ void AddBuiltInGoals(std::map<std::string, GoalFactory>& g) {
   };
   g["aim"] = [](const Value& v) { return std::make_unique<AimGoal>(v); };
   g["read"] = [](const Value& v) { return std::make_unique<ReadGoal>(v); };
+  g["drag"] = [](const Value& v) { return std::make_unique<DragGoal>(v); };
 }
 }  // namespace
 
@@ -594,6 +655,7 @@ void Runner::PointerUp(eng::Vec2 at) { QueueAt(eng::InputEvent::Type::MouseUp, a
 void Runner::PointerMove(eng::Vec2 at) { QueueAt(eng::InputEvent::Type::MouseMove, at); }
 void Runner::TouchDown(int finger, eng::Vec2 at) { QueueAt(eng::InputEvent::Type::TouchDown, at, finger); }
 void Runner::TouchUp(int finger, eng::Vec2 at) { QueueAt(eng::InputEvent::Type::TouchUp, at, finger); }
+void Runner::TouchMove(int finger, eng::Vec2 at) { QueueAt(eng::InputEvent::Type::TouchMove, at, finger); }
 
 eng::GameObject* Runner::Player(const std::string& who) const {
   return who.empty() ? world_.FindWithTag("player") : world_.Find(who);

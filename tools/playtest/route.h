@@ -65,6 +65,7 @@ class Runner {
   /// A finger on the screen, as a phone reports it (no mouse events).
   void TouchDown(int finger, eng::Vec2 at);
   void TouchUp(int finger, eng::Vec2 at);
+  void TouchMove(int finger, eng::Vec2 at);
   long long frames() const { return frames_; }
   /// The object goals mean by "the player": tagged "player", or named by `who`.
   eng::GameObject* Player(const std::string& who = "") const;

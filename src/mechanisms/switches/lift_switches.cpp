@@ -27,7 +27,8 @@ void FlipSprite(eng::GameObject& o) {
 
 }  // namespace
 
-void BlinkLiftButton(eng::Component& owner, eng::ui::Image* image, double seconds, std::function<void()> then) {
+void BlinkLiftButton(eng::Component& owner, eng::ui::Image* image, double seconds, std::function<void()> then,
+                     eng::Color to) {
   if (!image) {
     if (then) then();
     return;
@@ -38,7 +39,7 @@ void BlinkLiftButton(eng::Component& owner, eng::ui::Image* image, double second
       [img](const eng::Color& c) {
         if (img) img->color = c;
       },
-      eng::Color::White(), seconds);
+      to, seconds);
   t.SetLoops(kBlinkRoundTrips, eng::LoopType::PingPong);
   if (then) t.OnComplete(std::move(then));
 }

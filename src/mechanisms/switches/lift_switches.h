@@ -4,6 +4,7 @@
 // up and the wall that kept the hero back goes.
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/core/resources.h"
 #include "mechanisms/switches/switch_sequence.h"
 #include "player/bullets/bullet_targets.h"
@@ -17,8 +18,9 @@ namespace game {
 class GearElectricalLift;
 class GearTriggerLift;
 
-/// Blinks `image` to white and back, `seconds` a leg, four legs; `then` at the end.
-void BlinkLiftButton(eng::Component& owner, eng::ui::Image* image, double seconds, std::function<void()> then);
+/// Blinks `image` to `to` (white) and back, `seconds` a leg, four legs; `then` at the end.
+void BlinkLiftButton(eng::Component& owner, eng::ui::Image* image, double seconds, std::function<void()> then,
+                     eng::Color to = eng::Color::White());
 
 class GearOpenLift final : public SwitchSequence {
  public:

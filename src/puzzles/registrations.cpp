@@ -1,0 +1,31 @@
+#include "puzzles/registrations.h"
+
+#include "engine/core/world.h"
+#include "puzzles/door/puzzle_door.h"
+#include "puzzles/drag/drag_drop.h"
+#include "puzzles/hosts/puzzle_host.h"
+#include "puzzles/panels/slot_panels.h"
+
+namespace game {
+void RegisterPuzzlesComponents() {
+  eng::Register<NumberLinkOnOff>();
+  eng::Register<GearYearOnOff>();
+  eng::Register<PushBoxOnOff>();
+  eng::Register<GearDivineOnOff>();
+  eng::Register<GearStoneOnOff>();
+  eng::Register<GearWaterOnOff>();
+  eng::Register<GearLaserDoorOnOff>();
+  eng::Register<GearElectricBrake>();
+  eng::Register<GearBombOnOff>();
+  eng::Register<GearTimeTrapOnOff>();
+  eng::Register<PanelHitBox>();
+  eng::Register<DragDropUI>();
+  eng::Register<DragDropPanel>();
+  eng::Register<GearNumPanel>();
+  eng::Register<YearPanel>();
+  eng::Register<GearDivinePanel>();
+  eng::Register<GearRussialPanel>();
+  eng::Register<PuzzleDoor>();
+  eng::Register<PuzzleDoorPanel>();
+}
+}  // namespace game

@@ -1,0 +1,76 @@
+// A level scene loaded whole, with the real hero and every component content may name, and the
+// save's main mission set before it loads.
+#pragma once
+
+#include "../player/hero_fixture.h"
+
+#include "engine/animation/video_player.h"
+#include "engine/content/terrain.h"
+#include "engine/physics/collider2d.h"
+#include "engine/render/render_components.h"
+#include "engine/ui/register.h"
+#include "enemies/registrations.h"
+#include "levels/registrations.h"
+#include "mechanisms/registrations.h"
+#include "puzzles/registrations.h"
+#include "rooms/registrations.h"
+#include "services/memery_manager.h"
+#include "services/registrations.h"
+#include "shop/registrations.h"
+#include "story/registrations.h"
+#include "ui/registrations.h"
+#include "world/registrations.h"
+
+#include <string>
+#include <vector>
+
+namespace game::testing {
+
+class LevelSceneTest : public HeroWorld {
+ protected:
+  void SetUp() override {
+    HeroWorld::SetUp();
+    if (HasFatalFailure()) return;
+    eng::Resources::SetRoots({fs::path(HOUNDFALL_SOURCE_DIR) / "tests/player/fixture",
+                              fs::path(HOUNDFALL_SOURCE_DIR) / "content", fs::path(HOUNDFALL_BUILT_CONTENT)});
+    eng::Register<eng::CircleCollider2D>();
+    eng::Register<eng::PolygonCollider2D>();
+    eng::Register<eng::EdgeCollider2D>();
+    eng::Register<eng::VideoPlayer>();
+    eng::Register<eng::AudioListener>();
+    eng::RegisterAudioResources();
+    eng::RegisterRenderComponents();
+    eng::ui::RegisterUiComponents();
+    eng::Register<eng::Terrain>();
+    RegisterWorldComponents();
+    RegisterEnemiesComponents();
+    RegisterUiGameComponents();
+    RegisterMechanismsComponents();
+    RegisterStoryComponents();
+    RegisterShopComponents();
+    RegisterPuzzlesComponents();
+    RegisterRoomsComponents();
+    RegisterLevelsComponents();
+  }
+  /// The current main mission `id` at `status`, before a load.
+  void Mission(int id, int status) {
+    auto& memory = MemeryManager::Instance();
+    memory.memeryData.curMissionId = id;
+    MainMission mission = memory.GetCurMainMission();
+    mission.missionStatus = status;
+    memory.UpdateMainMissionStatus(mission);
+  }
+  void Load(const char* scene) {
+    std::vector<std::string> errors;
+    ASSERT_TRUE(world->Service<eng::Scenes>().LoadNow(scene, &errors)) << (errors.empty() ? "" : errors.front());
+    world->Step();
+    world->Step();
+  }
+  bool Shown(eng::GameObject& root, const char* path) {
+    eng::GameObject* go = root.FindChild(path);
+    EXPECT_NE(go, nullptr) << path;
+    return go && go->activeSelf();
+  }
+};
+
+}  // namespace game::testing

@@ -1,0 +1,66 @@
+// The real hero on a floor with the shipped puzzle templates, the camera and a HUD root, and
+// helpers to lay a panel's pieces and to step game time.
+#pragma once
+
+#include "../mechanisms/level_fixture.h"
+
+#include "engine/content/templates.h"
+#include "engine/render/camera_follow.h"
+#include "engine/ui/ui_system.h"
+#include "puzzles/drag/drag_drop.h"
+#include "puzzles/panels/puzzle_panel.h"
+#include "puzzles/registrations.h"
+#include "services/game_manager.h"
+#include "services/registrations.h"
+#include "story/registrations.h"
+#include "world/camera/smooth_camera.h"
+
+#include <cmath>
+#include <string>
+
+namespace game::testing {
+
+class PuzzleWorld : public LevelPieceTest {
+ protected:
+  void SetUp() override {
+    LevelPieceTest::SetUp();
+    if (HasFatalFailure()) return;
+    eng::Register<eng::CameraFollow>();
+    RegisterServiceComponents();
+    RegisterStoryComponents();
+    RegisterPuzzlesComponents();
+    SetPc(false);
+    manager = world->CreateObject("GameManager")->AddComponent<GameManager>();
+    hud = world->CreateObject("MainUI");
+    eng::GameObject* cam = Make("world/main_camera", {0, 40});
+    follow = cam->GetComponent<eng::CameraFollow>();
+    follow->AddCameraTarget(*heroObject);
+    Frames(2);
+  }
+  eng::GameObject* Make(const std::string& path, eng::Vec2 at) {
+    eng::GameObject* o = world->Service<eng::Templates>().Instantiate(path, eng::Vec3(at, 0), 0);
+    EXPECT_NE(o, nullptr) << path;
+    return o;
+  }
+  /// Steps game time by `seconds` (60 frames a second).
+  void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60)), ""); }
+  /// The window point of a UI object's centre.
+  eng::Vec2 ScreenOf(eng::GameObject& o) {
+    const eng::Vec3 p = o.transform().position();
+    return world->Service<eng::ui::UiSystem>().WorldToScreen(eng::Vec2(p.x, p.y));
+  }
+  /// Puts the piece under `from` (a path in `panel`) into the slot `to`, as a drop there does.
+  void Lay(eng::GameObject& panel, const std::string& from, const std::string& to) {
+    eng::GameObject* piece = panel.FindChild(from);
+    eng::GameObject* slot = panel.FindChild(to);
+    ASSERT_TRUE(piece && slot) << from << " -> " << to;
+    piece->GetComponent<DragDropUI>()->DropAt(ScreenOf(*slot));
+  }
+  bool Paused() const { return player->paused; }
+
+  GameManager* manager = nullptr;
+  eng::GameObject* hud = nullptr;
+  eng::CameraFollow* follow = nullptr;
+};
+
+}  // namespace game::testing

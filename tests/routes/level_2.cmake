@@ -1,0 +1,9 @@
+# The town hub from saves: the dawn arrival, and the stone door's wheels by mouse and by touch
+# (tests/routes/level_2_*.yaml).
+add_test(NAME route_level_2_arrival
+  COMMAND playtest run ${routes}/level_2_arrival.yaml --save ${routes}/level_2_arrival_save.json --language en)
+add_test(NAME route_level_2_door
+  COMMAND playtest run ${routes}/level_2_door.yaml --save ${routes}/level_2_door_save.json --language cn)
+add_test(NAME route_level_2_door_touch
+  COMMAND playtest run ${routes}/level_2_door_touch.yaml --save ${routes}/level_2_door_save.json --language tw --platform android)
+set_tests_properties(route_level_2_arrival route_level_2_door route_level_2_door_touch PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
