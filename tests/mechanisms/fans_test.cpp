@@ -69,6 +69,15 @@ TEST_F(FanTest, TheVentAndTheInletPushTheHeroOnlyWhileHeIsInTheirWind) {
   }
 }
 
+TEST_F(FanTest, TheSpinnerTurnsTwoDegreesAFrame) {
+  eng::GameObject* o = world->CreateObject("spinner");
+  o->AddComponent<rotate>();
+  Frames(2);
+  const float a = o->transform().localRotation();
+  Frames(5);
+  EXPECT_NEAR(o->transform().localRotation() - a, 10, 1e-3);
+}
+
 TEST_F(FanTest, AStoppedBossFanNeitherPushesSpinsNorCuts) {
   eng::GameObject* o = Make("mechanisms/hazards/bossFan", {-100, 0});
   auto* fan = o->GetComponent<GearBossFan>();
