@@ -3,4 +3,6 @@
 # (tests/routes/level_4_touch.yaml).
 add_test(NAME route_level_4
   COMMAND playtest run ${routes}/level_4.yaml --save ${routes}/level_4_save.json --language cn)
-set_tests_properties(route_level_4 PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+add_test(NAME route_level_4_touch
+  COMMAND playtest run ${routes}/level_4_touch.yaml --save ${routes}/level_4_save.json --language cn --platform android)
+set_tests_properties(route_level_4 route_level_4_touch PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
