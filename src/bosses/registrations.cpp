@@ -11,6 +11,10 @@
 #include "bosses/bug/earn_small_bug.h"
 #include "bosses/bug/throw_anim_controller.h"
 #include "bosses/fight_result.h"
+#include "bosses/final/gear_attacks.h"
+#include "bosses/final/plant_glass.h"
+#include "bosses/final/sa_dan_boss.h"
+#include "bosses/final/train_boss.h"
 #include "engine/core/reflection.h"
 
 namespace game {
@@ -26,6 +30,17 @@ void RegisterBossesComponents() {
   eng::Register<BugBossCut>();
   eng::Register<BossHive>();
   eng::Register<GrowUpBoss>();
+  eng::Register<TrainBoss>();
+  eng::Register<TrainBossBullet>();
+  eng::Register<SaDanBoss>();
+  eng::Register<ColorFloor>();
+  eng::Register<ChangeColorAnim>();
+  eng::Register<PressContainer>();
+  eng::Register<GearBall>();
+  eng::Register<ControlContainer>();
+  eng::Register<GearControl>();
+  eng::Register<ControlBombAnim>();
+  eng::Register<PlantGlass>();
 }
 
 }  // namespace game

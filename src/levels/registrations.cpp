@@ -2,12 +2,14 @@
 
 #include "engine/core/world.h"
 #include "levels/level1_spawner.h"
+#include "levels/level39_spawner.h"
 #include "levels/level_countdown.h"
 #include "levels/plain_level_spawner.h"
 
 namespace game {
 void RegisterLevelsComponents() {
   eng::Register<Level1Spawner>();
+  eng::Register<Level39Spawner>();
   eng::Register<PlainLevelSpawner>();
   eng::Register<LevelCountdown>();
 }
