@@ -2,3 +2,6 @@
 add_test(NAME route_level_39_pistol
   COMMAND playtest run ${routes}/level_39_pistol.yaml --save ${routes}/level_39_pistol_save.json --language cn)
 set_tests_properties(route_level_39_pistol PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+add_test(NAME route_level_39_pistol_touch
+  COMMAND playtest run ${routes}/level_39_pistol_touch.yaml --save ${routes}/level_39_pistol_save.json --language cn --platform android)
+set_tests_properties(route_level_39_pistol_touch PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
