@@ -118,6 +118,7 @@ class BaseEnemy : public GamePause, public IEnemy, public ISceneChangeSwept {
   eng::Rigidbody2D* body() const;
 
   eng::TemplatePath bloodPs;   ///< Pooled blood of a hit.
+  eng::TemplatePath dieEffectPs;  ///< Pooled death effect.
   float curMoveSpeed = 0;      ///< 0 while striking, stunned or dead.
   int moveVector = 1;          ///< +1 right, -1 left: facing and walking.
   bool startDie = false;       ///< The death has begun; it never runs twice.
@@ -133,7 +134,6 @@ class BaseEnemy : public GamePause, public IEnemy, public ISceneChangeSwept {
 
   eng::Ref<eng::AudioSource> aliveSound;  ///< Played at every rebirth.
   eng::TemplatePath dieSound;             ///< Pooled death cry.
-  eng::TemplatePath dieEffectPs;          ///< Pooled death effect.
   int enemyId = 0;                        ///< Kind id; nothing reads it.
   std::string poolName;                   ///< Nothing reads it: the pool knows its own.
   std::string cur_direction;              ///< Facing word of families that use one.

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "levels/level1_spawner.h"
+#include "levels/level39_spawner.h"
 #include "levels/level_countdown.h"
 #include "levels/level37_spawner.h"
 #include "levels/level2_spawner.h"
@@ -12,6 +13,7 @@ void RegisterLevelsComponents() {
   eng::Register<Level1Spawner>();
   eng::Register<Level37Spawner>();
   eng::Register<Level2Spawner>();
+  eng::Register<Level39Spawner>();
   eng::Register<PlainLevelSpawner>();
   eng::Register<LevelCountdown>();
 }
