@@ -68,9 +68,9 @@ TEST_F(FinalBossTest, ItsTouchKillsTheHeroWhateverHisHealthAndAStoppedWallStillK
   ASSERT_FALSE(wall->moving());
   EXPECT_GT(health->curHp, 0);  // stopped 50 short of him
 
-  const eng::Ref<BasePlayer> hero(health);  // a dead hero's object goes
   WalkFrames(60, -1);  // he walks into the stopped wall
-  EXPECT_TRUE(!hero || hero->IsDead());
+  EXPECT_TRUE(health->IsDead());
+  EXPECT_EQ(health->curHp, 0);
 }
 
 TEST_F(FinalBossTest, ADebugHeroAndOtherThingsAreLeftAlone) {
