@@ -49,13 +49,10 @@ class BossStartTest : public HeroWorld {
     Builder();
     MakeHeroOnFloor();
     if (HasFatalFailure()) return;
-    eng::GameObject* cam = world->CreateObject("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform().SetPosition(eng::Vec3(0, 0, kCameraZ));
-    cam->AddComponent<eng::Camera>();
-    follow = cam->AddComponent<eng::CameraFollow>();
-    camera = cam;
-    cam->AddComponent<CamerCtrolMove>();
+    camera = Instantiate("world/main_camera", {0, 0});
+    ASSERT_NE(camera, nullptr);
+    camera->transform().SetPosition(eng::Vec3(0, 0, kCameraZ));
+    follow = camera->GetComponent<eng::CameraFollow>();
     follow->AddCameraTarget(*heroObject);
     record = world->CreateObject("record")->AddComponent<BossFinghtRecord>();
     boss = world->CreateObject("boss");
