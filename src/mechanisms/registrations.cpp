@@ -45,6 +45,10 @@
 #include "mechanisms/switches/shot_targets.h"
 #include "mechanisms/switches/tree_road.h"
 #include "mechanisms/water/gear_water_area.h"
+#include "mechanisms/hazards/drop_bombs.h"
+#include "mechanisms/hazards/fans.h"
+#include "mechanisms/hazards/poison_ice.h"
+#include "mechanisms/switches/fan_water_switches.h"
 
 namespace game {
 
@@ -182,6 +186,25 @@ void RegisterMechanismsComponents() {
   eng::Register<GearSpanwer>();
   eng::Register<GearMoveStone>();
   eng::Register<StoneTargeFlag>();
+  // Wind and fans, and the switches that turn fans over and freeze a pool.
+  eng::Register<AirFan>();
+  eng::Register<GearInBlet>();
+  eng::Register<Fanvane>();
+  eng::Register<GearBossFan>();
+  eng::Register<rotate>();
+  eng::Register<GearHitFan>();
+  eng::Register<GearFanOnOff>();
+  eng::Register<GearPoisonFroenWater>();
+  eng::Register<GearFroenWaterOnOff>();
+  // Poison, ice, stomp smoke and dropped bombs.
+  eng::Register<GearPoisonWater>();
+  eng::Register<GearFroenFloor>();
+  eng::Register<StampSmoke>();
+  eng::Register<HitFloorWater>();
+  eng::Register<Ground>();
+  eng::Register<DropBombTrigger>();
+  eng::Register<DropBomb>();
+  eng::Register<GearBombTip>();
 }
 
 }  // namespace game
