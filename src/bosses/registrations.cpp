@@ -11,6 +11,9 @@
 #include "bosses/bug/earn_small_bug.h"
 #include "bosses/bug/throw_anim_controller.h"
 #include "bosses/fight_result.h"
+#include "bosses/snakes/base_snake.h"
+#include "bosses/snakes/snake_attacks.h"
+#include "bosses/snakes/snake_boss_continer.h"
 #include "engine/core/reflection.h"
 
 namespace game {
@@ -26,6 +29,14 @@ void RegisterBossesComponents() {
   eng::Register<BugBossCut>();
   eng::Register<BossHive>();
   eng::Register<GrowUpBoss>();
+  eng::Register<SnakeBody>();
+  eng::Register<FireSnakeEnemy>();
+  eng::Register<IceSnakeEnemy>();
+  eng::Register<SummonSnakeEnemy>();
+  eng::Register<BurnBallBullet>();
+  eng::Register<IceBallBullet>();
+  eng::Register<SummonSnakeFloor>();
+  eng::Register<SnakeBossContiner>();
 }
 
 }  // namespace game

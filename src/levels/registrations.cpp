@@ -1,6 +1,7 @@
 #include "levels/registrations.h"
 
 #include "engine/core/world.h"
+#include "levels/boss_level_spawners.h"
 #include "levels/level1_spawner.h"
 #include "levels/level_countdown.h"
 #include "levels/plain_level_spawner.h"
@@ -9,6 +10,8 @@ namespace game {
 void RegisterLevelsComponents() {
   eng::Register<Level1Spawner>();
   eng::Register<PlainLevelSpawner>();
+  eng::Register<Level38Spawner>();
+  eng::Register<Level18Spawner>();
   eng::Register<LevelCountdown>();
 }
 }  // namespace game
