@@ -11,6 +11,7 @@
 #include "bosses/bug/earn_small_bug.h"
 #include "bosses/bug/throw_anim_controller.h"
 #include "bosses/fight_result.h"
+#include "bosses/giant/hurge_boss_enemy.h"
 #include "bosses/snakes/base_snake.h"
 #include "bosses/snakes/snake_attacks.h"
 #include "bosses/snakes/snake_boss_continer.h"
@@ -37,6 +38,8 @@ void RegisterBossesComponents() {
   eng::Register<IceBallBullet>();
   eng::Register<SummonSnakeFloor>();
   eng::Register<SnakeBossContiner>();
+  eng::Register<HurgeBossEnemy>();
+  eng::Register<HurgStone>();
 }
 
 }  // namespace game

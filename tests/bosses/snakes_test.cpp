@@ -2,6 +2,7 @@
 // turns and flights, the heal, the returns through the holes, the win and its save, the balls
 // and the slowing floor.
 #include "../player/hero_fixture.h"
+#include "arena_parts.h"
 
 #include "bosses/boss_fingh_record.h"
 #include "bosses/boss_hp_bar.h"
@@ -52,16 +53,7 @@ class SnakePitTest : public HeroWorld {
     eng::Transform* p = snake->transform().parent();
     return p && &p->gameObject() == &pit->gameObject() && !snake->gameObject().activeSelf();
   }
-  /// Something on the player layer at `at`, for the snakes' search.
-  eng::GameObject* Watcher(eng::Vec2 at) {
-    eng::GameObject* o = world->CreateObject("watcher");
-    o->SetLayer(eng::Layers::Index("player"));
-    o->transform().SetPosition(eng::Vec3(at, 0));
-    auto* box = o->AddComponent<eng::BoxCollider2D>();
-    box->size = {8, 8};
-    box->isTrigger = true;
-    return o;
-  }
+  eng::GameObject* Watcher(eng::Vec2 at) { return PlayerLayerBox(*world, at); }
   template <class F>
   bool Until(F done, double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * kFps) && !done(); ++i) Step();
