@@ -80,7 +80,7 @@ TEST_F(GiantTest, InReachTheAttackBeatsTheStampOutOfReachTheQuakeDoes) {
   giant->attacking = true;
   const eng::Vec3 at = giant->transform().position();
   const float ahead = static_cast<float>(giant->facing());
-  Target({at.x + 40 * ahead, at.y + 50});
+  Target({at.x + 20 * ahead, at.y + 25});
   Step(2);
   EXPECT_TRUE(Pose("is_attack"));
   EXPECT_FALSE(Pose("is_stamp"));
@@ -89,14 +89,14 @@ TEST_F(GiantTest, InReachTheAttackBeatsTheStampOutOfReachTheQuakeDoes) {
   Seconds(8.2);
   giant->attacking = true;
   const eng::Vec3 from = giant->transform().position();
-  Target({from.x + 150 * static_cast<float>(giant->facing()), from.y + 30});  // out of reach, in the stamp area
+  Target({from.x + 80 * static_cast<float>(giant->facing()), from.y + 15});  // out of reach, in the stamp area
   Step(2);
   EXPECT_TRUE(Pose("is_quake"));
   EXPECT_FALSE(Pose("is_stamp"));
 }
 
 TEST_F(GiantTest, WithoutTheFightStartedItNeverAttacks) {
-  Target({40, 50});
+  Target({20, 25});  // in reach and in the stamp area
   for (int i = 0; i < 10 * kFps; ++i) {
     Step();
     ASSERT_FALSE(Pose("is_attack") || Pose("is_quake") || Pose("is_stamp")) << "frame " << i;

@@ -14,8 +14,9 @@ void TrggerStartBoss::Describe(eng::Type<TrggerStartBoss>& type) {
 
 void TrggerStartBoss::EntrySteps() {
   DestroyShop(machineShop);
-  PauseGame();
+  // Woken before the pause, so that it stands through the pans with the rest of the game.
   if (bossTarget) bossTarget->SetActive(true);
+  PauseGame();
 }
 
 void TrggerStartBoss::FillHpBar() {
