@@ -1,5 +1,6 @@
 // The shipped power-station giant on a plain floor: what hits cost and when the death starts,
 // which attack its timers choose, the stone shower, and what its death stops and leaves.
+#include "bosses/boss_fingh_record.h"
 #include "bosses/boss_hp_bar.h"
 #include "bosses/giant/hurge_boss_enemy.h"
 
@@ -11,6 +12,8 @@
 #include "mechanisms/hazards/fans.h"
 #include "mechanisms/hazards/spikes.h"
 #include "arena_parts.h"
+#include "services/game_manager.h"
+#include "services/memery_manager.h"
 #include "test_world.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +22,7 @@
 
 namespace game::testing {
 namespace {
+
 
 class GiantTest : public TestWorld {
  protected:
@@ -145,6 +149,31 @@ TEST_F(GiantTest, ItsDeathStopsTheFansBladesAndSticksAndLeavesTheKeyBox) {
   EXPECT_FLOAT_EQ(world->timeScale(), 1);
   Seconds(1.2);
   EXPECT_EQ(world->FindObjectOfType<HurgeBossEnemy>(), nullptr);
+}
+
+TEST_F(GiantTest, InTheStoryItsEndOpensTheLiftMovesMission17OnAndEndsTheRecord) {
+  auto* game = world->CreateObject("GameManager")->AddComponent<GameManager>();
+  game->isStory = true;
+  auto* record = world->CreateObject("record")->AddComponent<BossFinghtRecord>();
+  eng::GameObject* lift = Instantiate("mechanisms/lifts/exitLift", {400, 0});
+  ASSERT_NE(lift, nullptr);
+  MemeryManager& memory = MemeryManager::Instance();
+  memory.memeryData.curMissionId = HurgeBossEnemy::kStoryMission;
+  MainMission mission = memory.GetCurMainMission();
+  mission.missionStatus = 0;
+  memory.UpdateMainMissionStatus(mission);
+  Step();
+  eng::GameObject* wall = lift->FindChild("leftWall");
+  ASSERT_NE(wall, nullptr);
+  wall->SetActive(true);
+  record->StartRecordFight();
+  giant->BeAttack(4000, {10, 40}, 1, 1);
+  Seconds(6);
+  EXPECT_FALSE(wall->activeSelf());
+  EXPECT_EQ(memory.memeryData.curMissionId, HurgeBossEnemy::kNextMission);
+  EXPECT_EQ(memory.GetMainMission(HurgeBossEnemy::kStoryMission).missionStatus, 0);  // the record is left
+  Seconds(1.2);  // 1 s after the fall the record stops and its result is on its way
+  EXPECT_FALSE(record->isStartRecord);
 }
 
 }  // namespace
