@@ -24,6 +24,10 @@
 #include "bosses/final/plant_glass.h"
 #include "bosses/final/sa_dan_boss.h"
 #include "bosses/final/train_boss.h"
+#include "bosses/giant/hurge_boss_enemy.h"
+#include "bosses/snakes/base_snake.h"
+#include "bosses/snakes/snake_attacks.h"
+#include "bosses/snakes/snake_boss_continer.h"
 #include "engine/core/reflection.h"
 
 namespace game {
@@ -65,6 +69,16 @@ void RegisterBossesComponents() {
   eng::Register<GearControl>();
   eng::Register<ControlBombAnim>();
   eng::Register<PlantGlass>();
+  eng::Register<SnakeBody>();
+  eng::Register<FireSnakeEnemy>();
+  eng::Register<IceSnakeEnemy>();
+  eng::Register<SummonSnakeEnemy>();
+  eng::Register<BurnBallBullet>();
+  eng::Register<IceBallBullet>();
+  eng::Register<SummonSnakeFloor>();
+  eng::Register<SnakeBossContiner>();
+  eng::Register<HurgeBossEnemy>();
+  eng::Register<HurgStone>();
 }
 
 }  // namespace game

@@ -116,6 +116,8 @@ class BaseEnemy : public GamePause, public IEnemy, public ISceneChangeSwept {
 
   eng::Animator* animator() const;
   eng::Rigidbody2D* body() const;
+  /// The pooled death effect of the template (bosses that die by their own steps show it).
+  const eng::TemplatePath& deathEffect() const { return dieEffectPs; }
 
   eng::TemplatePath bloodPs;   ///< Pooled blood of a hit.
   eng::TemplatePath dieEffectPs;  ///< Pooled death effect.

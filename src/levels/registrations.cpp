@@ -1,6 +1,7 @@
 #include "levels/registrations.h"
 
 #include "engine/core/world.h"
+#include "levels/boss_level_spawners.h"
 #include "levels/level1_spawner.h"
 #include "levels/level39_spawner.h"
 #include "levels/level_countdown.h"
@@ -15,6 +16,8 @@ void RegisterLevelsComponents() {
   eng::Register<Level2Spawner>();
   eng::Register<Level39Spawner>();
   eng::Register<PlainLevelSpawner>();
+  eng::Register<Level38Spawner>();
+  eng::Register<Level18Spawner>();
   eng::Register<LevelCountdown>();
 }
 }  // namespace game

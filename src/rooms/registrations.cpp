@@ -8,6 +8,7 @@
 #include "rooms/triggers/trigger_fly_boss_start.h"
 #include "rooms/triggers/trigger_machin_boss_start.h"
 #include "rooms/triggers/trigger_run_go.h"
+#include "rooms/triggers/trgger_start_boss.h"
 
 namespace game {
 void RegisterRoomsComponents() {
@@ -19,5 +20,6 @@ void RegisterRoomsComponents() {
   eng::Register<TriggerMachinBossStart>();
   eng::Register<TiggerTip>();
   eng::Register<WallTip>();
+  eng::Register<TrggerStartBoss>();
 }
 }  // namespace game
