@@ -146,6 +146,7 @@ TEST_F(GiantTest, ItsDeathStopsTheFansBladesAndSticksAndLeavesTheKeyBox) {
   ASSERT_TRUE(box);
   EXPECT_TRUE(box->activeSelf());
   EXPECT_EQ(box->transform().parent(), nullptr);
+  EXPECT_FLOAT_EQ(box->transform().rotation(), 0);  // upright on the floor, though the giant fell
   EXPECT_FLOAT_EQ(world->timeScale(), 1);
   Seconds(1.2);
   EXPECT_EQ(world->FindObjectOfType<HurgeBossEnemy>(), nullptr);

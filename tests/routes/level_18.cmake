@@ -1,4 +1,5 @@
-# The power station from a story save to the giant's fight (tests/routes/level_18.yaml).
+# The power station from a story save through the giant's fight and out by the lift to Level_26
+# (tests/routes/level_18.yaml).
 add_test(NAME route_level_18
-  COMMAND playtest run ${routes}/level_18.yaml --save ${routes}/level_18_save.json)
+  COMMAND playtest run ${routes}/level_18.yaml --save ${routes}/level_18_save.json --language en)
 set_tests_properties(route_level_18 PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")

@@ -294,12 +294,14 @@ class HoldUntilGoal final : public Goal {
 class WalkToGoal final : public Goal {
  public:
   explicit WalkToGoal(const Value& v)
-      : x_(static_cast<float>(Field(v, "x").AsNumber())),
+      : to_(v.Find("to") ? v.Find("to")->AsString() : ""),
+        x_(to_.empty() ? static_cast<float>(Field(v, "x").AsNumber()) : 0),
         within_(static_cast<float>(Number(v, "within", 4))),
         who_(v.Find("who") ? v.Find("who")->AsString() : ""),
         left_(v.Find("left") ? v.Find("left")->AsString() : ""),
         right_(v.Find("right") ? v.Find("right")->AsString() : "") {
     if (left_.empty() != right_.empty()) throw eng::LoadError(v.mark(), "walk_to by touch needs both 'left' and 'right'");
+    if (!to_.empty() && v.Find("x")) throw eng::LoadError(v.mark(), "walk_to takes 'x' or 'to', not both");
     if (const Value* keys = v.Find("holding")) {
       if (keys->IsList())
         for (const Value& k : keys->Items()) holding_.push_back(KeyArg(k));
@@ -318,7 +320,18 @@ class WalkToGoal final : public Goal {
       why = "there is no player to walk";
       return Status::Running;
     }
-    const float dx = x_ - p->transform().position().x;
+    float x = x_;
+    // Something whose place the fight decides (a dropped box): walk to where it is now.
+    if (!to_.empty()) {
+      eng::GameObject* target = ShownObject(r.world(), to_);
+      if (!target) {
+        Release(r);
+        why = "no active object '" + to_ + "' to walk to";
+        return Status::Running;
+      }
+      x = target->transform().position().x;
+    }
+    const float dx = x - p->transform().position().x;
     why = "the player stands at x " + std::to_string(p->transform().position().x);
     if (std::abs(dx) <= within_) {
       Release(r);
@@ -355,6 +368,7 @@ class WalkToGoal final : public Goal {
       r.TouchUp(kFinger, touchAt_);
     held_ = 0;
   }
+  std::string to_;  ///< The object walked to, in place of a fixed x.
   float x_, within_;
   std::string who_, left_, right_;
   std::vector<eng::Key> holding_;

@@ -339,6 +339,8 @@ void HurgeBossEnemy::AnimCallDieOver() {
     keyBox->SetActive(true);
     keyBox->transform().SetParent(nullptr, true);
     keyBox->transform().SetLocalScale(eng::Vec3(1, 1, 1));
+    // The fall turns the giant on its back; the box it held lands upright, its use control above.
+    keyBox->transform().SetLocalRotation(0);
   }
   if (auto* lift = world().FindObjectOfType<GearLiftExit>()) {
     if (lift->leftWall) lift->leftWall->SetActive(false);

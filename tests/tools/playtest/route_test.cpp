@@ -62,6 +62,21 @@ TEST_F(RouteTest, AChangedGoalFailsNamingItsStepAndFrame) {
   EXPECT_NE(unknown.message.find("unknown goal 'fly'"), std::string::npos);
 }
 
+TEST_F(RouteTest, WalkToAnObjectGoesWhereItIsAndFailsWhileThereIsNone) {
+  eng::GameObject* box = world.CreateObject("box");
+  box->transform().SetPosition(eng::Vec3(-40, 0, 0));  // behind the hero: he walks left
+  RouteResult r = Play("- walk_to: {to: box, within: 3, timeout: 3}\n");
+  EXPECT_TRUE(r.passed) << r.message;
+  EXPECT_NEAR(world.FindWithTag("player")->transform().position().x, -40, 3);
+
+  RouteResult gone = Play("- walk_to: {to: ghost, timeout: 0.5}\n");
+  EXPECT_FALSE(gone.passed);
+  EXPECT_NE(gone.message.find("no active object 'ghost' to walk to"), std::string::npos) << gone.message;
+
+  RouteResult both = Play("- walk_to: {x: 3, to: box}\n");
+  EXPECT_NE(both.message.find("'x' or 'to', not both"), std::string::npos) << both.message;
+}
+
 TEST_F(RouteTest, AnyPassesOnTheFirstOutcomeThatHoldsAndNamesEveryOneThatDidNot) {
   const char* kEither = R"(
 - expect: {any: [{object: ghost}, {scene: Walk, object: hero}], within: 1}
