@@ -45,7 +45,7 @@ GameObject* Pool::Spawn(std::string_view templateName, Vec3 position, float rota
     if (made_.size() > 256) Forget();
     o = world_.Service<Templates>().Instantiate(templateName, position, rotation, parent);
     if (!o) return nullptr;
-    made_[o->anchor().get()] = {std::string(templateName), true};
+    made_[o->anchor().get()] = {std::string(templateName), true, o->anchor()};
   }
   Ref<GameObject> ref(o);
   for (auto& c : o->components())

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,6 +33,9 @@ class Pool final : public WorldService {
   struct Entry {
     std::string name;
     bool out = false;
+    /// Keeps the key's anchor alive: a freed one could be read by Forget, or its address reused
+    /// by another object that would then pass for this one.
+    std::shared_ptr<Anchor> anchor;
   };
   World& world_;
   std::map<std::string, std::vector<Ref<GameObject>>, std::less<>> idle_;

@@ -200,5 +200,21 @@ TEST_F(LoaderTest, PoolReenablesOnSpawnStartsOnceDestroysStrangersAndIgnoresASec
   EXPECT_NE(capture.errors.find("unknown template"), std::string::npos);
 }
 
+TEST_F(LoaderTest, ACopyDestroyedOutsideThePoolIsNeverTakenForAnotherObject) {
+  auto& pool = world.Service<Pool>();
+  // Destroyed as a scene change or a level's end destroys them, not given back.
+  for (int i = 0; i < 300; ++i) world.Destroy(pool.Spawn("coin"));
+  world.Step();
+  std::vector<Ref<GameObject>> strangers;
+  for (int i = 0; i < 300; ++i) {
+    strangers.emplace_back(world.CreateObject("stranger"));
+    EXPECT_FALSE(pool.IsSpawned(strangers.back().get())) << i;
+  }
+  pool.Despawn(strangers.front().get());  // not the pool's: destroyed
+  EXPECT_NE(pool.Spawn("coin"), nullptr);  // past 256 kept records the pool forgets the dead
+  world.Step();
+  EXPECT_FALSE(strangers.front());
+}
+
 }  // namespace
 }  // namespace eng
