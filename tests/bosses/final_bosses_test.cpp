@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/pool.h"
 #include "engine/physics/collider2d.h"
+#include "arena_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,7 @@ class FinalBossesTest : public HeroWorld {
     HeroWorld::SetUp();
     if (HasFatalFailure()) return;
     Instantiate("ui/MainUI");
-    eng::GameObject* floor = world->CreateObject("floor");
-    floor->SetTag("ground");
-    floor->SetLayer(eng::Layers::Index("ground"));
-    floor->transform().SetPosition(eng::Vec3(0, -10, 0));
-    floor->AddComponent<eng::BoxCollider2D>()->size = {4000, 20};
+    testing::ArenaFloor(*world, "floor", "ground", 4000);
   }
   void Seconds(double s) { Step(static_cast<int>(s * kFps + 0.5)); }
 
