@@ -1,6 +1,8 @@
 #include "rooms/registrations.h"
 
 #include "engine/core/world.h"
+#include "rooms/hub/gear_shop_door.h"
+#include "rooms/hub/shop_room.h"
 #include "rooms/spawner_randow_box.h"
 #include "rooms/triggers/level2_tips.h"
 #include "rooms/triggers/tigger_boss_show.h"
@@ -17,5 +19,7 @@ void RegisterRoomsComponents() {
   eng::Register<TriggerMachinBossStart>();
   eng::Register<TiggerTip>();
   eng::Register<WallTip>();
+  eng::Register<ShopRoom>();
+  eng::Register<GearShopDoor>();
 }
 }  // namespace game
