@@ -1,6 +1,8 @@
 #include "rooms/registrations.h"
 
 #include "engine/core/world.h"
+#include "rooms/hub/black_shop_room.h"
+#include "rooms/hub/gear_black_shop_door.h"
 #include "rooms/hub/gear_shop_door.h"
 #include "rooms/hub/shop_room.h"
 #include "rooms/spawner_randow_box.h"
@@ -21,5 +23,7 @@ void RegisterRoomsComponents() {
   eng::Register<WallTip>();
   eng::Register<ShopRoom>();
   eng::Register<GearShopDoor>();
+  eng::Register<BlackShopRoom>();
+  eng::Register<GearBlackShopDoor>();
 }
 }  // namespace game

@@ -143,7 +143,7 @@ void HubRoom::ShowBoss() {
 }
 
 void HubRoom::ShowGuideBuyMp5() {
-  ShowButtons(true, false, true);
+  ShowButtons(true, GuideTalkShown(), true);
   SetPressable(btnTalk, false);
   SetPressable(btn_back, false);
   if (tipFinger && btnShop) {
@@ -215,8 +215,9 @@ void HubRoom::ShowCustom() {
 
 void HubRoom::BackGame() {
   if (isShowWord) return;
+  Leaving();
   if (SceneEffectManager* effects = SceneEffectManager::Find(world())) effects->PlayInEffect();
-  if (GameManager* manager = GameManager::Instance()) manager->ResumeGame();
+  ResumeOnLeaving();
   if (door_) {
     door_->isOpened = false;
     if (door_->openBar) {
@@ -234,6 +235,10 @@ void HubRoom::BackGame() {
     eng::World* w = &world();
     world().scheduler().FreeDelayedCall(kGuideDelay, [w] { StartChangeGunGuide(*w); });
   }
+}
+
+void HubRoom::ResumeOnLeaving() {
+  if (GameManager* manager = GameManager::Instance()) manager->ResumeGame();
 }
 
 void HubRoom::GuideChangeGun() { StartChangeGunGuide(world()); }
@@ -259,6 +264,15 @@ void HubRoom::SetStatus(int status) {
 }
 
 void HubRoom::SetCurrentMission(int id) { MemeryManager::Instance().memeryData.curMissionId = id; }
+
+void HubRoom::TakeFromBag(int itemId, int count) {
+  MemeryData& data = MemeryManager::Instance().memeryData;
+  const std::string key = std::to_string(itemId);
+  PlayerBagItemSave* item = data.playerBag ? data.playerBag->Find(key) : nullptr;
+  if (!item) return;
+  item->Use(count);
+  if (item->Qty.Get() < 1) data.playerBag->Remove(key);
+}
 
 IHubRoomScene* HubRoom::Scene() { return world().FindObjectOfType<IHubRoomScene>(); }
 
