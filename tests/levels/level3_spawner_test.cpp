@@ -247,6 +247,11 @@ TEST_F(ForestTest, AtFourOneTheKeeperOnlyHintsAndHisMarketLeadsTheBuyGuide) {
   EXPECT_EQ(Banners(), 1) << "side mission 8's tip on the way out";
   EXPECT_NE(world->FindObjectOfType<TipLayer>(), nullptr) << "the award's tip";
   EXPECT_FALSE(Keeper()->isOpened) << "re-armed";
+  // The guide is followed: the bag opens.
+  world->FindObjectOfType<TipLayer>()->CloseLayer();
+  Frames(2, "");
+  Press(eng::Ref<eng::GameObject>(world->Find("MainUI")->FindChild("btn_bag")));
+  EXPECT_NE(world->FindObjectOfType<BackpackButtonController>(), nullptr);
 }
 
 TEST_F(ForestTest, TheMarketsOtherStepsByMission) {

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
 #include "mechanisms/exits/level_steps.h"
 #include "rooms/hub/hub_interfaces.h"
 #include "services/config_manager.h"
@@ -46,6 +47,20 @@ void StartChangeGunGuide(eng::World& world) {
 
 void Show(const eng::Ref<eng::GameObject>& o, bool on) {
   if (o) o->SetActive(on);
+}
+
+// Where a button stands in its parent. A button shown this frame has not been laid out yet, so
+// its rectangle places it first.
+eng::Vec3 LaidOutLocalPosition(eng::GameObject& o) {
+  if (auto* rect = o.GetComponent<eng::ui::RectTransform>()) rect->Apply();
+  return o.transform().localPosition();
+}
+
+// Moves a UI object in its parent. Its rectangle is placed first, so that it follows the move
+// instead of putting the object back where its layout had it.
+void MoveLocal(eng::GameObject& o, eng::Vec3 local) {
+  if (auto* rect = o.GetComponent<eng::ui::RectTransform>()) rect->Apply();
+  o.transform().SetLocalPosition(local);
 }
 
 }  // namespace
@@ -147,10 +162,9 @@ void HubRoom::ShowGuideBuyMp5() {
   SetPressable(btnTalk, false);
   SetPressable(btn_back, false);
   if (tipFinger && btnShop) {
-    const eng::Vec3 at = btnShop->transform().localPosition();
+    const eng::Vec3 at = LaidOutLocalPosition(*btnShop);
     const eng::Vec2 off = ShopFingerOffset();
-    tipFinger->transform().SetLocalPosition(
-        eng::Vec3(at.x + off.x, at.y + off.y, tipFinger->transform().localPosition().z));
+    MoveLocal(*tipFinger, eng::Vec3(at.x + off.x, at.y + off.y, tipFinger->transform().localPosition().z));
   }
   isShowWord = false;
   PauseGame();
@@ -184,8 +198,8 @@ void HubRoom::OpenShop() {
       const float depth = finger.position().z;
       finger.SetParent(btn_back->transform().parent(), true);
       finger.SetAsLastSibling();
-      const eng::Vec3 at = btn_back->transform().localPosition();
-      finger.SetLocalPosition(eng::Vec3(at.x + 20, at.y - 20, finger.localPosition().z));
+      const eng::Vec3 at = LaidOutLocalPosition(*btn_back);
+      MoveLocal(*tipFinger, eng::Vec3(at.x + 20, at.y - 20, finger.localPosition().z));
       eng::Vec3 world = finger.position();
       world.z = depth;
       finger.SetPosition(world);
