@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
 #include "mechanisms/exits/level_steps.h"
 #include "rooms/hub/hub_interfaces.h"
 #include "services/config_manager.h"
@@ -42,6 +43,17 @@ void StartChangeGunGuide(eng::World& world) {
   if (!ui) return;
   if (ConfigManager::Instance()->isPc) ui->GuidePcChangeGun();
   else ui->GuidChangeGun();
+}
+
+// A control's place on its canvas: its anchored position, which the layout keeps also while the
+// control is hidden.
+eng::Vec2 UiAt(eng::GameObject& o) {
+  if (auto* rect = o.GetComponent<eng::ui::RectTransform>()) return rect->anchoredPosition();
+  return eng::Vec2(o.transform().localPosition());
+}
+void PlaceUi(eng::GameObject& o, eng::Vec2 at) {
+  if (auto* rect = o.GetComponent<eng::ui::RectTransform>()) rect->SetAnchoredPosition(at);
+  else o.transform().SetLocalPosition(at);
 }
 
 void Show(const eng::Ref<eng::GameObject>& o, bool on) {
@@ -146,12 +158,7 @@ void HubRoom::ShowGuideBuyMp5() {
   ShowButtons(true, false, true);
   SetPressable(btnTalk, false);
   SetPressable(btn_back, false);
-  if (tipFinger && btnShop) {
-    const eng::Vec3 at = btnShop->transform().localPosition();
-    const eng::Vec2 off = ShopFingerOffset();
-    tipFinger->transform().SetLocalPosition(
-        eng::Vec3(at.x + off.x, at.y + off.y, tipFinger->transform().localPosition().z));
-  }
+  if (tipFinger && btnShop) PlaceUi(*tipFinger, UiAt(*btnShop) + ShopFingerOffset());
   isShowWord = false;
   PauseGame();
   Show(tipFinger, true);
@@ -184,8 +191,7 @@ void HubRoom::OpenShop() {
       const float depth = finger.position().z;
       finger.SetParent(btn_back->transform().parent(), true);
       finger.SetAsLastSibling();
-      const eng::Vec3 at = btn_back->transform().localPosition();
-      finger.SetLocalPosition(eng::Vec3(at.x + 20, at.y - 20, finger.localPosition().z));
+      PlaceUi(*tipFinger, UiAt(*btn_back) + kBackFingerOffset);
       eng::Vec3 world = finger.position();
       world.z = depth;
       finger.SetPosition(world);
