@@ -3,6 +3,8 @@
 #include "engine/core/world.h"
 #include "rooms/hub/gear_shop_door.h"
 #include "rooms/hub/shop_room.h"
+#include "rooms/mend/shop_room_spawner.h"
+#include "rooms/mend/shop_wall.h"
 #include "rooms/spawner_randow_box.h"
 #include "rooms/triggers/level2_tips.h"
 #include "rooms/triggers/tigger_boss_show.h"
@@ -21,5 +23,7 @@ void RegisterRoomsComponents() {
   eng::Register<WallTip>();
   eng::Register<ShopRoom>();
   eng::Register<GearShopDoor>();
+  eng::Register<ShopRoomSpawner>();
+  eng::Register<ShopWall>();
 }
 }  // namespace game
