@@ -5,6 +5,8 @@
 #include "rooms/hub/gear_black_shop_door.h"
 #include "rooms/hub/gear_shop_door.h"
 #include "rooms/hub/shop_room.h"
+#include "rooms/mend/shop_room_spawner.h"
+#include "rooms/mend/shop_wall.h"
 #include "rooms/spawner_randow_box.h"
 #include "rooms/triggers/level2_tips.h"
 #include "rooms/triggers/tigger_boss_show.h"
@@ -25,5 +27,7 @@ void RegisterRoomsComponents() {
   eng::Register<GearShopDoor>();
   eng::Register<BlackShopRoom>();
   eng::Register<GearBlackShopDoor>();
+  eng::Register<ShopRoomSpawner>();
+  eng::Register<ShopWall>();
 }
 }  // namespace game

@@ -45,22 +45,19 @@ void StartChangeGunGuide(eng::World& world) {
   else ui->GuidChangeGun();
 }
 
+// A control's place on its canvas: its anchored position, which the layout keeps also while the
+// control is hidden.
+eng::Vec2 UiAt(eng::GameObject& o) {
+  if (auto* rect = o.GetComponent<eng::ui::RectTransform>()) return rect->anchoredPosition();
+  return eng::Vec2(o.transform().localPosition());
+}
+void PlaceUi(eng::GameObject& o, eng::Vec2 at) {
+  if (auto* rect = o.GetComponent<eng::ui::RectTransform>()) rect->SetAnchoredPosition(at);
+  else o.transform().SetLocalPosition(at);
+}
+
 void Show(const eng::Ref<eng::GameObject>& o, bool on) {
   if (o) o->SetActive(on);
-}
-
-// Where a button stands in its parent. A button shown this frame has not been laid out yet, so
-// its rectangle places it first.
-eng::Vec3 LaidOutLocalPosition(eng::GameObject& o) {
-  if (auto* rect = o.GetComponent<eng::ui::RectTransform>()) rect->Apply();
-  return o.transform().localPosition();
-}
-
-// Moves a UI object in its parent. Its rectangle is placed first, so that it follows the move
-// instead of putting the object back where its layout had it.
-void MoveLocal(eng::GameObject& o, eng::Vec3 local) {
-  if (auto* rect = o.GetComponent<eng::ui::RectTransform>()) rect->Apply();
-  o.transform().SetLocalPosition(local);
 }
 
 }  // namespace
@@ -161,11 +158,7 @@ void HubRoom::ShowGuideBuyMp5() {
   ShowButtons(true, GuideTalkShown(), true);
   SetPressable(btnTalk, false);
   SetPressable(btn_back, false);
-  if (tipFinger && btnShop) {
-    const eng::Vec3 at = LaidOutLocalPosition(*btnShop);
-    const eng::Vec2 off = ShopFingerOffset();
-    MoveLocal(*tipFinger, eng::Vec3(at.x + off.x, at.y + off.y, tipFinger->transform().localPosition().z));
-  }
+  if (tipFinger && btnShop) PlaceUi(*tipFinger, UiAt(*btnShop) + ShopFingerOffset());
   isShowWord = false;
   PauseGame();
   Show(tipFinger, true);
@@ -198,8 +191,7 @@ void HubRoom::OpenShop() {
       const float depth = finger.position().z;
       finger.SetParent(btn_back->transform().parent(), true);
       finger.SetAsLastSibling();
-      const eng::Vec3 at = LaidOutLocalPosition(*btn_back);
-      MoveLocal(*tipFinger, eng::Vec3(at.x + 20, at.y - 20, finger.localPosition().z));
+      PlaceUi(*tipFinger, UiAt(*btn_back) + kBackFingerOffset);
       eng::Vec3 world = finger.position();
       world.z = depth;
       finger.SetPosition(world);

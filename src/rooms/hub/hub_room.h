@@ -67,6 +67,7 @@ class HubRoom : public eng::Component, public IShopRoomFinger {
   static constexpr const char* kClickSound = "AnNiuYinXiao";
   static constexpr double kRevealSeconds = 1;  ///< The cover's fade, and the wait to the next story.
   static constexpr double kGuideDelay = 1;     ///< After leaving, to the change-gun guide.
+  static constexpr eng::Vec2 kBackFingerOffset{20, -20};  ///< The finger at the back button, UI units.
 
   static void Describe(eng::Type<HubRoom>& type);
 
