@@ -1,5 +1,5 @@
 // The mend mission in the real Level_2 scene: one build routine per wall however the scene wakes
-// them, the end in stage 1, E held and released, where enemies are placed, and one game-over
+// them, the end in stage 1, E and the build button, where enemies are placed, and one game-over
 // layer for any number of lethal blows.
 #include "level_scene_fixture.h"
 
@@ -10,6 +10,7 @@
 #include "rooms/mend/shop_room_spawner.h"
 #include "rooms/mend/shop_wall.h"
 #include "services/config_manager.h"
+#include "ui/hud_hold_button.h"
 #include "ui/game_over_layer.h"
 
 namespace game::testing {
@@ -84,7 +85,7 @@ TEST_F(MendTest, WallsBuiltBeforeStageTwoEndTheMendAndEachBuildsAtItsOwnPace) {
   EXPECT_TRUE(Shown(script->gameObject(), "map/PuzzleDoor"));
 }
 
-TEST_F(MendTest, EHeldInTheAreaBuildsFastUntilReleasedThere) {
+TEST_F(MendTest, EHeldInTheAreaOrTheBuildButtonHeldBuildsFast) {
   ConfigManager::Instance()->isPc = true;
   Start();
   eng::GameObject* hero = world->FindObjectOfType<Level2Spawner>()->player();
@@ -105,6 +106,14 @@ TEST_F(MendTest, EHeldInTheAreaBuildsFastUntilReleasedThere) {
   Key(eng::InputEvent::Type::KeyDown);
   Key(eng::InputEvent::Type::KeyUp);
   EXPECT_EQ(left->addRate, 0);
+  // The build button, as a finger holds it.
+  ASSERT_TRUE(right->buildBtn && right->buildBtn->activeInHierarchy());
+  auto* button = right->buildBtn->GetComponent<HudHoldButton>();
+  ASSERT_NE(button, nullptr);
+  button->OnPointerDown({});
+  EXPECT_FLOAT_EQ(right->addRate, ShopWall::kHeldRate);
+  button->OnPointerUp({});
+  EXPECT_EQ(right->addRate, 0);
 }
 
 TEST_F(MendTest, EnemiesComeFromOutsideTheMarkersAndFromTheSideWithRoom) {
