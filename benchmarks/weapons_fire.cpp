@@ -37,18 +37,11 @@ constexpr float kFirstTargetX = 120, kTargetSpacing = 25;  ///< Units.
 constexpr int kEndlessRounds = 1000000;
 
 /// A walker-sized target that never dies, so every frame has something to hit.
-class Target final : public eng::Component, public game::IEnemy {
+class Target final : public eng::Component, public game::HitOnlyTarget {
  public:
   static void Describe(eng::Type<Target>&) {}
   void BeAttack(float attNum, eng::Vec2, float, int) override { taken += attNum; }
-  void BeBomb(float) override {}
-  void BeSlowVelocity() override {}
-  void Attack() override {}
-  void Die(int) override {}
-  void Move() override {}
-  void Reinit() override {}
-  float GetCurrentHealth() override { return 1; }
-  void BeFlashBomb(float) override {}
+  float GetCurrentHealth() override { return 1; }  // alive
   float taken = 0;
 };
 

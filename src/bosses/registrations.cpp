@@ -20,6 +20,14 @@
 #include "bosses/lab/rebot_boss.h"
 #include "bosses/lab/rebot_boss_enemy.h"
 #include "bosses/wall/final_boss.h"
+#include "bosses/final/gear_attacks.h"
+#include "bosses/final/plant_glass.h"
+#include "bosses/final/sa_dan_boss.h"
+#include "bosses/final/train_boss.h"
+#include "bosses/giant/hurge_boss_enemy.h"
+#include "bosses/snakes/base_snake.h"
+#include "bosses/snakes/snake_attacks.h"
+#include "bosses/snakes/snake_boss_continer.h"
 #include "engine/core/reflection.h"
 
 namespace game {
@@ -50,6 +58,27 @@ void RegisterBossesComponents() {
   eng::Register<RebotBlueBomb>();
   eng::Register<RebotBossEnemy>();
   eng::Register<LabDoorCalls>();
+  eng::Register<TrainBoss>();
+  eng::Register<TrainBossBullet>();
+  eng::Register<SaDanBoss>();
+  eng::Register<ColorFloor>();
+  eng::Register<ChangeColorAnim>();
+  eng::Register<PressContainer>();
+  eng::Register<GearBall>();
+  eng::Register<ControlContainer>();
+  eng::Register<GearControl>();
+  eng::Register<ControlBombAnim>();
+  eng::Register<PlantGlass>();
+  eng::Register<SnakeBody>();
+  eng::Register<FireSnakeEnemy>();
+  eng::Register<IceSnakeEnemy>();
+  eng::Register<SummonSnakeEnemy>();
+  eng::Register<BurnBallBullet>();
+  eng::Register<IceBallBullet>();
+  eng::Register<SummonSnakeFloor>();
+  eng::Register<SnakeBossContiner>();
+  eng::Register<HurgeBossEnemy>();
+  eng::Register<HurgStone>();
 }
 
 }  // namespace game

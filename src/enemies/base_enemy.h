@@ -116,8 +116,11 @@ class BaseEnemy : public GamePause, public IEnemy, public ISceneChangeSwept {
 
   eng::Animator* animator() const;
   eng::Rigidbody2D* body() const;
+  /// The pooled death effect of the template (bosses that die by their own steps show it).
+  const eng::TemplatePath& deathEffect() const { return dieEffectPs; }
 
   eng::TemplatePath bloodPs;   ///< Pooled blood of a hit.
+  eng::TemplatePath dieEffectPs;  ///< Pooled death effect.
   float curMoveSpeed = 0;      ///< 0 while striking, stunned or dead.
   int moveVector = 1;          ///< +1 right, -1 left: facing and walking.
   bool startDie = false;       ///< The death has begun; it never runs twice.
@@ -133,7 +136,6 @@ class BaseEnemy : public GamePause, public IEnemy, public ISceneChangeSwept {
 
   eng::Ref<eng::AudioSource> aliveSound;  ///< Played at every rebirth.
   eng::TemplatePath dieSound;             ///< Pooled death cry.
-  eng::TemplatePath dieEffectPs;          ///< Pooled death effect.
   int enemyId = 0;                        ///< Kind id; nothing reads it.
   std::string poolName;                   ///< Nothing reads it: the pool knows its own.
   std::string cur_direction;              ///< Facing word of families that use one.

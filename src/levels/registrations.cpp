@@ -1,7 +1,9 @@
 #include "levels/registrations.h"
 
 #include "engine/core/world.h"
+#include "levels/boss_level_spawners.h"
 #include "levels/level1_spawner.h"
+#include "levels/level39_spawner.h"
 #include "levels/level_countdown.h"
 #include "levels/level37_spawner.h"
 #include "levels/level2_spawner.h"
@@ -12,7 +14,10 @@ void RegisterLevelsComponents() {
   eng::Register<Level1Spawner>();
   eng::Register<Level37Spawner>();
   eng::Register<Level2Spawner>();
+  eng::Register<Level39Spawner>();
   eng::Register<PlainLevelSpawner>();
+  eng::Register<Level38Spawner>();
+  eng::Register<Level18Spawner>();
   eng::Register<LevelCountdown>();
 }
 }  // namespace game

@@ -32,4 +32,18 @@ class IEnemy {
   virtual void BeFlashBomb(float flashTime) = 0;
 };
 
+/// Something that only takes hits and passes them on (a boss's weak spot, a practice target): every
+/// other call does nothing and it reports no health of its own.
+class HitOnlyTarget : public IEnemy {
+ public:
+  void BeBomb(float) override {}
+  void BeSlowVelocity() override {}
+  void Attack() override {}
+  void Die(int) override {}
+  void Move() override {}
+  void Reinit() override {}
+  float GetCurrentHealth() override { return 0; }
+  void BeFlashBomb(float) override {}
+};
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "rooms/registrations.h"
 
 #include "engine/core/world.h"
+#include "rooms/defence/lab_defence_time.h"
 #include "rooms/hub/gear_shop_door.h"
 #include "rooms/hub/shop_room.h"
 #include "rooms/mend/shop_room_spawner.h"
@@ -11,9 +12,11 @@
 #include "rooms/triggers/trigger_fly_boss_start.h"
 #include "rooms/triggers/trigger_machin_boss_start.h"
 #include "rooms/triggers/trigger_run_go.h"
+#include "rooms/triggers/trgger_start_boss.h"
 
 namespace game {
 void RegisterRoomsComponents() {
+  eng::Register<LabDefenceTime>();
   eng::Register<SpawnerRandowBox>();
   eng::Register<TiggerBossShow>();
   eng::Register<TriggerFlyBossStart>();
@@ -25,5 +28,6 @@ void RegisterRoomsComponents() {
   eng::Register<GearShopDoor>();
   eng::Register<ShopRoomSpawner>();
   eng::Register<ShopWall>();
+  eng::Register<TrggerStartBoss>();
 }
 }  // namespace game

@@ -68,9 +68,14 @@ TEST_F(FinalBossTest, ItsTouchKillsTheHeroWhateverHisHealthAndAStoppedWallStillK
   ASSERT_FALSE(wall->moving());
   EXPECT_GT(health->curHp, 0);  // stopped 50 short of him
 
-  WalkFrames(60, -1);  // he walks into the stopped wall
-  EXPECT_TRUE(health->IsDead());
-  EXPECT_EQ(health->curHp, 0);
+  // He walks into the stopped wall. A dead hero's object goes with his death, so it is watched
+  // by reference; his last health is read from the frame before.
+  float lastHp = health->curHp;
+  for (int f = 0; f < 60 && heroObject; ++f) {
+    lastHp = health->curHp;
+    WalkFrames(1, -1);
+  }
+  EXPECT_FALSE(heroObject) << "the wall never killed him; he still has " << lastHp;
 }
 
 TEST_F(FinalBossTest, ADebugHeroAndOtherThingsAreLeftAlone) {

@@ -53,6 +53,31 @@ TEST_F(FanTest, TheBossFanStartedRightBlowsTowardMinusXAndTurnsOverEverySixSecon
   EXPECT_GT(fan->addVelocity, -2000);
 }
 
+TEST_F(FanTest, TheVentAndTheInletPushTheHeroOnlyWhileHeIsInTheirWind) {
+  for (const char* path : {"mechanisms/hazards/airFan", "mechanisms/hazards/inlet"}) {
+    SCOPED_TRACE(path);
+    eng::GameObject* o = Make(path, {-20, 0});  // the hero in its wind, east of its mouth
+    Frames(2);
+    EXPECT_GT(Drift(30), 2) << "blown east";
+    MoveTo(o, kAway);
+    Frames(2);
+    EXPECT_NEAR(Drift(30), 0, 0.01);
+    world->Destroy(o);
+    Frames(1);
+    MoveTo(heroObject.get(), {0, 0});
+    Frames(2);
+  }
+}
+
+TEST_F(FanTest, TheSpinnerTurnsTwoDegreesAFrame) {
+  eng::GameObject* o = world->CreateObject("spinner");
+  o->AddComponent<rotate>();
+  Frames(2);
+  const float a = o->transform().localRotation();
+  Frames(5);
+  EXPECT_NEAR(o->transform().localRotation() - a, 10, 1e-3);
+}
+
 TEST_F(FanTest, AStoppedBossFanNeitherPushesSpinsNorCuts) {
   eng::GameObject* o = Make("mechanisms/hazards/bossFan", {-100, 0});
   auto* fan = o->GetComponent<GearBossFan>();

@@ -15,6 +15,11 @@
 #include "mechanisms/switches/gear_flame_on_off.h"
 #include "mechanisms/lifts/moving_floors.h"
 #include "mechanisms/switches/plates.h"
+#include "mechanisms/switches/fire_ladder.h"
+#include "mechanisms/switches/shot_targets.h"
+#include "mechanisms/lifts/push_boxes.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "player/player_controller.h"
 #include "mechanisms/switches/ladder_on_off.h"
 #include "services/game_manager.h"
@@ -419,6 +424,131 @@ TEST_F(SwitchTest, AOneShotPlateShowsItsPillarRisingWithTheGamePausedAndABaffleP
   EXPECT_TRUE(Follows(*heroObject)) << "no pan";
   Frames(70);
   EXPECT_FALSE(wall) << "torn down";
+}
+
+
+TEST_F(SwitchTest, TheFireRopeLadderRunsItsTimelineOnceWithTheCameraTrailingTheFlame) {
+  eng::GameObject* o = Make("mechanisms/switches/fireLadder", {0, 0});
+  auto* sw = o->GetComponent<GearFireLadder>();
+  eng::GameObject& flame = sw->campFire->transform().GetChild(0)->gameObject();
+  Frames(2, "");
+  Open(*sw);
+  EXPECT_FALSE(manager->paused) << "no pause as the control opens";
+  At(0.52);
+  EXPECT_TRUE(sw->campFire->activeSelf());
+  EXPECT_FALSE(HudShown());
+  EXPECT_TRUE(manager->paused);
+  EXPECT_EQ(follow->targetCount(), 0);
+  EXPECT_FLOAT_EQ(follow->horizontalFollowSmoothness, 0.1f);
+  EXPECT_FALSE(flame.activeSelf());
+  At(2.02);
+  EXPECT_TRUE(flame.activeSelf());
+  EXPECT_TRUE(Follows(*sw->firePoint));
+  EXPECT_FALSE(sw->firePoint->activeSelf());
+  At(3.52);
+  EXPECT_TRUE(sw->firePoint->activeSelf()) << "the flame sets off along the rope";
+  At(6.27);
+  EXPECT_TRUE(sw->firePoint->activeSelf());
+  At(6.33);
+  EXPECT_FALSE(sw->firePoint->activeSelf()) << "at the weight";
+  At(6.85);
+  EXPECT_NEAR(sw->graveObj->transform().localPosition().y, 12, 0.01);
+  const float ladderFrom = sw->ladderObj->transform().localPosition().y;
+  At(8.75);
+  EXPECT_FLOAT_EQ(sw->ladderObj->transform().localPosition().y, ladderFrom) << "not before the camera reaches it";
+  At(9.85);
+  EXPECT_FLOAT_EQ(sw->ladderObj->transform().localPosition().y, 0);
+  EXPECT_TRUE(manager->paused);
+  At(11.85);
+  EXPECT_FALSE(manager->paused);
+  EXPECT_TRUE(HudShown());
+  EXPECT_FLOAT_EQ(follow->horizontalFollowSmoothness, 0.22f);
+  EXPECT_TRUE(Follows(*heroObject));
+  sw->openBar->StopOpen();
+  Frames(5, "");
+  sw->openBar->StartOpen();
+  Frames(10, "");
+  EXPECT_FALSE(manager->paused) << "used once";
+}
+
+TEST_F(SwitchTest, TheFlameBallCountsOnlyNewLampsAndTheSecondEndsItsRunAtHalfLight) {
+  for (bool firstLit : {false, true}) {
+    SCOPED_TRACE(firstLit);
+    eng::GameObject* sunObject = world->CreateObject("Sun");
+    auto* sun = sunObject->AddComponent<eng::Light>();
+    sun->intensity = 0.2f;
+    eng::GameObject* group = Make("mechanisms/hazards/flameBall", {40, 0});
+    eng::GameObject& ball = group->transform().GetChild(0)->gameObject();
+    auto* fb = ball.GetComponent<GearFlameBall>();
+    fb->sunLight.Reset(sun);
+    eng::GameObject& lampA = group->transform().GetChild(1)->gameObject();
+    if (firstLit) lampA.transform().GetChild(0)->gameObject().SetActive(true);
+    const eng::Ref<eng::GameObject> ballRef(&ball);
+    manager->PauseGame();
+    ball.SetActive(true);
+    ASSERT_TRUE(FramesUntil("", [&] { return !ballRef || ball.transform().position().x > 170 || fb->count >= 2; }, 600));
+    if (firstLit) {
+      EXPECT_EQ(fb->count, 1) << "a lamp already lit does not count";
+      EXPECT_FLOAT_EQ(sun->intensity, 0.45f);
+    } else {
+      EXPECT_EQ(fb->count, 2);
+      EXPECT_FLOAT_EQ(sun->intensity, 0.5f);
+      Frames(static_cast<int>(60 * (1.5 + follow->enterDuration)) + 5, "");
+      EXPECT_FALSE(ballRef);
+      EXPECT_FALSE(manager->paused);
+      EXPECT_TRUE(Follows(*heroObject));
+    }
+    manager->ResumeGame();
+    world->Destroy(group);
+    world->Destroy(sunObject);
+    Frames(2, "");
+  }
+}
+
+TEST_F(SwitchTest, PushedBoxesStopAtTheirLimitsAndTheFlameBoxLightsTheRopePastMinus55) {
+  eng::GameObject* weight = Make("mechanisms/counterweight", {-300, 200});
+  auto* rope = weight->GetComponent<GravityObjParent>();
+  eng::GameObject* group = Make("mechanisms/flameBox", {400, 0});
+  eng::GameObject& box = group->transform().GetChild(0)->gameObject();
+  auto* flame = box.GetComponent<GearMoveBox>();
+  Frames(2, "");
+  EXPECT_TRUE(flame->gearSpotFireUp->activeSelf());
+  box.transform().SetLocalPosition(eng::Vec3(-130, 0, 5));
+  Frames(1, "");
+  EXPECT_FLOAT_EQ(box.transform().localPosition().x, -100);
+  EXPECT_FLOAT_EQ(box.transform().localPosition().z, 0);
+  EXPECT_FALSE(rope->ropeFired());
+  box.transform().SetLocalPosition(eng::Vec3(-50, 0, 0));
+  Frames(1, "");
+  EXPECT_TRUE(rope->ropeFired());
+  EXPECT_FALSE(flame->gearSpotFireUp->activeSelf());
+  EXPECT_TRUE(flame->gearSpotFireRight->activeSelf());
+  EXPECT_FLOAT_EQ(flame->floor->transform().position().x, box.transform().position().x);
+  box.transform().SetLocalPosition(eng::Vec3(-10, 0, 0));
+  Frames(1, "");
+  EXPECT_FLOAT_EQ(box.transform().localPosition().x, -40);
+}
+
+TEST_F(SwitchTest, TheBallIsReleasedOnlyWhenItMovesRightFasterThanTen) {
+  struct Case {
+    float vx;
+    bool released;
+  } const cases[] = {{-30, false}, {8, false}, {30, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.vx);
+    eng::GameObject* o = Make("mechanisms/pushBall", {200, 0});
+    auto* ball = o->GetComponent<GearPushBall>();
+    Frames(2, "");
+    auto* body = o->GetComponent<eng::Rigidbody2D>();
+    EXPECT_TRUE(body->freezeRotation);
+    body->SetVelocity({c.vx, 0});
+    Frames(1, "");
+    EXPECT_EQ(ball->released(), c.released);
+    EXPECT_EQ(!body->freezeRotation, c.released);
+    EXPECT_EQ(ball->leftTrigger->activeSelf(), !c.released);
+    world->Destroy(o);
+    Frames(1, "");
+  }
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "bosses/boss_fingh_record.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_follow.h"
-#include "world/camera/camer_ctrol_move.h"
 
 #include <cmath>
 
@@ -23,13 +22,11 @@ class BossTriggerWorld : public HeroWorld {
     Builder();
     MakeHeroOnFloor();
     if (HasFatalFailure()) return;
-    eng::GameObject* cam = world->CreateObject("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform().SetPosition(eng::Vec3(0, 0, kCameraZ));
-    cam->AddComponent<eng::Camera>();
-    follow = cam->AddComponent<eng::CameraFollow>();
-    camera = cam;
-    cam->AddComponent<CamerCtrolMove>();
+    camera = Instantiate("world/main_camera", {0, 0});  // the shipped camera, with its pan
+    ASSERT_NE(camera, nullptr);
+    camera->transform().SetPosition(eng::Vec3(0, 0, kCameraZ));
+    follow = camera->GetComponent<eng::CameraFollow>();
+    ASSERT_NE(follow, nullptr);
     follow->AddCameraTarget(*heroObject);
     record = world->CreateObject("record")->AddComponent<BossFinghtRecord>();
     point = world->CreateObject("bossCameraPos");

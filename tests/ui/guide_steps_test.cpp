@@ -20,18 +20,11 @@ namespace {
 using Way = UIController::GuideWay;
 
 /// An enemy as the guides see it: it can be counted and frozen.
-class GuideTestEnemy final : public GamePause, public IEnemy {
+class GuideTestEnemy final : public GamePause, public HitOnlyTarget {
  public:
   static void Describe(eng::Type<GuideTestEnemy>& type) { type.Base<GamePause>(); }
   void BeAttack(float, eng::Vec2, float, int) override {}
-  void BeBomb(float) override {}
-  void BeSlowVelocity() override {}
-  void Attack() override {}
-  void Die(int) override {}
-  void Move() override {}
-  void Reinit() override {}
-  float GetCurrentHealth() override { return 1; }
-  void BeFlashBomb(float) override {}
+  float GetCurrentHealth() override { return 1; }  // alive
 };
 
 /// The level scripts' side: the run dialogue (closed at once) and the shop door.

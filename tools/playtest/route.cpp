@@ -175,9 +175,30 @@ bool UiCentre(eng::World& world, const std::string& path, eng::Vec2& at) {
 /// Checks the state of the world, waiting up to `timeout` for it to become true.
 class ExpectGoal final : public Goal {
  public:
-  explicit ExpectGoal(const Value& v) : spec_(v) { timeout = Number(v, "within", 0.5); }
+  explicit ExpectGoal(const Value& v) : spec_(v) {
+    timeout = Number(v, "within", 0.5);
+    if (const Value* any = v.Find("any"))
+      for (const Value& option : any->Items()) any_.push_back(std::make_unique<ExpectGoal>(option));
+  }
   Status Update(Runner& r, std::string& why) override {
     why.clear();
+    // One of several outcomes: the boss's next throw, or its death.
+    if (!any_.empty()) {
+      std::string reasons;
+      bool held = false;
+      for (auto& option : any_) {
+        std::string because;
+        if (option->Update(r, because) == Status::Done) {
+          held = true;
+          break;
+        }
+        reasons += (reasons.empty() ? "" : "; and ") + because;
+      }
+      if (!held) {
+        why = "none of 'any' holds: " + reasons;
+        return Status::Running;
+      }
+    }
     if (const Value* scene = spec_.Find("scene")) {
       const std::string& now = r.world().Service<eng::Scenes>().current();
       if (now != scene->AsString()) why = "the scene is '" + now + "', not '" + scene->AsString() + "'";
@@ -245,6 +266,7 @@ class ExpectGoal final : public Goal {
 
  private:
   Value spec_;
+  std::vector<std::unique_ptr<ExpectGoal>> any_;
 };
 
 /// Holds a key until the checks of `until` (as `expect` takes them) hold, failing when `seconds`
@@ -374,6 +396,11 @@ class AimGoal final : public Goal {
 class TouchGoal final : public Goal {
  public:
   TouchGoal(std::string path, double seconds) : path_(std::move(path)), seconds_(seconds) { timeout = seconds + 5; }
+  /// Held until the checks of `until` hold (as `hold` takes them), failing when `seconds` pass first.
+  TouchGoal(std::string path, double seconds, const Value& until)
+      : path_(std::move(path)), seconds_(seconds), checks_(std::make_unique<ExpectGoal>(until)) {
+    timeout = seconds;
+  }
   Status Update(Runner& r, std::string& why) override {
     if (lifted_) return Status::Done;
     if (!down_) {
@@ -386,7 +413,11 @@ class TouchGoal final : public Goal {
       until_ = r.world().time().unscaledTime + seconds_;
       return Status::Running;
     }
-    if (r.world().time().unscaledTime + 1e-9 < until_) return Status::Running;
+    if (checks_) {
+      if (checks_->Update(r, why) != Status::Done) return Status::Running;
+    } else if (r.world().time().unscaledTime + 1e-9 < until_) {
+      return Status::Running;
+    }
     r.TouchUp(kFinger, at_);
     lifted_ = true;
     return Status::Running;
@@ -399,6 +430,7 @@ class TouchGoal final : public Goal {
   static constexpr int kFinger = 2;
   std::string path_;
   double seconds_, until_ = 0;
+  std::unique_ptr<ExpectGoal> checks_;
   bool down_ = false, lifted_ = false;
   eng::Vec2 at_{0, 0};
 };
@@ -578,8 +610,17 @@ void CheckExpectKeys(const Value& v) {
   for (auto& [k, x] : v.Entries())
     if (k != "scene" && k != "object" && k != "missing" && k != "text" && k != "health" && k != "within" &&
         k != "save" && k != "saved" && k != "camera" && k != "timeScale" && k != "hour" && k != "picture" &&
-        k != "player")
+        k != "player" && k != "any")
       throw eng::LoadError(x.mark(), "expect cannot check '" + k + "'");
+  if (const Value* any = v.Find("any")) {
+    if (!any->IsList() || any->Items().empty())
+      throw eng::LoadError(any->mark(), "any takes a list of checks such as [{object: arm}, {missing: boss}]");
+    for (const Value& option : any->Items()) {
+      if (option.IsMap() && option.Find("within"))
+        throw eng::LoadError(option.Find("within")->mark(), "the checks of 'any' wait as long as the expect around them");
+      CheckExpectKeys(option);
+    }
+  }
 }
 
 void AddBuiltInGoals(std::map<std::string, GoalFactory>& g) {
@@ -608,6 +649,10 @@ void AddBuiltInGoals(std::map<std::string, GoalFactory>& g) {
   g["quit"] = [](const Value& v) { return std::make_unique<QuitGoal>(v.AsNumber()); };
   g["touch"] = [](const Value& v) {
     if (v.IsScalar()) return std::make_unique<TouchGoal>(v.AsString(), 0);
+    if (const Value* until = v.Find("until")) {
+      CheckExpectKeys(*until);
+      return std::make_unique<TouchGoal>(Field(v, "at").AsString(), Field(v, "seconds").AsNumber(), *until);
+    }
     return std::make_unique<TouchGoal>(Field(v, "at").AsString(), Number(v, "seconds", 0));
   };
   g["aim"] = [](const Value& v) { return std::make_unique<AimGoal>(v); };

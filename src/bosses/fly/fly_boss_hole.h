@@ -10,19 +10,11 @@ namespace game {
 
 class FlyBoss;
 
-class FlyBossHole final : public eng::Component, public IEnemy {
+class FlyBossHole final : public eng::Component, public HitOnlyTarget {
  public:
   static void Describe(eng::Type<FlyBossHole>& type);
 
   void BeAttack(float attNum, eng::Vec2 hitPoint, float scaleX, int vector) override;
-  void BeBomb(float) override {}
-  void BeSlowVelocity() override {}
-  void Attack() override {}
-  void Die(int) override {}
-  void Move() override {}
-  void Reinit() override {}
-  float GetCurrentHealth() override { return 0; }
-  void BeFlashBomb(float) override {}
 
   int holeId = 1;  ///< 1 to 5.
   eng::Ref<FlyBoss> flyBoss;

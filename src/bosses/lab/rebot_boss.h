@@ -111,19 +111,11 @@ class RebotBossContiner : public GamePause {
 };
 
 /// A head of the robot: hits on its collider go to the robot with the head's number.
-class RebotBossHole final : public eng::Component, public IEnemy {
+class RebotBossHole final : public eng::Component, public HitOnlyTarget {
  public:
   static void Describe(eng::Type<RebotBossHole>& type);
 
   void BeAttack(float attNum, eng::Vec2 hitPoint, float scaleX, int vector) override;
-  void BeBomb(float) override {}
-  void BeSlowVelocity() override {}
-  void Attack() override {}
-  void Die(int) override {}
-  void Move() override {}
-  void Reinit() override {}
-  float GetCurrentHealth() override { return 0; }
-  void BeFlashBomb(float) override {}
 
   int holeId = 1;
   eng::Ref<RebotBossContiner> rebotBoss;

@@ -22,7 +22,7 @@ Pool::Pool(World& world) : world_(world) {
 
 void Pool::Forget() {
   // Objects destroyed with their scene leave nothing behind.
-  std::erase_if(made_, [](auto& e) { return !e.first->object; });
+  std::erase_if(made_, [](auto& e) { return !e.second.anchor->object; });
 }
 
 GameObject* Pool::Spawn(std::string_view templateName, Vec3 position, float rotation, GameObject* parent) {
@@ -45,7 +45,7 @@ GameObject* Pool::Spawn(std::string_view templateName, Vec3 position, float rota
     if (made_.size() > 256) Forget();
     o = world_.Service<Templates>().Instantiate(templateName, position, rotation, parent);
     if (!o) return nullptr;
-    made_[o->anchor().get()] = {std::string(templateName), true};
+    made_[o->anchor().get()] = {std::string(templateName), true, o->anchor()};
   }
   Ref<GameObject> ref(o);
   for (auto& c : o->components())

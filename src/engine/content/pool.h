@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,6 +33,9 @@ class Pool final : public WorldService {
   struct Entry {
     std::string name;
     bool out = false;
+    /// Held so that the key stays a live anchor (and its address is not reused) until Forget
+    /// sees its object gone.
+    std::shared_ptr<Anchor> anchor;
   };
   World& world_;
   std::map<std::string, std::vector<Ref<GameObject>>, std::less<>> idle_;

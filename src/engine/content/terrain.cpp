@@ -408,7 +408,8 @@ void TerrainSegment::Describe(Type<TerrainSegment>& type) {
       .Field("slopeLeft", &TerrainSegment::slopeLeft)
       .Field("slopeRight", &TerrainSegment::slopeRight)
       .Field("layer", &TerrainSegment::layer)
-      .Field("tag", &TerrainSegment::tag);
+      .Field("tag", &TerrainSegment::tag)
+      .Field("name", &TerrainSegment::name);
 }
 
 Vec2 TerrainSegment::min() const { return glm::min(from, to); }
@@ -509,9 +510,16 @@ void Terrain::BuildColliders() {
       log::Error("{}: segment {} ({}): {}", Path(), i, TerrainKindName(s.kind), *problem);
       continue;
     }
-    const std::string name = fmt::format("{} {}", TerrainKindName(s.kind), i);
-    // A copy of a terrain that was already built brings its segment objects along.
-    GameObject* child = gameObject().FindChild(name);
+    const std::string name = s.name.empty() ? fmt::format("{} {}", TerrainKindName(s.kind), i) : s.name;
+    // A copy of a terrain that was already built brings its segment objects along; segments of
+    // one name take its objects in order.
+    GameObject* child = nullptr;
+    for (int c = 0; c < transform().childCount() && !child; ++c) {
+      GameObject& candidate = transform().GetChild(c)->gameObject();
+      if (candidate.name() != name) continue;
+      if (std::none_of(built_.begin(), built_.begin() + i, [&](const Ref<GameObject>& b) { return b.get() == &candidate; }))
+        child = &candidate;
+    }
     if (!child) child = world().CreateObject(name, &gameObject());
     child->SetActive(false);  // shown again below, once the collider has its real shape
     child->SetLayer(Layers::Index(s.layer));

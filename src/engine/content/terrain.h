@@ -41,6 +41,9 @@ struct TerrainSegment {
   float slopeRight = 0;  ///< Units of run at the right end over which the top falls to the bottom.
   std::string layer = "ground";
   std::string tag = "ground";
+  /// Of its child object; empty: the kind and the index ("floor 0"). Code that tells floors apart
+  /// by name (where a thrown bug lands) needs its own; several segments may share one.
+  std::string name;
 
   Vec2 min() const;
   Vec2 max() const;

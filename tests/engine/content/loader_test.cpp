@@ -200,5 +200,26 @@ TEST_F(LoaderTest, PoolReenablesOnSpawnStartsOnceDestroysStrangersAndIgnoresASec
   EXPECT_NE(capture.errors.find("unknown template"), std::string::npos);
 }
 
+TEST_F(LoaderTest, PoolCopiesDestroyedOutsideThePoolAreForgottenSafely) {
+  // Copies a level destroys itself (not taken back) pile up until the pool forgets them; its
+  // record of each must outlive the object, or the forgetting reads freed memory.
+  auto& pool = world.Service<Pool>();
+  std::vector<Ref<GameObject>> out;
+  for (int i = 0; i < 300; ++i) {
+    GameObject* coin = pool.Spawn("coin");
+    ASSERT_NE(coin, nullptr);
+    out.emplace_back(coin);
+    world.Destroy(coin);
+  }
+  world.Step();
+  out.clear();
+  for (int i = 0; i < 300; ++i) pool.Spawn("coin");
+  GameObject* last = pool.Spawn("coin");
+  ASSERT_NE(last, nullptr);
+  EXPECT_TRUE(pool.IsSpawned(last));
+  pool.Despawn(last);
+  EXPECT_EQ(pool.Idle("coin"), 1);
+}
+
 }  // namespace
 }  // namespace eng

@@ -195,6 +195,31 @@ TEST_F(TerrainTest, EachSegmentIsOneColliderOnItsOwnLayerAndTag) {
   EXPECT_EQ(hi, Vec2(210, 105));
 }
 
+TEST_F(TerrainTest, NamedSegmentsKeepTheirNameAndACopyReusesEachObjectOnce) {
+  TerrainSegment left = Segment(TerrainKind::Floor, {-200, -20}, {0, 0});
+  left.name = "small_bug_ground";
+  TerrainSegment right = Segment(TerrainKind::Floor, {40, -20}, {200, 0});
+  right.name = "small_bug_ground";
+  Terrain* t = Build({left, Segment(TerrainKind::Wall, {0, -20}, {40, 60}), right});
+  ASSERT_NE(t->SegmentObject(0), nullptr);
+  ASSERT_NE(t->SegmentObject(2), nullptr);
+  EXPECT_NE(t->SegmentObject(0), t->SegmentObject(2));
+  EXPECT_EQ(t->SegmentObject(0)->name(), "small_bug_ground");
+  EXPECT_EQ(t->SegmentObject(1)->name(), "wall 1");
+  EXPECT_EQ(t->SegmentObject(2)->name(), "small_bug_ground");
+  EXPECT_EQ(t->SegmentObject(2)->transform().position().x, 120);
+
+  // The copy brings both named objects along and shapes each once: no third floor appears.
+  GameObject* copy = world.Instantiate(t->gameObject());
+  auto* ct = copy->GetComponent<Terrain>();
+  ASSERT_NE(ct, nullptr);
+  EXPECT_EQ(copy->GetComponentsInChildren<Collider>().size(), 3u);
+  ASSERT_NE(ct->SegmentObject(0), nullptr);
+  ASSERT_NE(ct->SegmentObject(2), nullptr);
+  EXPECT_NE(ct->SegmentObject(0), ct->SegmentObject(2));
+  EXPECT_EQ(ct->SegmentObject(2)->transform().localPosition().x, 120);
+}
+
 TEST_F(TerrainTest, TilesAreDrawnOverTheSegmentsAndNothingAboveThem) {
   world.Service<Renderer>().OpenHeadless(test::kShotWidth, test::kShotHeight);
   test::MakeCamera(world);

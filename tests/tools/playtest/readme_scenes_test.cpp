@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "engine/content/terrain.h"
 #include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 #include "engine/core/input.h"
 #include "engine/render/camera.h"
 
@@ -60,17 +61,21 @@ TEST(ReadmeScenesTest, EachShowsItsGroundAndFollowsItsHero) {
     for (int f = 0; f < 60; ++f) world->Step();
     ASSERT_NE(eng::Camera::main(), nullptr);
     EXPECT_TRUE(groundInView());
-    eng::GameObject* hero = world->FindWithTag("player");
+    // Watched by reference: a hero who dies is destroyed with his object.
+    eng::Ref<eng::GameObject> hero(world->FindWithTag("player"));
     if (!hero) continue;
     // Walk right for three seconds: he stays in view, and so does ground.
     world->input().Queue({eng::InputEvent::Type::KeyDown, eng::Key::D});
     for (int f = 0; f < 180; ++f) {
       world->Step();
+      if (!hero) break;  // a yard's hazard may kill him (the laser yard's beams); the camera is what counts here
       const eng::Vec2 p(hero->transform().position());
       ASSERT_TRUE(InView(viewNow(), p, p)) << "frame " << f << ": the hero at " << p.x << " left the view";
     }
     world->input().Queue({eng::InputEvent::Type::KeyUp, eng::Key::D});
-    EXPECT_TRUE(groundInView());
+    if (hero) {
+      EXPECT_TRUE(groundInView());
+    }
   }
 }
 

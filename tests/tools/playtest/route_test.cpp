@@ -62,6 +62,23 @@ TEST_F(RouteTest, AChangedGoalFailsNamingItsStepAndFrame) {
   EXPECT_NE(unknown.message.find("unknown goal 'fly'"), std::string::npos);
 }
 
+TEST_F(RouteTest, AnyPassesOnTheFirstOutcomeThatHoldsAndNamesEveryOneThatDidNot) {
+  const char* kEither = R"(
+- expect: {any: [{object: ghost}, {scene: Walk, object: hero}], within: 1}
+- expect: {any: [{object: ghost}, {missing: hero}], within: 0.3}
+)";
+  RouteResult r = Play(kEither);
+  EXPECT_FALSE(r.passed);
+  EXPECT_EQ(r.failedStep, 2) << r.message;
+  EXPECT_NE(r.message.find("none of 'any' holds: no active object 'ghost'; and object 'hero' is still there"),
+            std::string::npos)
+      << r.message;
+
+  RouteResult bad = Play("- expect: {any: [{object: hero, within: 2}]}\n");
+  EXPECT_EQ(bad.failedStep, 1);
+  EXPECT_NE(bad.message.find("wait as long as the expect around them"), std::string::npos) << bad.message;
+}
+
 }  // namespace
 }  // namespace playtest
 

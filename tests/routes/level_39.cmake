@@ -1,0 +1,7 @@
+# The last arena from story saves (tests/routes/level_39*.yaml).
+add_test(NAME route_level_39_pistol
+  COMMAND playtest run ${routes}/level_39_pistol.yaml --save ${routes}/level_39_pistol_save.json --language cn)
+set_tests_properties(route_level_39_pistol PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+add_test(NAME route_level_39_pistol_touch
+  COMMAND playtest run ${routes}/level_39_pistol_touch.yaml --save ${routes}/level_39_pistol_save.json --language cn --platform android)
+set_tests_properties(route_level_39_pistol_touch PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
