@@ -7,13 +7,14 @@
 #include "engine/core/handle.h"
 #include "engine/core/resources.h"
 #include "levels/level_script.h"
+#include "rooms/hub/hub_interfaces.h"
 #include "ui/guides/guide_interfaces.h"
 
 #include <string>
 
 namespace game {
 
-class Level2Spawner final : public LevelScript, public IGuideShopDoorOwner {
+class Level2Spawner final : public LevelScript, public IGuideShopDoorOwner, public IHubRoomScene {
  public:
   static constexpr const char* kScene = "Level_2";
   static constexpr const char* kMusic = "BianLiDian_Bg";
@@ -35,10 +36,11 @@ class Level2Spawner final : public LevelScript, public IGuideShopDoorOwner {
   static constexpr int kEveryLoadSideMission = 40;
   static void Describe(eng::Type<Level2Spawner>& type);
 
+  eng::GameObject& SceneObject() override { return gameObject(); }
   /// The guide arrow to the puzzle door (left, gone near x -608).
-  void GuidDoor();
+  void GuidDoor() override;
   /// The guide arrow to the way to the forest (right, gone near x 1010).
-  void GuideToLevel3();
+  void GuideToLevel3() override;
   /// Reloads the save; the scene it names then loads.
   void ReStartLuckMission();
 

@@ -7,6 +7,7 @@
 #include "levels/level_countdown.h"
 #include "levels/level37_spawner.h"
 #include "levels/level2_spawner.h"
+#include "levels/level3_spawner.h"
 #include "levels/plain_level_spawner.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void RegisterLevelsComponents() {
   eng::Register<Level37Spawner>();
   eng::Register<Level2Spawner>();
   eng::Register<Level39Spawner>();
+  eng::Register<Level3Spawner>();
   eng::Register<PlainLevelSpawner>();
   eng::Register<Level38Spawner>();
   eng::Register<Level18Spawner>();

@@ -2,6 +2,12 @@
 
 #include "engine/core/world.h"
 #include "rooms/defence/lab_defence_time.h"
+#include "rooms/hub/black_shop_room.h"
+#include "rooms/hub/gear_black_shop_door.h"
+#include "rooms/hub/gear_shop_door.h"
+#include "rooms/hub/shop_room.h"
+#include "rooms/mend/shop_room_spawner.h"
+#include "rooms/mend/shop_wall.h"
 #include "rooms/spawner_randow_box.h"
 #include "rooms/triggers/level2_tips.h"
 #include "rooms/triggers/tigger_boss_show.h"
@@ -21,5 +27,11 @@ void RegisterRoomsComponents() {
   eng::Register<TiggerTip>();
   eng::Register<WallTip>();
   eng::Register<TrggerStartBoss>();
+  eng::Register<ShopRoom>();
+  eng::Register<GearShopDoor>();
+  eng::Register<BlackShopRoom>();
+  eng::Register<GearBlackShopDoor>();
+  eng::Register<ShopRoomSpawner>();
+  eng::Register<ShopWall>();
 }
 }  // namespace game

@@ -203,6 +203,8 @@ class UIController final : public GamePause {
   void ShowButtonFinger(int kind, eng::Vec3 at, std::function<void()> callback);
   eng::Ref<eng::GameObject> ShowFinger(eng::Vec3 at, float scale);
   eng::Ref<eng::GameObject> MakeUnder(const char* templatePath, eng::Vec3 at, float scale);
+  /// Where a finger under the HUD points at the HUD's child `button`; `fallback` without it.
+  eng::Vec3 BelowButton(const char* button, eng::Vec3 fallback);
   eng::Ref<eng::GameObject> MakeBlinkCopy(const eng::Ref<eng::GameObject>& control, const eng::PicturePath& sprite);
   void Remove(eng::Ref<eng::GameObject>& object);
   void AskForRunDialog();

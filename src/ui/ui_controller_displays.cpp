@@ -10,6 +10,7 @@
 #include "services/common_util.h"
 #include "services/config_manager.h"
 #include "services/event_service.h"
+#include "services/lang_text.h"
 #include "services/memery_manager.h"
 #include "ui/ui_controller.h"
 
@@ -26,6 +27,9 @@ constexpr int kFirstBigGunId = 20;
 constexpr int kLastNoGunId = 10;
 // ChangeFireIcon's weapon kinds.
 constexpr int kMeleeKind = 0, kBigGunKind = 1, kSmallGunKind = 2;
+// The day counter around the number; a preference naming no known language keeps the Chinese.
+const LangText kDayBefore{"第  ", "Day ", "第  "};
+const LangText kDayAfter{"  天", "", "  天"};
 const eng::Color kBrightIcon{1, 1, 1, 1};
 const eng::Color kSpentIcon{1, 1, 1, UIController::kSpentIconAlpha};
 
@@ -105,7 +109,9 @@ void UIController::Init() {
 
 void UIController::InitUiText() {
   const MemeryPlayer& player = SavedPlayer();
-  SetText(totalDay, "第  " + std::to_string(player.liveDay) + "  天");
+  const GameLanguage language = CurrentLanguage();
+  SetText(totalDay, kDayBefore.In(language).value_or(kDayBefore.cn) + std::to_string(player.liveDay) +
+                        kDayAfter.In(language).value_or(kDayAfter.cn));
   SetText(gold, std::to_string(player.Gold.Get()));
   SetText(diamond, std::to_string(player.diamond));
 }

@@ -18,6 +18,7 @@
 #include "ui/touch/ui_fire_and_change.h"
 #include "ui/ui_controller.h"
 
+#include <array>
 #include <cmath>
 
 namespace game {
@@ -46,6 +47,9 @@ const eng::Vec3 kReloadFingerAt{45, -280, 0};
 constexpr float kReloadFingerScale = 4;
 const eng::Vec3 kMissionButtonAt{517, 215, 0};
 const eng::Vec3 kBackpackButtonAt{370, 233, 0};
+constexpr const char* kMissionButton = "btn_mission";
+constexpr const char* kReloadButton = "btn_bullet";
+constexpr const char* kBackpackButton = "btn_bag";
 constexpr float kButtonFingerScale = 3;
 // The blinking copy is the control's picture in this tint, so it reads as a highlight.
 const eng::Color kGuideHighlight{1, 0.85f, 0.25f, 1};
@@ -133,9 +137,23 @@ void UIController::Remove(eng::Ref<eng::GameObject>& object) {
 eng::Ref<eng::GameObject> UIController::MakeUnder(const char* templatePath, eng::Vec3 at, float scale) {
   eng::GameObject* made = world().Service<eng::Templates>().Instantiate(templatePath, &gameObject());
   if (!made) return {};
+  // A UI copy places itself from its anchors; its first sync takes the place it stands at as the
+  // anchored one, so it is synced before the move, which it then follows.
+  if (auto* rect = made->GetComponent<eng::ui::RectTransform>()) rect->anchoredPosition();
   made->transform().SetLocalPosition(at);
   made->transform().SetLocalScale(scale);
   return made;
+}
+
+eng::Vec3 UIController::BelowButton(const char* button, eng::Vec3 fallback) {
+  eng::GameObject* target = gameObject().FindChild(button);
+  auto* rect = target ? target->GetComponent<eng::ui::RectTransform>() : nullptr;
+  if (!rect) return fallback;
+  // The finger's tip is its top: it hangs from the middle of the button's lower edge, so it
+  // points at the button wherever the screen's shape puts it, and the caption stays readable.
+  const std::array<eng::Vec2, 4> corners = rect->WorldCorners();
+  const eng::Vec2 lowerMiddle = (corners[0] + corners[3]) * 0.5f;
+  return eng::Vec3(transform().InverseTransformPoint(lowerMiddle), 0);
 }
 
 eng::Ref<eng::GameObject> UIController::ShowFinger(eng::Vec3 at, float scale) {
@@ -210,7 +228,7 @@ void UIController::CheckGuideFire() {
   reloadFingerShown_ = true;
   isGuideChangeBullet = true;
   Remove(guideFinger);
-  guideFinger = ShowFinger(kReloadFingerAt, kReloadFingerScale);
+  guideFinger = ShowFinger(BelowButton(kReloadButton, kReloadFingerAt), kReloadFingerScale);
 }
 
 void UIController::CheckPcGuideFire() {
@@ -327,17 +345,19 @@ void UIController::ShowButtonFinger(int kind, eng::Vec3 at, std::function<void()
 }
 
 void UIController::GuideOpenMissionPanel(std::function<void()> callbackAction) {
-  ShowButtonFinger(kOpenMissionFinger, kMissionButtonAt, std::move(callbackAction));
+  ShowButtonFinger(kOpenMissionFinger, BelowButton(kMissionButton, kMissionButtonAt), std::move(callbackAction));
 }
 
-void UIController::GuidChangeWeapon() { ShowButtonFinger(kBackpackFinger, kBackpackButtonAt, {}); }
+void UIController::GuidChangeWeapon() {
+  ShowButtonFinger(kBackpackFinger, BelowButton(kBackpackButton, kBackpackButtonAt), {});
+}
 
 void UIController::GuideOpneMissonDr(std::function<void()> callbackAction) {
-  ShowButtonFinger(kMissionDrFinger, kMissionButtonAt, std::move(callbackAction));
+  ShowButtonFinger(kMissionDrFinger, BelowButton(kMissionButton, kMissionButtonAt), std::move(callbackAction));
 }
 
 void UIController::GuideOpemMissionOverPanel(std::function<void()> callbackAction) {
-  ShowButtonFinger(kMissionOverFinger, kMissionButtonAt, std::move(callbackAction));
+  ShowButtonFinger(kMissionOverFinger, BelowButton(kMissionButton, kMissionButtonAt), std::move(callbackAction));
 }
 
 void UIController::FinishMissionFinger(eng::GameObject* window) {

@@ -20,4 +20,14 @@ inline eng::GameObject* PlayerLayerBox(eng::World& world, eng::Vec2 at) {
   return o;
 }
 
+/// The arena's floor: a box `width` wide whose top is at y 0, tagged "ground", on `layer`.
+inline eng::GameObject* ArenaFloor(eng::World& world, const char* name, const char* layer, float width) {
+  eng::GameObject* floor = world.CreateObject(name);
+  floor->SetTag("ground");
+  floor->SetLayer(eng::Layers::Index(layer));
+  floor->transform().SetPosition(eng::Vec3(0, -10, 0));
+  floor->AddComponent<eng::BoxCollider2D>()->size = {width, 20};
+  return floor;
+}
+
 }  // namespace game::testing

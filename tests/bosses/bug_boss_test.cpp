@@ -13,6 +13,7 @@
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
 #include "test_world.h"
+#include "arena_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +28,7 @@ class BugBossTest : public TestWorld {
     TestWorld::SetUp();
     if (HasFatalFailure()) return;
     Instantiate("ui/MainUI");
-    eng::GameObject* floor = world->CreateObject("small_bug_ground");
-    floor->SetTag("ground");
-    floor->SetLayer(eng::Layers::Index("ground"));
-    floor->transform().SetPosition(eng::Vec3(0, -10, 0));
-    floor->AddComponent<eng::BoxCollider2D>()->size = {2000, 20};
+    testing::ArenaFloor(*world, "small_bug_ground", "ground", 2000);
     eng::GameObject* o = Instantiate("BugBoss", {0, 0});
     ASSERT_NE(o, nullptr);
     boss = o->GetComponentInChildren<BugBoss>();

@@ -1,6 +1,6 @@
 // The last arena's bosses from the shipped templates: the beast's timers, charge and deaths, its
 // bullet's aim, the colour boss's hit table, heal cap, moves and press rule, the survivor's
-// trigger, and the press's balls and the falling weights.
+// trigger, and the press's balls and the falling weights with their markers.
 #include "bosses/final/gear_attacks.h"
 #include "bosses/final/sa_dan_boss.h"
 #include "bosses/final/train_boss.h"
@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/pool.h"
 #include "engine/physics/collider2d.h"
+#include "arena_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,7 @@ class FinalBossesTest : public HeroWorld {
     HeroWorld::SetUp();
     if (HasFatalFailure()) return;
     Instantiate("ui/MainUI");
-    eng::GameObject* floor = world->CreateObject("floor");
-    floor->SetTag("ground");
-    floor->SetLayer(eng::Layers::Index("ground"));
-    floor->transform().SetPosition(eng::Vec3(0, -10, 0));
-    floor->AddComponent<eng::BoxCollider2D>()->size = {4000, 20};
+    testing::ArenaFloor(*world, "floor", "ground", 4000);
   }
   void Seconds(double s) { Step(static_cast<int>(s * kFps + 0.5)); }
 
@@ -259,6 +256,22 @@ TEST_F(FinalBossesTest, AWeightFromX500LandsBetween420And720AndHurtsOncePerEntry
   w->transform().SetPosition(eng::Vec3(heroObject->transform().position().x, heroObject->transform().position().y, 0));
   Step(20);
   EXPECT_FLOAT_EQ(health->curHp, before - gc->attackNum);
+}
+
+TEST_F(FinalBossesTest, AWeightsMarkerShowsWhereItLandsAndGoesOnceItHasFallen) {
+  eng::GameObject* w = Instantiate("weightLeft", {500, 4});
+  ASSERT_NE(w, nullptr);
+  eng::Ref<eng::GameObject> marker;
+  marker.Reset(Instantiate("weightAlert", {500, 4}));
+  ASSERT_TRUE(marker);
+  auto* gc = w->GetComponent<GearControl>();
+  gc->InitData(marker.get());
+  EXPECT_TRUE(marker->activeSelf());
+  EXPECT_FLOAT_EQ(marker->transform().position().x, gc->randPosX);
+  Seconds(1.2);  // 0.3 s wait, 0.6 s rise, 0.5 s fall
+  EXPECT_TRUE(marker);
+  Seconds(0.5);
+  EXPECT_FALSE(marker);  // no stale markers pile up on the floor
 }
 
 }  // namespace

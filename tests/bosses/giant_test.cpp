@@ -32,11 +32,7 @@ class GiantTest : public TestWorld {
     TestWorld::SetUp();
     if (HasFatalFailure()) return;
     Instantiate("ui/MainUI");
-    eng::GameObject* floor = world->CreateObject("groundStone");
-    floor->SetTag("ground");
-    floor->SetLayer(eng::Layers::Index("rock"));
-    floor->transform().SetPosition(eng::Vec3(0, -10, 0));
-    floor->AddComponent<eng::BoxCollider2D>()->size = {2000, 20};
+    testing::ArenaFloor(*world, "groundStone", "rock", 2000);
     eng::GameObject* o = Instantiate("boss/giant/Giant", {0, 0});
     ASSERT_NE(o, nullptr);
     giant = o->GetComponent<HurgeBossEnemy>();

@@ -12,6 +12,7 @@
 #include "enemies/frogs/small_forg_enemy.h"
 #include "engine/content/pool.h"
 #include "mechanisms/hazards/rebot_bass_laser_light.h"
+#include "arena_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +31,7 @@ class LabTest : public HeroWorld {
     if (HasFatalFailure()) return;
     Builder();
     Instantiate("ui/MainUI");
-    eng::GameObject* floor = world->CreateObject("floor");
-    floor->SetTag("ground");
-    floor->SetLayer(eng::Layers::Index("ground"));
-    floor->transform().SetPosition(eng::Vec3(0, -10, 0));
-    floor->AddComponent<eng::BoxCollider2D>()->size = {3000, 20};
+    testing::ArenaFloor(*world, "floor", "ground", 3000);
   }
   void Seconds(double s) { Step(static_cast<int>(s * kFps + 0.5)); }
   /// The housing at x 600 and the robot it hands over to, both shipped.

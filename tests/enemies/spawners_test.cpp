@@ -233,6 +233,20 @@ TEST_F(SpawnerTest, AnEmptiedWaveBoxStaysEmpty) {
 
 // --- the screen-edge spawner ------------------------------------------------------------------
 
+TEST_F(SpawnerTest, AnAreaBoxWithNightKindsSendsThemFromEighteenToFiveOClockAndItsOwnKindsByDay) {
+  for (auto [hour, night] : {std::pair{12, false}, {17, false}, {6, false}, {18, true}, {5, true}}) {
+    SCOPED_TRACE(hour);
+    TearDown();
+    SetUp();
+    Clock(hour);
+    PosSpawner* box = Area(300, 100, 1);
+    box->nightEnemyPoolNames = {"bats"};
+    BaseEnemy* sent = box->BuilderEnemy();
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->gameObject().parent() != nullptr, night) << "a bat of the group by night, a walker by day";
+  }
+}
+
 TEST_F(SpawnerTest, TheScreenSpawnerTakesTheDayValuesFromSixToSeventeenOClockAndTheNightValuesOtherwise) {
   struct Case {
     int hour;  // -1: no clock in the scene

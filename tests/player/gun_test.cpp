@@ -1,5 +1,7 @@
 // The hero's guns in the yard: built from the save, the ammunition rule, the pause between
 // shots, the reload through the bar, the arrow guns and the aim.
+#include "engine/render/camera_follow.h"
+#include "player/aim/pc_controller.h"
 #include "player/effects/gun_fire_effect.h"
 #include "weapon_fixture.h"
 
@@ -8,6 +10,7 @@ namespace {
 
 class GunTest : public WeaponWorld {
  protected:
+  static float Degrees(eng::Vec2 v) { return std::atan2(v.y, v.x) * PCController::kDegreesPerRadian; }
   /// The hero holding gun `id` with these rounds.
   void HoldGun(int id, int clip, int reserve) {
     GiveGun(id, clip, reserve);
@@ -187,6 +190,97 @@ TEST_F(GunTest, AReusedMuzzleFlashShowsForItsWholeTime) {
   ASSERT_EQ(again, flash) << "the same flash, reused";
   world->Step();
   EXPECT_TRUE(again->activeSelf()) << "a reused flash starts its time afresh";
+}
+
+TEST_F(GunTest, WithTheMouseAimTheShotGoesWhereThePointerIs) {
+  // Facing right the hero is mirrored: the arm's turn must still come out as seen on the screen.
+  ConfigManager::Instance()->isPc = true;
+  ConfigManager::Instance()->isAutoAim = false;
+  HoldGun(15, 12, 0);
+  auto* follow = world->FindObjectOfType<eng::CameraFollow>();
+  ASSERT_NE(follow, nullptr);
+  follow->AddCameraTarget(*heroObject);
+  Frames(120);  // the camera settles on him
+  struct Case {
+    const char* where;
+    float degrees;
+    bool facesRight;
+  } cases[] = {{"up-right", 40, true},    {"up, in the dead band", 95, true}, {"up-left", 140, false},
+               {"left", 175, false},      {"down-left", -140, false},         {"down", -80, true},
+               {"down-right", -30, true}, {"right", 0, true}};
+  for (auto c : cases) {
+    SCOPED_TRACE(c.where);
+    const eng::Vec2 hero = eng::Camera::main()->WorldToScreenPoint(eng::Vec2(heroObject->transform().position()));
+    const float r = c.degrees / PCController::kDegreesPerRadian;
+    eng::InputEvent e{eng::InputEvent::Type::MouseMove};
+    e.position = hero + 200.0f * eng::Vec2(std::cos(r), std::sin(r));
+    world->input().Queue(e);
+    Frames(40);
+    // The arm lowers the aim by its 10 degrees, clockwise facing right and anticlockwise facing left.
+    const float wanted = c.degrees + (c.facesRight ? -10 : 10);
+    const eng::Vec2 front = Gun()->transform().TransformVector({-1, 0});  // as the gun is drawn
+    EXPECT_NEAR(std::remainder(Degrees(front) - wanted, 360.f), 0, 1) << "the gun points at " << Degrees(front);
+    ASSERT_EQ(BulletsInFlight(), 0);
+    FireFrames(1);
+    // Shots downwards strike the ground at his feet within the frame.
+    if (c.degrees > -20) {
+      BaseBullet* shot = nullptr;
+      for (auto* b : world->FindObjectsOfType<BaseBullet>())
+        if (b->inFlight()) shot = b;
+      ASSERT_NE(shot, nullptr);
+      const eng::Vec3 way = shot->endPos() - shot->transform().position();
+      EXPECT_NEAR(std::remainder(Degrees({way.x, way.y}) - wanted, 360.f), 0, 1) << "shot at " << Degrees({way.x, way.y});
+    }
+    EXPECT_EQ(heroObject->transform().localScale().x < 0, c.facesRight) << "he faces the pointer";
+    Frames(120);
+  }
+}
+
+TEST_F(GunTest, AWalkerPressedAgainstTheHeroIsHitOnEitherSideAndFarShotsFlyAsBefore) {
+  // The muzzle stands some 10 (pistol) to 23 (heavy machine gun) units ahead of him, and the
+  // crossbow's first bolt 14 more: already inside or past a walker whose box touches his, or
+  // one that has walked into him.
+  struct Gun {
+    int id, bolts;
+  } guns[] = {{15, 1}, {14, 2}, {25, 1}};
+  struct Place {
+    const char* what;
+    float ahead;  ///< Of the walker's centre, along his facing; its box is 12 wide.
+    int hits;     ///< Per bolt.
+  } places[] = {{"pressed against him", 12, 1}, {"walked into him", 3, 1}, {"against his back", -12, 0}, {"far", 150, 1}};
+  for (auto g : guns) {
+    TearDown();
+    SetUp();
+    HoldGun(g.id, 2 * 4 * g.bolts, 0);
+    for (int facing : {1, -1}) {
+      for (auto p : places) {
+        SCOPED_TRACE(::testing::Message() << "gun " << g.id << " facing " << facing << ", " << p.what);
+        Face(facing);
+        Frames(30);
+        eng::GameObject* walker = MakeEnemy(X() + facing * p.ahead, 0, 1000);
+        Frames(2);
+        const int clip = Clip(g.id);
+        FireFrames(1);
+        ASSERT_EQ(Clip(g.id), clip - g.bolts) << "fired";
+        const size_t hits = static_cast<size_t>(p.hits * g.bolts);
+        if (p.ahead > 100) {
+          EXPECT_TRUE(Enemy(walker).hits.empty()) << "a far shot still takes its time";
+        }
+        Frames(30);
+        ASSERT_EQ(Enemy(walker).hits.size(), hits);
+        for (const auto& hit : Enemy(walker).hits) {
+          EXPECT_EQ(hit.vector, facing);
+          const float at = (hit.point.x - X()) * facing;  // along his facing
+          if (p.ahead > 100) {
+            EXPECT_NEAR(at, p.ahead - 6, 1) << "on its near side";
+          } else {
+            EXPECT_TRUE(at >= -0.5f && at <= p.ahead + 6) << "on the walker and not behind him: " << at;
+          }
+        }
+        world->Service<eng::Pool>().Despawn(walker);
+      }
+    }
+  }
 }
 
 }  // namespace

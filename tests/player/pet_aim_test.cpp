@@ -158,9 +158,9 @@ class AimTest : public PetAimTest {
     e.position = at + 150.0f * eng::Vec2(std::cos(r), std::sin(r));
     world->input().Queue(e);
   }
-  /// The arm's turn in the aimer's own (possibly mirrored) frame, degrees in (−180, 180].
+  /// The arm's turn as seen on the screen, whichever way the aimer is mirrored, degrees in (−180, 180].
   float Arm() const {
-    float a = arm->transform().localRotation();
+    float a = arm->transform().rotation();
     return a > 180 ? a - 360 : a;
   }
   eng::GameObject* body = nullptr;
@@ -190,8 +190,7 @@ TEST_F(AimTest, TheRealHerosArmKeepsTheAimOverHisAnimation) {
   e.position = at + eng::Vec2(150, 150);  // up and ahead, 45 degrees
   world->input().Queue(e);
   Frames(10, "MoveRight");  // walking plays the clips that swing the arm
-  const eng::Transform* parent = heroAim->Arm->transform().parent();
-  const float drawn = heroAim->Arm->transform().localRotation() + (parent ? parent->rotation() : 0.f);
+  const float drawn = heroAim->Arm->transform().rotation();
   const float wanted = heroAim->AimAngle() + heroAim->posOffset + heroAim->aimOffset;
   EXPECT_NEAR(std::remainder(drawn - wanted, 360.f), 0, 0.5);
 }
@@ -199,9 +198,9 @@ TEST_F(AimTest, TheRealHerosArmKeepsTheAimOverHisAnimation) {
 TEST_F(AimTest, PointingBehindTurnsTheHeroAndMirrorsTheArmsOffsets) {
   Point(120);
   world->Step();
-  EXPECT_NEAR(Arm(), 110, 0.5);
   EXPECT_FALSE(aim->direction);
   EXPECT_GT(body->transform().localScale().x, 0);  // facing left
+  EXPECT_NEAR(Arm(), -50, 0.5) << "turned with the left side's offsets in the frame he turns";
   world->Step();
   EXPECT_NEAR(Arm(), -50, 0.5);
 }
@@ -223,7 +222,7 @@ TEST_F(AimTest, FrozenPausedOrAutoAimTheArmStaysStill) {
   EXPECT_NEAR(Arm(), before, 0.01);
   ConfigManager::Instance()->isAutoAim = false;
   world->Step();
-  EXPECT_NEAR(Arm(), 110, 0.5);
+  EXPECT_NEAR(Arm(), -50, 0.5);
 }
 
 TEST_F(AimTest, WithoutCameraTargetsTheTurnWaitsAFrame) {
@@ -232,8 +231,10 @@ TEST_F(AimTest, WithoutCameraTargetsTheTurnWaitsAFrame) {
   world->Step();
   EXPECT_FALSE(aim->direction);
   EXPECT_LT(body->transform().localScale().x, 0);  // not yet mirrored
+  EXPECT_NEAR(Arm(), 110, 0.5) << "the offsets of the side he still shows";
   world->Step();
   EXPECT_GT(body->transform().localScale().x, 0);
+  EXPECT_NEAR(Arm(), -50, 0.5);
 }
 
 }  // namespace

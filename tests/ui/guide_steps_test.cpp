@@ -4,6 +4,7 @@
 #include "engine/content/templates.h"
 #include "engine/core/game_object.h"
 #include "engine/render/view.h"
+#include "engine/ui/rect_transform.h"
 #include "player/i_enemy.h"
 #include "services/game_pause.h"
 #include "touch_fixture.h"
@@ -290,6 +291,31 @@ TEST_F(GuideTest, AButtonFingerKeepsTheOtherWindowShutAndOpeningItsOwnRemovesIt)
     EXPECT_EQ(windows()[0]->showGuideMission, k.told) << k.what;
     EXPECT_EQ(c.shownGuideFinger(), nullptr) << k.what;
     EXPECT_EQ(c.guideType, 0) << k.what;
+  }
+}
+
+TEST_F(GuideTest, AButtonFingerPointsAtItsButtonOnTheShippedHud) {
+  for (const bool pc : {false, true}) {
+    SetPc(pc);
+    for (const char* button : {"btn_mission", "btn_bag"}) {
+      if (hud) world->Destroy(hud);
+      Step();
+      UIController& c = *world->Service<eng::Templates>().Instantiate("ui/MainUI")->GetComponent<UIController>();
+      hud = &c.gameObject();
+      Step();
+      if (std::string(button) == "btn_bag")
+        c.GuidChangeWeapon();
+      else
+        c.GuideOpenMissionPanel([] {});
+      Step(2);  // laid out
+      eng::GameObject* finger = c.shownGuideFinger();
+      ASSERT_NE(finger, nullptr) << button;
+      const auto corners = hud->FindChild(button)->GetComponent<eng::ui::RectTransform>()->WorldCorners();
+      const eng::Vec2 tip(finger->transform().position());
+      EXPECT_GT(tip.x, corners[0].x) << button << (pc ? " desktop" : " touch");
+      EXPECT_LT(tip.x, corners[3].x) << button;
+      EXPECT_NEAR(tip.y, corners[0].y, 1) << button << ": the tip at the button's lower edge";
+    }
   }
 }
 

@@ -125,6 +125,17 @@ TEST_F(HudDisplayTest, TheTextsComeFromTheSaveAndRefreshOnTheirEvents) {
   EXPECT_EQ(TextOf("day"), "第  8  天");
 }
 
+TEST_F(HudDisplayTest, TheDayCounterIsWrittenInThePlayersLanguage) {
+  player().liveDay = 3;
+  MakeHud();
+  for (const auto& [lan, text] : std::vector<std::pair<std::string, std::string>>{
+           {"en", "Day 3"}, {"tw", "第  3  天"}, {"xx", "第  3  天"}, {"cn", "第  3  天"}}) {
+    eng::Preferences::SetString("curLan", lan);
+    Event(UIEventName::LiveDay);
+    EXPECT_EQ(TextOf("day"), text) << lan;
+  }
+}
+
 TEST_F(HudDisplayTest, AThirtyRoundClipWithTwelveLeftDimsTheFirstEighteen) {
   HoldGun(kRifle, 12, 90);
   MakeHud();

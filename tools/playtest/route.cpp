@@ -17,6 +17,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -47,6 +48,35 @@ std::string CameraMismatch(eng::World& world, const Value& expected) {
   return {};
 }
 
+/// A checked value as the route wrote it, for messages: "1300" or "[>= 1180, <= 1280]".
+std::string Shown(const Value& v) {
+  if (!v.IsList()) return v.AsString();
+  std::string all;
+  for (const Value& one : v.Items()) all += (all.empty() ? "" : ", ") + one.AsString();
+  return "[" + all + "]";
+}
+
+/// Whether `seen` meets what a route wrote: a number (within `slack`), a bound ">= N" / "<= N", or
+/// a list of them that must all hold ([">= 1180", "<= 1280"]: a stretch of floor).
+bool Meets(double seen, const Value& want, double slack) {
+  if (want.IsList()) {
+    for (const Value& one : want.Items())
+      if (!Meets(seen, one, slack)) return false;
+    return true;
+  }
+  const std::string& text = want.AsString();
+  if (text.starts_with(">=") || text.starts_with("<=")) {
+    double bound = 0;
+    try {
+      bound = std::stod(text.substr(2));
+    } catch (const std::exception&) {
+      throw eng::LoadError(want.mark(), "'" + text + "' is no bound such as '>= 10'");
+    }
+    return text[0] == '>' ? seen >= bound : seen <= bound;
+  }
+  return std::abs(seen - want.AsNumber()) <= slack;
+}
+
 // Where the hero stands, to tell one storey from another (a lift ridden, a floor outrun).
 std::string PlayerMismatch(eng::World& world, const Value& expected) {
   constexpr float kPlayerSlack = 4;
@@ -55,8 +85,23 @@ std::string PlayerMismatch(eng::World& world, const Value& expected) {
   const eng::Vec3 at = hero->transform().position();
   for (auto& [k, want] : expected.Entries()) {
     const float seen = k == "x" ? at.x : at.y;
-    if (std::abs(seen - static_cast<float>(want.AsNumber())) > kPlayerSlack)
-      return fmt::format("the hero's {} is {:.1f}, not {}", k, seen, want.AsString());
+    if (!Meets(seen, want, kPlayerSlack)) return fmt::format("the hero's {} is {:.1f}, not {}", k, seen, Shown(want));
+  }
+  return {};
+}
+
+// Where a world object stands ({PATH: {x: ">= 1390"}}): which side of the arena a boss is on.
+std::string PlaceMismatch(eng::World& world, const Value& expected) {
+  constexpr double kPlaceSlack = 4;
+  for (auto& [path, where] : expected.Entries()) {
+    eng::GameObject* o = world.Find(path);
+    if (!o || !o->activeInHierarchy()) return "no active object '" + path + "'";
+    const eng::Vec3 at = o->transform().position();
+    for (auto& [k, want] : where.Entries()) {
+      const double seen = k == "x" ? at.x : at.y;
+      if (!Meets(seen, want, kPlaceSlack))
+        return fmt::format("'{}' stands at {} {:.1f}, not {}", path, k, seen, Shown(want));
+    }
   }
   return {};
 }
@@ -255,6 +300,7 @@ class ExpectGoal final : public Goal {
     if (const Value* saved = spec_.Find("saved"); saved && why.empty()) why = SaveMismatch(*saved, true);
     if (const Value* camera = spec_.Find("camera"); camera && why.empty()) why = CameraMismatch(r.world(), *camera);
     if (const Value* player = spec_.Find("player"); player && why.empty()) why = PlayerMismatch(r.world(), *player);
+    if (const Value* place = spec_.Find("place"); place && why.empty()) why = PlaceMismatch(r.world(), *place);
     if (const Value* hour = spec_.Find("hour"); hour && why.empty()) {
       const game::DayTimeManager* clock = game::DayTimeManager::Instance();
       if (!clock) why = "there is no hour clock";
@@ -308,6 +354,7 @@ class WalkToGoal final : public Goal {
       else
         holding_.push_back(KeyArg(*keys));
     }
+    if (const Value* until = v.Find("until")) until_ = std::make_unique<ExpectGoal>(*until);
     timeout = Number(v, "timeout", 20);
   }
   // Keys held all the way (fire while walking), down before the first step and up at the end.
@@ -333,7 +380,8 @@ class WalkToGoal final : public Goal {
     }
     const float dx = x - p->transform().position().x;
     why = "the player stands at x " + std::to_string(p->transform().position().x);
-    if (std::abs(dx) <= within_) {
+    std::string because;
+    if (std::abs(dx) <= within_ || (until_ && until_->Update(r, because) == Status::Done)) {
       Release(r);
       return Status::Done;
     }
@@ -370,6 +418,7 @@ class WalkToGoal final : public Goal {
   }
   std::string to_;  ///< The object walked to, in place of a fixed x.
   float x_, within_;
+  std::unique_ptr<ExpectGoal> until_;  ///< Checks that end the walk early (the boss has moved on).
   std::string who_, left_, right_;
   std::vector<eng::Key> holding_;
   int held_ = 0;  ///< -1 walking left, 1 right.
@@ -620,11 +669,19 @@ void CheckExpectKeys(const Value& v) {
     for (auto& [k, x] : player->Entries())
       if (k != "x" && k != "y") throw eng::LoadError(x.mark(), "player cannot check '" + k + "'");
   }
+  if (const Value* place = v.IsMap() ? v.Find("place") : nullptr) {
+    if (!place->IsMap()) throw eng::LoadError(place->mark(), "place takes a map such as {Arena/boss: {x: \">= 1390\"}}");
+    for (auto& [path, where] : place->Entries()) {
+      if (!where.IsMap()) throw eng::LoadError(where.mark(), "place takes {x: N, y: N} for '" + path + "'");
+      for (auto& [k, x] : where.Entries())
+        if (k != "x" && k != "y") throw eng::LoadError(x.mark(), "place cannot check '" + k + "'");
+    }
+  }
   if (!v.IsMap()) throw eng::LoadError(v.mark(), "expect takes a map such as {scene: Level_1}");
   for (auto& [k, x] : v.Entries())
     if (k != "scene" && k != "object" && k != "missing" && k != "text" && k != "health" && k != "within" &&
         k != "save" && k != "saved" && k != "camera" && k != "timeScale" && k != "hour" && k != "picture" &&
-        k != "player" && k != "any")
+        k != "player" && k != "place" && k != "any")
       throw eng::LoadError(x.mark(), "expect cannot check '" + k + "'");
   if (const Value* any = v.Find("any")) {
     if (!any->IsList() || any->Items().empty())
@@ -636,6 +693,162 @@ void CheckExpectKeys(const Value& v) {
     }
   }
 }
+
+/// The goal of one step (`- walk_to: {...}`); throws eng::LoadError for one it cannot make.
+std::unique_ptr<Goal> MakeGoal(const Value& step) {
+  if (!step.IsMap() || step.size() != 1) throw eng::LoadError(step.mark(), "a step is one goal, such as '- wait: 1'");
+  const auto& [name, argument] = step.Entries().front();
+  auto it = Goals().find(name);
+  if (it == Goals().end()) throw eng::LoadError(step.mark(), "unknown goal '" + name + "'");
+  std::unique_ptr<Goal> goal = it->second(argument);
+  goal->text = name;
+  if (argument.IsScalar()) goal->text += " " + argument.AsString();
+  return goal;
+}
+
+/// Plays a list of steps inside one goal (a branch of `choose`, a pass of `repeat`), each step with
+/// its own timeout, as the route's own steps are played.
+class Steps {
+ public:
+  explicit Steps(const Value& steps) {
+    if (!steps.IsList() || steps.Items().empty()) throw eng::LoadError(steps.mark(), "steps must be a list of goals");
+    for (const Value& step : steps.Items()) {
+      longest_ += MakeGoal(step)->timeout;  // made once here, so a bad step fails on loading
+      steps_.push_back(step);
+    }
+  }
+  /// The longest the steps may take together, in seconds.
+  double longest() const { return longest_; }
+  /// Runs the current step for this frame; Done once the last step is done.
+  Goal::Status Update(Runner& r, std::string& why) {
+    for (;;) {
+      if (!current_) {
+        if (next_ == steps_.size()) return Goal::Status::Done;
+        current_ = MakeGoal(steps_[next_++]);
+        current_->Begin(r);
+        deadline_ = r.world().time().unscaledTime + current_->timeout;
+      }
+      std::string because;
+      Goal::Status status = current_->Update(r, because);
+      if (status == Goal::Status::Running && r.world().time().unscaledTime > deadline_) {
+        status = Goal::Status::Failed;
+        if (because.empty()) because = "it did not happen in " + std::to_string(current_->timeout) + " s";
+      }
+      if (status == Goal::Status::Running) {
+        why = because;
+        return status;
+      }
+      current_->End(r);
+      if (status == Goal::Status::Failed) {
+        why = "its step " + std::to_string(next_) + " (" + current_->text + ", " + steps_[next_ - 1].mark().Where() +
+              "): " + because;
+        current_.reset();
+        return status;
+      }
+      current_.reset();
+    }
+  }
+  /// Lets go of whatever the current step holds and starts again from the first step.
+  void Reset(Runner& r) {
+    if (current_) current_->End(r);
+    current_.reset();
+    next_ = 0;
+  }
+
+ private:
+  std::vector<Value> steps_;
+  double longest_ = 0;
+  size_t next_ = 0;
+  std::unique_ptr<Goal> current_;
+  double deadline_ = 0;
+};
+
+/// Plays the steps of the first option whose `if` checks hold when it begins (an option without
+/// `if` always holds), as a player picks what to do by what he sees: the floor that beats the
+/// boss's colour.
+class ChooseGoal final : public Goal {
+ public:
+  explicit ChooseGoal(const Value& v) {
+    if (!v.IsList() || v.Items().empty())
+      throw eng::LoadError(v.mark(), "choose takes a list of options such as [{if: {object: boss}, steps: [...]}]");
+    for (const Value& option : v.Items()) {
+      if (!option.IsMap()) throw eng::LoadError(option.mark(), "an option of choose is {if: {checks}, steps: [...]}");
+      for (auto& [k, x] : option.Entries())
+        if (k != "if" && k != "steps") throw eng::LoadError(x.mark(), "an option of choose has no '" + k + "'");
+      Option o{nullptr, std::make_unique<Steps>(Field(option, "steps"))};
+      if (const Value* checks = option.Find("if")) {
+        CheckExpectKeys(*checks);
+        if (checks->Find("within")) throw eng::LoadError(checks->Find("within")->mark(), "the checks of 'if' do not wait");
+        o.checks = std::make_unique<ExpectGoal>(*checks);
+      }
+      timeout = std::max(timeout, o.steps->longest() + 1);
+      options_.push_back(std::move(o));
+    }
+  }
+  Status Update(Runner& r, std::string& why) override {
+    if (!chosen_) {
+      std::string reasons;
+      for (Option& o : options_) {
+        std::string because;
+        if (!o.checks || o.checks->Update(r, because) == Status::Done) {
+          chosen_ = o.steps.get();
+          break;
+        }
+        reasons += (reasons.empty() ? "" : "; and ") + because;
+      }
+      if (!chosen_) {
+        why = "no option of 'choose' holds: " + reasons;
+        return Status::Failed;
+      }
+    }
+    return chosen_->Update(r, why);
+  }
+  void End(Runner& r) override {
+    if (chosen_) chosen_->Reset(r);
+  }
+
+ private:
+  struct Option {
+    std::unique_ptr<ExpectGoal> checks;
+    std::unique_ptr<Steps> steps;
+  };
+  std::vector<Option> options_;
+  Steps* chosen_ = nullptr;
+};
+
+/// Plays its steps over and over until the checks of `until` hold (looked at every frame, also in
+/// the middle of a step), failing when `seconds` pass first or a step fails: fight a boss until it
+/// is gone.
+class RepeatGoal final : public Goal {
+ public:
+  explicit RepeatGoal(const Value& v) : until_(Field(v, "until")), steps_(Field(v, "steps")) {
+    const Value& until = Field(v, "until");
+    CheckExpectKeys(until);
+    if (until.Find("within")) throw eng::LoadError(until.Find("within")->mark(), "repeat waits 'seconds' in all");
+    for (auto& [k, x] : v.Entries())
+      if (k != "until" && k != "steps" && k != "seconds") throw eng::LoadError(x.mark(), "repeat has no '" + k + "'");
+    timeout = Field(v, "seconds").AsNumber();
+  }
+  Status Update(Runner& r, std::string& why) override {
+    std::string because;
+    if (until_.Update(r, because) == Status::Done) return Status::Done;
+    if (passDone_) {  // a new pass begins on the next frame, so steps that take no time cannot spin
+      passDone_ = false;
+      steps_.Reset(r);
+    }
+    const Status status = steps_.Update(r, why);
+    if (status == Status::Failed) return status;
+    if (status == Status::Done) passDone_ = true;
+    if (why.empty()) why = because;
+    return Status::Running;
+  }
+  void End(Runner& r) override { steps_.Reset(r); }
+
+ private:
+  ExpectGoal until_;
+  Steps steps_;
+  bool passDone_ = false;
+};
 
 void AddBuiltInGoals(std::map<std::string, GoalFactory>& g) {
   g["wait"] = [](const Value& v) { return std::make_unique<WaitGoal>(v.AsNumber()); };
@@ -658,7 +871,10 @@ void AddBuiltInGoals(std::map<std::string, GoalFactory>& g) {
     CheckExpectKeys(v);
     return std::make_unique<ExpectGoal>(v);
   };
-  g["walk_to"] = [](const Value& v) { return std::make_unique<WalkToGoal>(v); };
+  g["walk_to"] = [](const Value& v) {
+    if (const Value* until = v.Find("until")) CheckExpectKeys(*until);
+    return std::make_unique<WalkToGoal>(v);
+  };
   g["click"] = [](const Value& v) { return std::make_unique<ClickGoal>(v.AsString()); };
   g["quit"] = [](const Value& v) { return std::make_unique<QuitGoal>(v.AsNumber()); };
   g["touch"] = [](const Value& v) {
@@ -672,6 +888,8 @@ void AddBuiltInGoals(std::map<std::string, GoalFactory>& g) {
   g["aim"] = [](const Value& v) { return std::make_unique<AimGoal>(v); };
   g["read"] = [](const Value& v) { return std::make_unique<ReadGoal>(v); };
   g["drag"] = [](const Value& v) { return std::make_unique<DragGoal>(v); };
+  g["choose"] = [](const Value& v) { return std::make_unique<ChooseGoal>(v); };
+  g["repeat"] = [](const Value& v) { return std::make_unique<RepeatGoal>(v); };
 }
 }  // namespace
 
@@ -737,13 +955,7 @@ RouteResult Runner::Play(const Value& steps, const std::optional<std::filesystem
     ++index;
     std::unique_ptr<Goal> goal;
     try {
-      if (!step.IsMap() || step.size() != 1) throw eng::LoadError(step.mark(), "a step is one goal, such as '- wait: 1'");
-      const auto& [name, argument] = step.Entries().front();
-      auto it = Goals().find(name);
-      if (it == Goals().end()) throw eng::LoadError(step.mark(), "unknown goal '" + name + "'");
-      goal = it->second(argument);
-      goal->text = name;
-      if (argument.IsScalar()) goal->text += " " + argument.AsString();
+      goal = MakeGoal(step);
     } catch (const eng::LoadError& e) {
       result.failedStep = index;
       result.frame = frames_;

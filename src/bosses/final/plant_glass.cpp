@@ -250,19 +250,7 @@ void PlantGlass::OnUpdate() {
   ShowGameOver();
 }
 
-void PlantGlass::ShowGameOver() {
-  Pause();
-  eng::GameObject* layer = gameOver.empty() ? nullptr : world().Service<eng::Templates>().Instantiate(gameOver.path);
-  auto* over = layer ? layer->GetComponent<GameOverLayer>() : nullptr;
-  if (!over) {
-    eng::log::Error("{}: the tank is full but \"{}\" gives no game-over layer", Path(), gameOver.path);
-    return;
-  }
-  // The mission-failed form: no opening animation and no falling hero.
-  if (auto* opening = layer->GetComponent<eng::Animator>()) opening->SetEnabled(false);
-  over->isMissionOver = true;
-  if (over->playerDieImg) over->playerDieImg->gameObject().SetActive(false);
-}
+void PlantGlass::ShowGameOver() { OpenMissionFailed(world(), gameOver, Path()); }
 
 void PlantGlass::PassLimitTime() {
   isTimeLimit = false;

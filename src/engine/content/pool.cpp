@@ -22,7 +22,7 @@ Pool::Pool(World& world) : world_(world) {
 
 void Pool::Forget() {
   // Objects destroyed with their scene leave nothing behind.
-  std::erase_if(made_, [](auto& e) { return !e.first->object; });
+  std::erase_if(made_, [](auto& e) { return !e.second.anchor->object; });
 }
 
 GameObject* Pool::Spawn(std::string_view templateName, Vec3 position, float rotation, GameObject* parent) {

@@ -33,8 +33,8 @@ class Pool final : public WorldService {
   struct Entry {
     std::string name;
     bool out = false;
-    /// Keeps the key's anchor alive: a freed one could be read by Forget, or its address reused
-    /// by another object that would then pass for this one.
+    /// Held so that the key stays a live anchor (and its address is not reused) until Forget
+    /// sees its object gone.
     std::shared_ptr<Anchor> anchor;
   };
   World& world_;

@@ -60,17 +60,20 @@ void PCController::OnLateUpdate() {
     if (eng::GameObject* gunPos = GunPos(); gunPos && !gunPos->children().empty()) bullet_pos = gunPos;
 
   const float angle = AimAngle();
-  posOffset = direction ? kRightOffset : kLeftOffset;
-  aimOffset = direction ? -std::abs(aimOffset) : std::abs(aimOffset);
-  if (Arm) {
-    // The angle is the arm's turn as the hero's own rig sees it, whichever way he is mirrored.
-    const eng::Transform* parent = Arm->transform().parent();
-    Arm->transform().SetLocalRotation(angle + posOffset + aimOffset - (parent ? parent->rotation() : 0.f));
-    if (Arm->transform().localScale().x < 0) Arm->transform().SetLocalScale(eng::Vec3(1, 1, 1));
+  // The facing first: the arm is then turned in the frame it is drawn in.
+  if (!(angle > kDeadBandFrom && angle < kDeadBandTo)) {
+    if ((angle > 0 && angle < kDeadBandTo) || (angle > kRightFrom && angle < 0)) FaceRight(true);
+    else if ((angle > kDeadBandTo && angle < 180) || (angle > -180 && angle < kRightFrom)) FaceRight(false);
   }
-  if (angle > kDeadBandFrom && angle < kDeadBandTo) return;
-  if ((angle > 0 && angle < kDeadBandTo) || (angle > kRightFrom && angle < 0)) FaceRight(true);
-  else if ((angle > kDeadBandTo && angle < 180) || (angle > -180 && angle < kRightFrom)) FaceRight(false);
+  // The offsets follow the mirroring he shows, which may lag a frame behind `direction`.
+  const bool facesRight = transform().mirrored();
+  posOffset = facesRight ? kRightOffset : kLeftOffset;
+  aimOffset = facesRight ? -std::abs(aimOffset) : std::abs(aimOffset);
+  if (!Arm) return;
+  if (Arm->transform().localScale().x < 0) Arm->transform().SetLocalScale(eng::Vec3(1, 1, 1));
+  // The angle is seen on the screen: set as a world turn, so that a mirrored hero (facing right)
+  // turns the arm the other way in his own rig and the gun still points at the pointer.
+  Arm->transform().SetRotation(angle + posOffset + aimOffset);
 }
 
 void PCController::FaceRight(bool right) {

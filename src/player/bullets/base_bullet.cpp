@@ -9,6 +9,7 @@
 #include "player/bullets/bullet_targets.h"
 #include "player/i_enemy.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -54,8 +55,14 @@ void BaseBullet::SetInitData(int mv, float attack) {
   const float r = transform().localRotation() * kDegToRad;
   const eng::Vec2 right{std::cos(r), std::sin(r)};
   const eng::Vec3 p = transform().position();
-  endPos_ = p + eng::Vec3(right * static_cast<float>(moveVector) * distance, 0);
-  const eng::RaycastHit2D hit = eng::Physics2D::Of(world()).Linecast({p.x, p.y}, {endPos_.x, endPos_.y}, StopMask());
+  const eng::Vec2 way = right * static_cast<float>(moveVector);
+  endPos_ = p + eng::Vec3(way * distance, 0);
+  // Back along the line by as far as the bullet stands ahead of the body (never forward).
+  const float lead = castBodyX_ ? (p.x - *castBodyX_) * (way.x > 0 ? 1.f : way.x < 0 ? -1.f : 0.f) : 0.f;
+  const float back = std::max(0.f, lead);
+  castBodyX_.reset();
+  const eng::Vec2 from = eng::Vec2(p.x, p.y) - way * back;
+  const eng::RaycastHit2D hit = eng::Physics2D::Of(world()).Linecast(from, {endPos_.x, endPos_.y}, StopMask());
   struck_ = static_cast<bool>(hit);
   hitPoint_ = hit.point;
 
@@ -72,8 +79,11 @@ void BaseBullet::SetInitData(int mv, float attack) {
   eng::GameObject* target = hit.gameObject;
   ReactByName(*target);  // At once, when the shot is fired.
   hitObj.Reset(target);
-  const double seconds = std::fabs(hitPoint_.x - p.x) / moveSpeed;  // Only the horizontal way counts.
-  flight_ = scheduler.Move(gameObject(), eng::Vec3(hitPoint_, p.z), seconds)
+  // Struck behind where it stands: the bullet lands there at once.
+  const bool behind = hit.distance < back;
+  const eng::Vec3 landing = behind ? p : eng::Vec3(hitPoint_, p.z);
+  const double seconds = std::fabs(landing.x - p.x) / moveSpeed;  // Only the horizontal way counts.
+  flight_ = scheduler.Move(gameObject(), landing, seconds)
                 .SetEase(eng::Ease::Linear)
                 .SetTarget(&gameObject())
                 .OnComplete([this] { HitGameObj(); });

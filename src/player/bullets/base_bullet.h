@@ -9,6 +9,7 @@
 #include "engine/render/picture.h"
 #include "player/base_item.h"
 
+#include <optional>
 #include <string>
 
 namespace game {
@@ -32,6 +33,10 @@ class BaseBullet : public BaseItem {
   /// Fires the bullet, already placed at the muzzle and turned like the gun: it flies along its
   /// right direction times `mv` for `distance` units or to the first thing on the stop layers.
   void SetInitData(int mv, float attackNum);
+  /// For the next shot only: its cast begins back along the line, as far as the bullet stands ahead
+  /// of the shooter's body at world x `bodyX`, so a target pressed against him, with the muzzle
+  /// already inside or past it, is still hit. Without it the cast begins at the bullet.
+  void CastFromBehind(float bodyX) { castBodyX_ = bodyX; }
   /// 0 red, 1 blue, 2 green, any other value the plain arrow.
   void SetArrawColor(int arrawColor);
 
@@ -66,6 +71,7 @@ class BaseBullet : public BaseItem {
   eng::Vec3 endPos_{0};
   eng::Tween flight_;
   bool out_ = false;  ///< Fired and not yet recycled.
+  std::optional<float> castBodyX_;
 };
 
 /// The MP5's bullet; the same as the base.

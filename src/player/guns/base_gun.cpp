@@ -173,6 +173,7 @@ BaseBullet* BaseGun::SpawnBullet(eng::Vec3 at, float rotation) {
   }
   if (traits_.colouredArrow) bullet->SetArrawColor(_arrawColor);
   if (traits_.logsColour) eng::log::Info("_arrawColor = {}", _arrawColor);
+  if (pc) bullet->CastFromBehind(pc->transform().position().x);
   bullet->SetInitData(gunVector, static_cast<float>(attackNum));
   return bullet;
 }
@@ -182,7 +183,8 @@ void BaseGun::BulletSigleGenerator() {
   const eng::Vec3 muzzle = bulletPos ? bulletPos->transform().position() : transform().position();
   const float rotation = transform().rotation();
   if (traits_.shot == GunShot::TwoArrows) {
-    SpawnBullet(eng::Vec3(muzzle.x + kFirstArrowAhead, muzzle.y - kArrowGap, 0), rotation);
+    // Ahead is the way he faces: facing left a fixed +14 would start the bolt inside him.
+    SpawnBullet(eng::Vec3(muzzle.x + static_cast<float>(gunVector) * kFirstArrowAhead, muzzle.y - kArrowGap, 0), rotation);
     SendSubBulletevent();
     if (const Weapon_Gun* gun = confGun(); gun && gun->CurClipNum.Get() > 0) {
       SpawnBullet(eng::Vec3(muzzle.x, muzzle.y + kArrowGap, 0), rotation);

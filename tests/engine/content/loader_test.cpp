@@ -200,20 +200,31 @@ TEST_F(LoaderTest, PoolReenablesOnSpawnStartsOnceDestroysStrangersAndIgnoresASec
   EXPECT_NE(capture.errors.find("unknown template"), std::string::npos);
 }
 
-TEST_F(LoaderTest, ACopyDestroyedOutsideThePoolIsNeverTakenForAnotherObject) {
+TEST_F(LoaderTest, PoolCopiesDestroyedOutsideThePoolAreForgottenSafely) {
+  // Copies a level destroys itself (not taken back) pile up until the pool forgets them; its
+  // record of each must outlive the object, or the forgetting reads freed memory.
   auto& pool = world.Service<Pool>();
-  // Destroyed as a scene change or a level's end destroys them, not given back.
-  for (int i = 0; i < 300; ++i) world.Destroy(pool.Spawn("coin"));
+  std::vector<Ref<GameObject>> out;
+  for (int i = 0; i < 300; ++i) {
+    GameObject* coin = pool.Spawn("coin");
+    ASSERT_NE(coin, nullptr);
+    out.emplace_back(coin);
+    world.Destroy(coin);
+  }
   world.Step();
+  out.clear();
+  // Nor does another object take a dead copy's place.
   std::vector<Ref<GameObject>> strangers;
   for (int i = 0; i < 300; ++i) {
     strangers.emplace_back(world.CreateObject("stranger"));
     EXPECT_FALSE(pool.IsSpawned(strangers.back().get())) << i;
   }
-  pool.Despawn(strangers.front().get());  // not the pool's: destroyed
-  EXPECT_NE(pool.Spawn("coin"), nullptr);  // past 256 kept records the pool forgets the dead
-  world.Step();
-  EXPECT_FALSE(strangers.front());
+  for (int i = 0; i < 300; ++i) pool.Spawn("coin");
+  GameObject* last = pool.Spawn("coin");
+  ASSERT_NE(last, nullptr);
+  EXPECT_TRUE(pool.IsSpawned(last));
+  pool.Despawn(last);
+  EXPECT_EQ(pool.Idle("coin"), 1);
 }
 
 }  // namespace

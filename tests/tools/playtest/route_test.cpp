@@ -94,6 +94,48 @@ TEST_F(RouteTest, AnyPassesOnTheFirstOutcomeThatHoldsAndNamesEveryOneThatDidNot)
   EXPECT_NE(bad.message.find("wait as long as the expect around them"), std::string::npos) << bad.message;
 }
 
+TEST_F(RouteTest, RepeatPlaysTheOptionThatHoldsAndStopsMidStepOnceItsChecksHold) {
+  // 0 -> 30 by the first option, 30 -> 50 by the second (its walk ends early), then the last one
+  // walks on towards 70 and is cut off at 58, its key let go.
+  const char* kRepeat = R"(
+- repeat:
+    until: {place: {hero: {x: ">= 58"}}}
+    seconds: 5
+    steps:
+      - choose:
+        - if: {player: {x: "<= 20"}}
+          steps: [{walk_to: {x: 30, within: 2}}]
+        - if: {player: {x: [">= 25", "<= 45"]}}
+          steps: [{walk_to: {x: 90, within: 2, until: {place: {hero: {x: ">= 50"}}}}}, {wait: 0.2}]
+        - steps: [{walk_to: {x: 70, within: 2}}]
+- frames: 10
+)";
+  RouteResult r = Play(kRepeat);
+  ASSERT_TRUE(r.passed) << r.message;
+  EXPECT_NEAR(world.FindWithTag("player")->transform().position().x, 59, 2);
+}
+
+TEST_F(RouteTest, ChooseAndRepeatNameWhatFailedInsideThem) {
+  const struct {
+    const char* route;
+    const char* says;
+  } kCases[] = {
+      {"- choose: [{if: {object: ghost}, steps: [{wait: 0.1}]}]\n", "no option of 'choose' holds: no active object 'ghost'"},
+      {"- choose: [{steps: [{wait: 0.1}, {expect: {object: ghost}}]}]\n",
+       "its step 2 (expect, route.yaml:1:34): no active object 'ghost'"},
+      {"- repeat: {until: {object: ghost}, seconds: 0.5, steps: [{wait: 0.1}]}\n", "no active object 'ghost'"},
+      {"- expect: {place: {hero: {x: \">= 40\"}}}\n", "'hero' stands at x 0.0, not >= 40"},
+      {"- choose: [{when: {object: hero}, steps: [{wait: 0.1}]}]\n", "an option of choose has no 'when'"},
+      {"- repeat: {until: {object: hero}, seconds: 1, steps: [{fly: 1}]}\n", "unknown goal 'fly'"},
+  };
+  for (const auto& c : kCases) {
+    RouteResult r = Play(c.route);
+    EXPECT_FALSE(r.passed) << c.route;
+    EXPECT_EQ(r.failedStep, 1) << c.route;
+    EXPECT_NE(r.message.find(c.says), std::string::npos) << c.route << r.message;
+  }
+}
+
 }  // namespace
 }  // namespace playtest
 

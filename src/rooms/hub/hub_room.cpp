@@ -1,0 +1,330 @@
+// The hub room's visit: story by main mission, buttons, awards and the way out.
+#include "rooms/hub/hub_room.h"
+
+#include "engine/content/templates.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
+#include "mechanisms/exits/level_steps.h"
+#include "rooms/hub/hub_interfaces.h"
+#include "services/config_manager.h"
+#include "services/game_manager.h"
+#include "services/memery_manager.h"
+#include "services/scene_effect_manager.h"
+#include "services/sence_manager.h"
+#include "services/sound_manager.h"
+#include "shop/backpack/back_pack_ui_manager.h"
+#include "shop/backpack/backpack_button_controller.h"
+#include "story/game_dialog.h"
+#include "story/props/base_prop.h"
+#include "story/story_language.h"
+#include "ui/tip_layer.h"
+#include "ui/ui_controller.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+void Click() {
+  if (SoundManager* sound = SoundManager::Existing()) sound->PlayAudio2dEffect(HubRoom::kClickSound);
+}
+
+void SetPressable(const eng::Ref<eng::GameObject>& o, bool on) {
+  if (!o) return;
+  if (auto* button = o->GetComponent<eng::ui::Button>()) button->interactable = on;
+}
+
+// The HUD's change-gun guide, the desktop's or the touch one.
+void StartChangeGunGuide(eng::World& world) {
+  UIController* ui = world.FindObjectOfType<UIController>();
+  if (!ui) return;
+  if (ConfigManager::Instance()->isPc) ui->GuidePcChangeGun();
+  else ui->GuidChangeGun();
+}
+
+// A control's place on its canvas: its anchored position, which the layout keeps also while the
+// control is hidden.
+eng::Vec2 UiAt(eng::GameObject& o) {
+  if (auto* rect = o.GetComponent<eng::ui::RectTransform>()) return rect->anchoredPosition();
+  return eng::Vec2(o.transform().localPosition());
+}
+void PlaceUi(eng::GameObject& o, eng::Vec2 at) {
+  if (auto* rect = o.GetComponent<eng::ui::RectTransform>()) rect->SetAnchoredPosition(at);
+  else o.transform().SetLocalPosition(at);
+}
+
+void Show(const eng::Ref<eng::GameObject>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+}  // namespace
+
+void HubRoom::Describe(eng::Type<HubRoom>& type) {
+  type.Field("shopPrefb", &HubRoom::shopPrefb)
+      .Field("tipLayer", &HubRoom::tipLayer)
+      .Field("btnShop", &HubRoom::btnShop)
+      .Field("btnTalk", &HubRoom::btnTalk)
+      .Field("btn_back", &HubRoom::btn_back)
+      .Field("bgImg", &HubRoom::bgImg)
+      .Field("tipFinger", &HubRoom::tipFinger)
+      .Field("storyCustom", &HubRoom::storyCustom)
+      .Action("OpenShop", &HubRoom::OpenShop)
+      .Action("OpenTalk", &HubRoom::OpenTalk)
+      .Action("BackGame", &HubRoom::BackGame);
+}
+
+void HubRoom::OnStart() { ShowStory(); }
+
+void HubRoom::PauseGame() {
+  if (GameManager* manager = GameManager::Instance()) manager->PauseGame();
+}
+
+void HubRoom::ShowButtons(bool shop, bool talk, bool back) {
+  Show(btnShop, shop);
+  Show(btnTalk, talk);
+  Show(btn_back, back);
+}
+
+void HubRoom::ShowStory() {
+  ShowButtons(false, false, false);
+  isShowWord = true;
+  const MainMission mission = MemeryManager::Instance().GetCurMainMission();
+  const auto& rows = Rows();
+  auto row = std::find_if(rows.begin(), rows.end(), [&](const StoryRow& r) {
+    return r.missionId == mission.missionId &&
+           (r.statuses.empty() ||
+            std::find(r.statuses.begin(), r.statuses.end(), mission.missionStatus) != r.statuses.end());
+  });
+  if (row != rows.end()) {
+    if (row->before) row->before(*this);
+    Tell(*row);
+    if (row->after) row->after(*this);
+  } else {
+    NoRow(mission);
+  }
+  UpdateSysMission();
+  GiveMissionAward();
+}
+
+void HubRoom::NoRow(const MainMission&) {
+  ShowButtons(true, true, true);
+  isShowWord = false;
+}
+
+void HubRoom::Tell(const StoryRow& row) {
+  Tell(row.text, row.own ? this->*row.own : std::string(), row.end);
+}
+
+void HubRoom::Tell(const std::string& resource, const std::string& own, End end) {
+  eng::Ref<HubRoom> self(this);
+  GameDialog* box = GameDialog::share();
+  // Without a box the room must not stay locked: the end step runs at once.
+  if (!box || !box->CreateDialogue(LoadSceneStory(resource, own), [self, end] {
+        if (self) self->EndStep(end);
+      })) {
+    eng::log::Error("{}: no dialogue box for '{}'", Path(), resource);
+    EndStep(end);
+  }
+}
+
+void HubRoom::EndStep(End end) {
+  switch (end) {
+    case End::Over: ShowOver(); break;
+    case End::Boss: ShowBoss(); break;
+    case End::GuideBuy: ShowGuideBuyMp5(); break;
+  }
+}
+
+void HubRoom::ShowBoss() {
+  eng::log::Info("胖老板显示 出来了");
+  PauseGame();
+  eng::Ref<HubRoom> self(this);
+  if (bgImg) {
+    eng::Ref<eng::ui::Image> cover = bgImg;
+    const float from = cover->color.a;
+    world().scheduler().Value(from, 0, kRevealSeconds, [cover](float a) {
+      if (cover) cover->color.a = a;
+    }, cover.get());
+  }
+  world().scheduler().DelayedCall(*this, kRevealSeconds, [self] {
+    if (self) self->ShowStory();
+  });
+}
+
+void HubRoom::ShowGuideBuyMp5() {
+  ShowButtons(true, GuideTalkShown(), true);
+  SetPressable(btnTalk, false);
+  SetPressable(btn_back, false);
+  if (tipFinger && btnShop) PlaceUi(*tipFinger, UiAt(*btnShop) + ShopFingerOffset());
+  isShowWord = false;
+  PauseGame();
+  Show(tipFinger, true);
+}
+
+void HubRoom::ShowOver() {
+  ShowButtons(true, TalkShown(), true);
+  isShowWord = false;
+  PauseGame();
+}
+
+void HubRoom::OpenShop() {
+  if (isShowWord) return;
+  eng::GameObject* window = shopPrefb.empty() ? nullptr : world().Service<eng::Templates>().Instantiate(shopPrefb.path);
+  auto* root = window ? window->GetComponent<BackpackButtonController>() : nullptr;
+  if (!root) {
+    eng::log::Error("{}: no shop window \"{}\" to open", Path(), shopPrefb.path);
+    return;
+  }
+  BackPackUIManager* shop = root->Window();
+  if (shop) {
+    shop->_openType = BackPackUIManager::OpenType::InShop;
+    shop->_shopType = ShopType();
+  }
+  Click();
+  if (tipFinger && tipFinger->activeSelf()) {
+    SetPressable(btn_back, true);
+    if (btn_back) {
+      eng::Transform& finger = tipFinger->transform();
+      const float depth = finger.position().z;
+      finger.SetParent(btn_back->transform().parent(), true);
+      finger.SetAsLastSibling();
+      PlaceUi(*tipFinger, UiAt(*btn_back) + kBackFingerOffset);
+      eng::Vec3 world = finger.position();
+      world.z = depth;
+      finger.SetPosition(world);
+    }
+    if (shop) shop->guideType = ShopGuideType();
+    SetPressable(btnShop, false);
+    if (auto* image = tipFinger->GetComponent<eng::ui::Image>()) image->SetEnabled(false);
+  }
+}
+
+void HubRoom::ShowTipFingerImage() {
+  if (tipFinger)
+    if (auto* image = tipFinger->GetComponent<eng::ui::Image>()) image->SetEnabled(true);
+}
+
+void HubRoom::OpenTalk() {
+  if (isShowWord) return;
+  ShowCustom();
+}
+
+void HubRoom::ShowCustom() {
+  ShowButtons(false, false, false);
+  isShowWord = true;
+  Tell(CustomText(), storyCustom, End::Over);
+  Click();
+}
+
+void HubRoom::BackGame() {
+  if (isShowWord) return;
+  Leaving();
+  if (SceneEffectManager* effects = SceneEffectManager::Find(world())) effects->PlayInEffect();
+  ResumeOnLeaving();
+  if (door_) {
+    door_->isOpened = false;
+    if (door_->openBar) {
+      door_->openBar->isOpened = false;
+      if (door_->openBar->bar) door_->openBar->bar->SetActive(true);
+    }
+  }
+  if (missionIdAward >= 1) ShowMissionAwardTip();
+  Click();
+  world().Destroy(&gameObject());
+  // What follows runs after the panel's own end: it captures only the world's objects.
+  if (auto action = std::move(sysCallAction)) action();
+  if (guideChangGunAction) {
+    if (eng::GameObject* door = DoorPath().empty() ? nullptr : SceneChild(DoorPath())) door->SetActive(false);
+    eng::World* w = &world();
+    world().scheduler().FreeDelayedCall(kGuideDelay, [w] { StartChangeGunGuide(*w); });
+  }
+}
+
+void HubRoom::ResumeOnLeaving() {
+  if (GameManager* manager = GameManager::Instance()) manager->ResumeGame();
+}
+
+void HubRoom::GuideChangeGun() { StartChangeGunGuide(world()); }
+
+void HubRoom::Accept(int id) {
+  if (MemeryManager::Instance().GetSysMission(id)) return;
+  AcceptSysMission(id, MissionTip::Quiet);
+  sysAcceptMissionId = id;
+  sysCallAction = [id] {
+    if (SysMission* sm = MemeryManager::Instance().GetSysMission(id)) SenceManager::Instance()->ShowSysTip(*sm);
+  };
+}
+
+void HubRoom::ShowAceptSysmMissTip() {
+  if (SysMission* sm = MemeryManager::Instance().GetSysMission(sysAcceptMissionId))
+    SenceManager::Instance()->ShowSysTip(*sm);
+}
+
+void HubRoom::SetStatus(int status) {
+  MainMission mm = MemeryManager::Instance().GetCurMainMission();
+  mm.missionStatus = status;
+  MemeryManager::Instance().UpdateMainMissionStatus(mm);
+}
+
+void HubRoom::SetCurrentMission(int id) { MemeryManager::Instance().memeryData.curMissionId = id; }
+
+void HubRoom::TakeFromBag(int itemId, int count) {
+  MemeryData& data = MemeryManager::Instance().memeryData;
+  const std::string key = std::to_string(itemId);
+  PlayerBagItemSave* item = data.playerBag ? data.playerBag->Find(key) : nullptr;
+  if (!item) return;
+  item->Use(count);
+  if (item->Qty.Get() < 1) data.playerBag->Remove(key);
+}
+
+IHubRoomScene* HubRoom::Scene() { return world().FindObjectOfType<IHubRoomScene>(); }
+
+eng::GameObject* HubRoom::SceneChild(const std::string& path) {
+  IHubRoomScene* scene = Scene();
+  return scene ? scene->SceneObject().FindChild(path) : nullptr;
+}
+
+void HubRoom::GiveMissionAward() {
+  const auto& sets = Awards();
+  auto set = std::find_if(sets.begin(), sets.end(), [&](const AwardSet& s) { return s.id == missionIdAward; });
+  if (set == sets.end()) return;
+  MemeryData& data = MemeryManager::Instance().memeryData;
+  for (const AwardItem& item : set->items) {
+    if (set->grant == Grant::SetToOne) {
+      PlayerBagItemSave* entry = data.playerBag ? data.playerBag->Find(std::to_string(item.itemId)) : nullptr;
+      if (entry) entry->Qty.Set(item.count);
+      else AddToBag(item.itemId, item.count);
+    } else {
+      AddToBag(item.itemId, item.count);
+    }
+  }
+  AfterAward(*set);
+}
+
+void HubRoom::ShowMissionAwardTip() {
+  const auto& sets = Awards();
+  auto set = std::find_if(sets.begin(), sets.end(), [&](const AwardSet& s) { return s.id == missionIdAward; });
+  if (set == sets.end() || tipLayer.empty()) return;
+  eng::GameObject* popUp = world().Service<eng::Templates>().Instantiate(tipLayer.path);
+  auto* tip = popUp ? popUp->GetComponent<TipLayer>() : nullptr;
+  if (!tip) return;
+  std::string text;
+  bool nameable = true;
+  for (size_t i = 0; i < set->items.size(); ++i) {
+    const Item* item = ConfigManager::Instance()->tables().FindItem(set->items[i].itemId);
+    auto name = item ? ItemName(*item) : std::nullopt;
+    if (!name) {
+      nameable = false;
+      continue;
+    }
+    if (i > 0) text += set->separator;
+    text += *name;
+    if (set->counts) text += " X " + std::to_string(set->items[i].count);
+  }
+  if (nameable) tip->InitText(text);
+}
+
+}  // namespace game
