@@ -13,6 +13,11 @@ void RegisterLevelsComponents() {
   eng::Register<Level37Spawner>();
   eng::Register<Level2Spawner>();
   eng::Register<PlainLevelSpawner>();
+  eng::Register<Level10Spawner>();
+  eng::Register<Level20Spawner>();
+  eng::Register<Level21Spawner>();
+  eng::Register<Level25Spawner>();
+  eng::Register<Level39Spawner>();
   eng::Register<LevelCountdown>();
 }
 }  // namespace game
