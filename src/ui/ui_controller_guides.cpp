@@ -133,6 +133,9 @@ void UIController::Remove(eng::Ref<eng::GameObject>& object) {
 eng::Ref<eng::GameObject> UIController::MakeUnder(const char* templatePath, eng::Vec3 at, float scale) {
   eng::GameObject* made = world().Service<eng::Templates>().Instantiate(templatePath, &gameObject());
   if (!made) return {};
+  // A UI object's place is its anchored position: the layout pass puts its Transform there, and a
+  // local position written before that pass would be undone.
+  if (auto* rect = made->GetComponent<eng::ui::RectTransform>()) rect->SetAnchoredPosition({at.x, at.y});
   made->transform().SetLocalPosition(at);
   made->transform().SetLocalScale(scale);
   return made;
