@@ -5,6 +5,7 @@
 #include "levels/level_countdown.h"
 #include "levels/level37_spawner.h"
 #include "levels/level2_spawner.h"
+#include "levels/level3_spawner.h"
 #include "levels/plain_level_spawner.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void RegisterLevelsComponents() {
   eng::Register<Level1Spawner>();
   eng::Register<Level37Spawner>();
   eng::Register<Level2Spawner>();
+  eng::Register<Level3Spawner>();
   eng::Register<PlainLevelSpawner>();
   eng::Register<Level10Spawner>();
   eng::Register<Level20Spawner>();

@@ -1,8 +1,12 @@
 #include "rooms/registrations.h"
 
 #include "engine/core/world.h"
+#include "rooms/hub/black_shop_room.h"
+#include "rooms/hub/gear_black_shop_door.h"
 #include "rooms/hub/gear_shop_door.h"
 #include "rooms/hub/shop_room.h"
+#include "rooms/mend/shop_room_spawner.h"
+#include "rooms/mend/shop_wall.h"
 #include "rooms/spawner_randow_box.h"
 #include "rooms/triggers/level2_tips.h"
 #include "rooms/triggers/tigger_boss_show.h"
@@ -21,5 +25,9 @@ void RegisterRoomsComponents() {
   eng::Register<WallTip>();
   eng::Register<ShopRoom>();
   eng::Register<GearShopDoor>();
+  eng::Register<ShopRoomSpawner>();
+  eng::Register<ShopWall>();
+  eng::Register<BlackShopRoom>();
+  eng::Register<GearBlackShopDoor>();
 }
 }  // namespace game

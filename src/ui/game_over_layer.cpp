@@ -3,7 +3,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/scenes.h"
+#include "engine/content/templates.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
@@ -47,6 +49,21 @@ void ShowOwner(const eng::Ref<C>& c, bool shown) {
   if (c) c->gameObject().SetActive(shown);
 }
 }  // namespace
+
+GameOverLayer* OpenMissionFailed(eng::World& world, const eng::TemplatePath& layerTemplate, const std::string& who) {
+  if (world.FindObjectOfType<GameOverLayer>()) return nullptr;  // one loss, one layer
+  if (GameManager* manager = GameManager::Instance()) manager->PauseGame();
+  eng::GameObject* layer = layerTemplate.empty() ? nullptr : world.Service<eng::Templates>().Instantiate(layerTemplate.path);
+  auto* over = layer ? layer->GetComponent<GameOverLayer>() : nullptr;
+  if (!over) {
+    eng::log::Error("{}: the mission is lost but \"{}\" gives no game-over layer", who, layerTemplate.path);
+    return nullptr;
+  }
+  if (auto* opening = layer->GetComponent<eng::Animator>()) opening->SetEnabled(false);
+  over->isMissionOver = true;
+  ShowOwner(over->playerDieImg, false);
+  return over;
+}
 
 void GameOverLayer::Describe(eng::Type<GameOverLayer>& type) {
   type.Base<BaseNet>()

@@ -6,6 +6,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/core/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -14,10 +15,22 @@
 #include "services/shown_texts.h"
 
 #include <functional>
+#include <string>
+
+namespace eng {
+class World;
+}
 
 namespace game {
 
 class UIController;
+class GameOverLayer;
+
+/// A mission lost without the hero's death (a guarded object, an ally, a mend wall): pauses the
+/// game and opens the game-over layer from `layerTemplate` in its mission-failed form (no opening
+/// animation, no falling hero). A second loss while a layer is open opens no other and gives
+/// null, as does a template that makes no layer (logged as an error naming `who`).
+GameOverLayer* OpenMissionFailed(eng::World& world, const eng::TemplatePath& layerTemplate, const std::string& who);
 
 class GameOverLayer final : public BaseNet, public IPlayerDieLayer, public IShownTexts {
  public:

@@ -7,6 +7,7 @@
 #include "rooms/hub/gear_shop_door.h"
 #include "rooms/hub/hub_interfaces.h"
 #include "rooms/hub/shop_room.h"
+#include "engine/ui/rect_transform.h"
 #include "rooms/registrations.h"
 #include "shop/backpack/back_pack_ui_manager.h"
 #include "shop/backpack/backpack_button_controller.h"
@@ -132,6 +133,9 @@ TEST_F(ShopRoomTest, TheFirstVisitRevealsTheKeeperTellsBothStoriesAndLeadsTheBuy
     ReadThrough();
     // The buy guide: only the shop button takes a press; the finger points at it.
     EXPECT_TRUE(Shown(room->tipFinger));
+    auto* finger = room->tipFinger->GetComponent<eng::ui::RectTransform>();
+    const eng::Vec2 shopAt = room->btnShop->GetComponent<eng::ui::RectTransform>()->anchoredPosition();
+    EXPECT_EQ(finger->anchoredPosition(), shopAt + eng::Vec2(110, -20)) << "the finger beside the shop button";
     EXPECT_FALSE(Shown(room->btnTalk));
     Press(room->btn_back);
     ASSERT_NE(world->FindObjectOfType<ShopRoom>(), nullptr) << "back is locked during the guide";
@@ -142,6 +146,8 @@ TEST_F(ShopRoomTest, TheFirstVisitRevealsTheKeeperTellsBothStoriesAndLeadsTheBuy
     EXPECT_EQ(window->_shopType, 1);
     EXPECT_EQ(window->guideType, BackPackUIManager::kShopGuide);
     EXPECT_EQ(room->tipFinger->transform().parent(), room->btn_back->transform().parent());
+    EXPECT_EQ(finger->anchoredPosition(),
+              room->btn_back->GetComponent<eng::ui::RectTransform>()->anchoredPosition() + eng::Vec2(20, -20));
     world->FindObjectOfType<BackpackButtonController>()->CloseBackPack();
     Frames(2);
     EXPECT_TRUE(GameManager::Instance()->paused);

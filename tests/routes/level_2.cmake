@@ -11,3 +11,10 @@ add_test(NAME route_level_2_door_touch
 add_test(NAME route_level_2_shop
   COMMAND playtest run ${routes}/level_2_shop.yaml --save ${routes}/level_2_arrival_save.json --language en)
 set_tests_properties(route_level_2_arrival route_level_2_door route_level_2_door_touch route_level_2_shop PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+# The mend mission: both walls built under the waves; and a wall let fall, the mission-failed
+# layer and its try-again.
+add_test(NAME route_level_2_mend
+  COMMAND playtest run ${routes}/level_2_mend.yaml --save ${routes}/level_2_mend_save.json --language cn)
+add_test(NAME route_level_2_mend_fail
+  COMMAND playtest run ${routes}/level_2_mend_fail.yaml --save ${routes}/level_2_mend_save.json --language en)
+set_tests_properties(route_level_2_mend route_level_2_mend_fail PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")

@@ -2,6 +2,7 @@
 #include "enemies/spawners/pos_spawner.h"
 
 #include "enemies/base_enemy.h"
+#include "enemies/spawners/screen_spawner.h"
 #include "engine/content/pool.h"
 #include "engine/content/scenes.h"
 #include "engine/core/game_object.h"
@@ -25,6 +26,7 @@ void PosSpawner::Describe(eng::Type<PosSpawner>& type) {
       .Field("pointA", &PosSpawner::pointA)
       .Field("pointB", &PosSpawner::pointB)
       .Field("enemyPoolNames", &PosSpawner::enemyPoolNames)
+      .Field("nightEnemyPoolNames", &PosSpawner::nightEnemyPoolNames)
       .Field("delayTime", &PosSpawner::delayTime)
       .Field("totalNum", &PosSpawner::totalNum)
       .Field("isFllowPlayer", &PosSpawner::isFllowPlayer)
@@ -67,9 +69,10 @@ eng::Routine PosSpawner::ProduceEnemy() {
 }
 
 BaseEnemy* PosSpawner::BuilderEnemy() {
-  if (paused || !isProduceEnemy || enemyPoolNames.empty()) return nullptr;
-  const std::string& name =
-      enemyPoolNames[static_cast<size_t>(world().random().Range(0, static_cast<int>(enemyPoolNames.size())))];
+  const std::vector<std::string>& kinds =
+      nightEnemyPoolNames.empty() || ScreenSpawner::IsDay() ? enemyPoolNames : nightEnemyPoolNames;
+  if (paused || !isProduceEnemy || kinds.empty()) return nullptr;
+  const std::string& name = kinds[static_cast<size_t>(world().random().Range(0, static_cast<int>(kinds.size())))];
   const eng::Vec3 at = transform().position();
   eng::GameObject* made = world().Service<eng::Pool>().Spawn(name, at);
   if (!made) return nullptr;

@@ -49,6 +49,8 @@ class PosSpawner : public GamePause {
 
   eng::Ref<eng::GameObject> pointA, pointB;  ///< Opposite corners of the box; their x are the patrol limits.
   std::vector<std::string> enemyPoolNames;  ///< Pool template names, each as likely.
+  /// By night (the screen spawner's hours), these in place of `enemyPoolNames` when any are set.
+  std::vector<std::string> nightEnemyPoolNames;
   eng::Vec2 delayTime{4, 7};  ///< Shortest and longest wait between rounds, game seconds.
   int totalNum = 1;           ///< Enemies the box should hold.
   bool isFllowPlayer = false;  ///< Its enemies chase the hero.

@@ -44,7 +44,7 @@ void ScreenSpawner::OnStart() {
   curMainMissionId = MemeryManager::Instance().GetCurMainMission().missionId;
 }
 
-bool ScreenSpawner::IsDay() const {
+bool ScreenSpawner::IsDay() {
   const DayTimeManager* clock = DayTimeManager::Instance();
   const int hour = clock ? clock->curHour : 0;
   return hour >= kFirstDayHour && hour <= kLastDayHour;

@@ -45,7 +45,7 @@ class ScreenSpawner final : public GamePause {
   void ProduceLeft(eng::GameObject& enemy, int i);
   void ProduceRight(eng::GameObject& enemy, int i);
   /// Day by the clock's hour (hour 0 without a clock).
-  bool IsDay() const;
+  static bool IsDay();
 
   float offextX = 250;  ///< Units from the camera's centre at which enemies appear.
   float hateDis = 500;  ///< Carried; its enemies are given kChaseDistance.

@@ -97,15 +97,18 @@ void GearOpenBar::OnUpdate() {
   if (fill >= 1) OpenOver();
 }
 
+bool TaggedInArea(eng::World& world, eng::Vec2 a, eng::Vec2 b, const char* layer, const char* tag) {
+  for (eng::Collider* found : eng::Physics2D::Of(world).OverlapAreaAll(a, b, eng::Layers::Mask({layer})))
+    if (found->gameObject().tag() == tag) return true;
+  return false;
+}
+
 bool GearOpenBar::CheckReachOpenArea() {
   if (!pointA || !pointB) return false;
   // Others share the user's layer (a shopkeeper enemies strike stands on the player's): look
   // past them rather than at the first found.
-  const char* tag = isPetDog ? kPetTag : kPlayerTag;
-  for (eng::Collider* found : eng::Physics2D::Of(world()).OverlapAreaAll(
-           At(pointA), At(pointB), eng::Layers::Mask({isPetDog ? kPetLayer : kPlayerLayer})))
-    if (found->gameObject().tag() == tag) return true;
-  return false;
+  return isPetDog ? TaggedInArea(world(), At(pointA), At(pointB), kPetLayer, kPetTag)
+                  : TaggedInArea(world(), At(pointA), At(pointB), kPlayerLayer, kPlayerTag);
 }
 
 void GearOpenBar::PcCheck() {

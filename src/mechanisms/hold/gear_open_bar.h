@@ -11,7 +11,15 @@
 
 #include <string>
 
+namespace eng {
+class World;
+}
+
 namespace game {
+
+/// Whether a collider of `layer` whose object is tagged `tag` overlaps the rectangle with
+/// corners `a` and `b` (others on the layer, such as a wall or the shopkeeper, are looked past).
+bool TaggedInArea(eng::World& world, eng::Vec2 a, eng::Vec2 b, const char* layer, const char* tag);
 
 /// Pausable by its base, but it keeps running during a game pause: owners' sequences rely on it.
 class GearOpenBar final : public GamePause {

@@ -63,12 +63,14 @@ void HoldDoor::ShowStory() {
   });
   if (row == rows.end()) return;
   isShowWord = true;
+  if (row->before) row->before(*this);
   eng::Ref<HoldDoor> self(this);
   const Then then = row->then;
   GameDialog* box = GameDialog::share();
-  auto end = [self, then] {
+  auto end = [self, then, own = row->end] {
     if (!self) return;
-    if (then == Then::Open) self->PickUpOver();
+    if (own) own(*self);
+    else if (then == Then::Open) self->PickUpOver();
     else self->ShowOver();
   };
   if (!box || !box->CreateDialogue(LoadSceneStory(row->text, row->own ? this->*row->own : std::string()), end)) {

@@ -36,6 +36,9 @@ class HoldDoor : public BaseProp {
     std::string HoldDoor::*own;        ///< The scene's Chinese text field; may be null.
     Then then;
     bool guide = false;               ///< The finger guide and the blink start with it.
+    std::function<void(HoldDoor&)> before = nullptr;  ///< Runs before the dialogue opens.
+    /// Runs when the dialogue ends, in place of `then`.
+    std::function<void(HoldDoor&)> end = nullptr;
   };
   template <class Door>
   static std::string HoldDoor::*Own(std::string Door::*field) {

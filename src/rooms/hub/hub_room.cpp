@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
 #include "mechanisms/exits/level_steps.h"
 #include "rooms/hub/hub_interfaces.h"
 #include "services/config_manager.h"
@@ -42,6 +43,17 @@ void StartChangeGunGuide(eng::World& world) {
   if (!ui) return;
   if (ConfigManager::Instance()->isPc) ui->GuidePcChangeGun();
   else ui->GuidChangeGun();
+}
+
+// A control's place on its canvas: its anchored position, which the layout keeps also while the
+// control is hidden.
+eng::Vec2 UiAt(eng::GameObject& o) {
+  if (auto* rect = o.GetComponent<eng::ui::RectTransform>()) return rect->anchoredPosition();
+  return eng::Vec2(o.transform().localPosition());
+}
+void PlaceUi(eng::GameObject& o, eng::Vec2 at) {
+  if (auto* rect = o.GetComponent<eng::ui::RectTransform>()) rect->SetAnchoredPosition(at);
+  else o.transform().SetLocalPosition(at);
 }
 
 void Show(const eng::Ref<eng::GameObject>& o, bool on) {
@@ -143,15 +155,10 @@ void HubRoom::ShowBoss() {
 }
 
 void HubRoom::ShowGuideBuyMp5() {
-  ShowButtons(true, false, true);
+  ShowButtons(true, GuideTalkShown(), true);
   SetPressable(btnTalk, false);
   SetPressable(btn_back, false);
-  if (tipFinger && btnShop) {
-    const eng::Vec3 at = btnShop->transform().localPosition();
-    const eng::Vec2 off = ShopFingerOffset();
-    tipFinger->transform().SetLocalPosition(
-        eng::Vec3(at.x + off.x, at.y + off.y, tipFinger->transform().localPosition().z));
-  }
+  if (tipFinger && btnShop) PlaceUi(*tipFinger, UiAt(*btnShop) + ShopFingerOffset());
   isShowWord = false;
   PauseGame();
   Show(tipFinger, true);
@@ -184,8 +191,7 @@ void HubRoom::OpenShop() {
       const float depth = finger.position().z;
       finger.SetParent(btn_back->transform().parent(), true);
       finger.SetAsLastSibling();
-      const eng::Vec3 at = btn_back->transform().localPosition();
-      finger.SetLocalPosition(eng::Vec3(at.x + 20, at.y - 20, finger.localPosition().z));
+      PlaceUi(*tipFinger, UiAt(*btn_back) + kBackFingerOffset);
       eng::Vec3 world = finger.position();
       world.z = depth;
       finger.SetPosition(world);
@@ -215,8 +221,9 @@ void HubRoom::ShowCustom() {
 
 void HubRoom::BackGame() {
   if (isShowWord) return;
+  Leaving();
   if (SceneEffectManager* effects = SceneEffectManager::Find(world())) effects->PlayInEffect();
-  if (GameManager* manager = GameManager::Instance()) manager->ResumeGame();
+  ResumeOnLeaving();
   if (door_) {
     door_->isOpened = false;
     if (door_->openBar) {
@@ -234,6 +241,10 @@ void HubRoom::BackGame() {
     eng::World* w = &world();
     world().scheduler().FreeDelayedCall(kGuideDelay, [w] { StartChangeGunGuide(*w); });
   }
+}
+
+void HubRoom::ResumeOnLeaving() {
+  if (GameManager* manager = GameManager::Instance()) manager->ResumeGame();
 }
 
 void HubRoom::GuideChangeGun() { StartChangeGunGuide(world()); }
@@ -259,6 +270,15 @@ void HubRoom::SetStatus(int status) {
 }
 
 void HubRoom::SetCurrentMission(int id) { MemeryManager::Instance().memeryData.curMissionId = id; }
+
+void HubRoom::TakeFromBag(int itemId, int count) {
+  MemeryData& data = MemeryManager::Instance().memeryData;
+  const std::string key = std::to_string(itemId);
+  PlayerBagItemSave* item = data.playerBag ? data.playerBag->Find(key) : nullptr;
+  if (!item) return;
+  item->Use(count);
+  if (item->Qty.Get() < 1) data.playerBag->Remove(key);
+}
 
 IHubRoomScene* HubRoom::Scene() { return world().FindObjectOfType<IHubRoomScene>(); }
 

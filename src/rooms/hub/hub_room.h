@@ -67,6 +67,7 @@ class HubRoom : public eng::Component, public IShopRoomFinger {
   static constexpr const char* kClickSound = "AnNiuYinXiao";
   static constexpr double kRevealSeconds = 1;  ///< The cover's fade, and the wait to the next story.
   static constexpr double kGuideDelay = 1;     ///< After leaving, to the change-gun guide.
+  static constexpr eng::Vec2 kBackFingerOffset{20, -20};  ///< The finger at the back button, UI units.
 
   static void Describe(eng::Type<HubRoom>& type);
 
@@ -90,6 +91,8 @@ class HubRoom : public eng::Component, public IShopRoomFinger {
   /// Main mission (current) status := `status`, stored.
   void SetStatus(int status);
   void SetCurrentMission(int id);
+  /// `count` units of bag item `itemId` taken, the entry gone below 1; nothing when the bag lacks it.
+  static void TakeFromBag(int itemId, int count);
   void PauseGame();
   /// An object of the level below, by path from the scene script's object; null when absent.
   eng::GameObject* SceneChild(const std::string& path);
@@ -125,6 +128,12 @@ class HubRoom : public eng::Component, public IShopRoomFinger {
   virtual void AfterAward(const AwardSet&) {}
   /// Whether `ShowOver` shows the talk button.
   virtual bool TalkShown() const { return true; }
+  /// Whether the buy guide shows the talk button (never pressable during the guide).
+  virtual bool GuideTalkShown() const { return false; }
+  /// The first step of `BackGame`, before the uncover.
+  virtual void Leaving() {}
+  /// `BackGame`'s resume of the game.
+  virtual void ResumeOnLeaving();
   /// The door's object, hidden when the change-gun guide follows the exit.
   virtual std::string DoorPath() const { return {}; }
   /// Finger offset from the shop button, then from the back button.

@@ -198,12 +198,7 @@ void ShopRoom::UpdateSysMissionTip(int missionId) {
   if (!side || side->missionStatus != 0) return;
   if (missionId == 13) {
     if (side->missionNum != 1) return;
-    MemeryData& data = save.memeryData;
-    const std::string key = std::to_string(kMissionNumItem);
-    if (PlayerBagItemSave* item = data.playerBag ? data.playerBag->Find(key) : nullptr) {
-      item->Use(1);
-      if (item->Qty.Get() <= 0) data.playerBag->Remove(key);
-    }
+    TakeFromBag(kMissionNumItem, 1);
   }
   SysMission copy = *side;
   copy.missionStatus = 1;

@@ -144,20 +144,8 @@ void LuckPlayer::BeAttack(float attNum) {
 void LuckPlayer::Die() {
   if (dying_) return;
   dying_ = true;
-  if (MemeryManager::Instance().memeryData.curMissionId == kEscortMission) {
-    if (GameManager* manager = GameManager::Instance()) manager->PauseGame();
-    eng::GameObject* layer =
-        gameOverPreafab.empty() ? nullptr : world().Service<eng::Templates>().Instantiate(gameOverPreafab.path);
-    if (auto* over = layer ? layer->GetComponent<GameOverLayer>() : nullptr) {
-      // The mission-failed form: no opening animation and no falling hero.
-      if (auto* opening = layer->GetComponent<eng::Animator>()) opening->SetEnabled(false);
-      over->isMissionOver = true;
-      if (over->playerDieImg) over->playerDieImg->gameObject().SetActive(false);
-    } else {
-      eng::log::Error("{}: the survivor is lost but \"{}\" gives no game-over layer", gameObject().Path(),
-                      gameOverPreafab.path);
-    }
-  }
+  if (MemeryManager::Instance().memeryData.curMissionId == kEscortMission)
+    OpenMissionFailed(world(), gameOverPreafab, gameObject().Path());
   world().Destroy(&gameObject());
 }
 
