@@ -45,7 +45,8 @@ void LevelScript::Describe(eng::Type<LevelScript>& type) {
       .Field("mainUI", &LevelScript::mainUI)
       .Field("GuideTip", &LevelScript::GuideTip)
       .Field("playerTemplate", &LevelScript::playerTemplate)
-      .Field("missionMap", &LevelScript::missionMap);
+      .Field("missionMap", &LevelScript::missionMap)
+      .Field("enteredFrom", &LevelScript::enteredFrom);
 }
 
 void LevelScript::OnEnable() {

@@ -55,6 +55,10 @@ class LevelScript : public BaseNet, public ILevelScriptRoot {
   eng::TemplatePath playerTemplate{"prefabs/player/Player"};
   /// The map by main mission, applied in order at start step 9.
   std::vector<MapRow> missionMap;
+  /// Scenes still to be built whose ways will lead here. Not read in play: the content check
+  /// counts this level as reached through them while they do not exist, and names the scene once
+  /// one exists that leads nowhere here.
+  std::vector<std::string> enteredFrom;
 
   eng::GameObject* player() const { return _player.get(); }
 

@@ -2,11 +2,11 @@
 
 namespace game {
 
-void PlainLevelSpawner::Describe(eng::Type<PlainLevelSpawner>& type) {
+void PlainLevel::Describe(eng::Type<PlainLevel>& type) {
   type.Base<LevelScript>()
-      .Field("sceneName", &PlainLevelSpawner::sceneName)
-      .Field("music", &PlainLevelSpawner::music)
-      .Field("outdoor", &PlainLevelSpawner::outdoor);
+      .Field("sceneName", &PlainLevel::sceneName)
+      .Field("music", &PlainLevel::music)
+      .Field("outdoor", &PlainLevel::outdoor);
 }
 
 }  // namespace game

@@ -8,9 +8,10 @@
 
 namespace game {
 
-class PlainLevelSpawner final : public LevelScript {
+/// The frame of a level with no story code.
+class PlainLevel : public LevelScript {
  public:
-  static void Describe(eng::Type<PlainLevelSpawner>& type);
+  static void Describe(eng::Type<PlainLevel>& type);
 
   std::string sceneName;  ///< The literal scene name whose remembered position counts.
   std::string music;      ///< Empty: no music.
@@ -21,5 +22,31 @@ class PlainLevelSpawner final : public LevelScript {
     return {sceneName.c_str(), music.empty() ? nullptr : music.c_str(), outdoor ? LevelForm::Outdoor : LevelForm::Indoor};
   }
 };
+
+/// The test levels' script.
+class PlainLevelSpawner final : public PlainLevel {
+ public:
+  static void Describe(eng::Type<PlainLevelSpawner>& type) { type.Base<PlainLevel>(); }
+};
+
+/// The script of story level "Level_N" until its own story code comes: the plain frame under the
+/// level's own name, so that each level scene holds the script named for it.
+template <int N>
+class PlainStoryLevel final : public PlainLevel {
+ public:
+  static void Describe(eng::Type<PlainStoryLevel>& type) {
+    type.template Base<PlainLevel>().Name("Level" + std::to_string(N) + "Spawner");
+  }
+  PlainStoryLevel() { sceneName = "Level_" + std::to_string(N); }
+};
+
+using Level4Spawner = PlainStoryLevel<4>;
+using Level10Spawner = PlainStoryLevel<10>;
+using Level11Spawner = PlainStoryLevel<11>;
+using Level20Spawner = PlainStoryLevel<20>;
+using Level21Spawner = PlainStoryLevel<21>;
+using Level25Spawner = PlainStoryLevel<25>;
+using Level26Spawner = PlainStoryLevel<26>;
+using Level40Spawner = PlainStoryLevel<40>;
 
 }  // namespace game

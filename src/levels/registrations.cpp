@@ -20,6 +20,14 @@ void RegisterLevelsComponents() {
   eng::Register<PlainLevelSpawner>();
   eng::Register<Level38Spawner>();
   eng::Register<Level18Spawner>();
+  eng::Register<Level4Spawner>();
+  eng::Register<Level10Spawner>();
+  eng::Register<Level11Spawner>();
+  eng::Register<Level20Spawner>();
+  eng::Register<Level21Spawner>();
+  eng::Register<Level25Spawner>();
+  eng::Register<Level26Spawner>();
+  eng::Register<Level40Spawner>();
   eng::Register<LevelCountdown>();
 }
 }  // namespace game

@@ -34,8 +34,8 @@ class ShopRoomTest : public StoryHeroTest {
     eng::Register<HubSceneStandIn>();
     eng::GameObject* level = world->CreateObject("Level_2");
     scene = level->AddComponent<HubSceneStandIn>();
-    eng::GameObject* map = world->CreateObject("map", level);
-    for (const char* name : {"wall", "GearScene (1)", "StoneDoorTip", "GunBulletBox", "GearShopDoor"})
+    map = world->CreateObject("map", level);
+    for (const char* name : {"wall", "wallTip", "GearScene (1)", "StoneDoorTip", "GunBulletBox", "GearShopDoor"})
       world->CreateObject(name, map);
     map->FindChild("GearScene (1)")->SetActive(false);
     map->FindChild("StoneDoorTip")->SetActive(false);
@@ -47,6 +47,7 @@ class ShopRoomTest : public StoryHeroTest {
     return o ? o->GetComponent<ShopRoom>() : nullptr;
   }
   bool Shown(const eng::Ref<eng::GameObject>& o) { return o && o->activeSelf(); }
+  eng::GameObject* map = nullptr;
   MainMission Main(int id) { return MemeryManager::Instance().GetMainMission(id); }
   SysMission* Side(int id) { return MemeryManager::Instance().GetSysMission(id); }
   void Press(const eng::Ref<eng::GameObject>& button) {
@@ -98,6 +99,11 @@ TEST_F(ShopRoomTest, EachMissionStepTellsItsStoryMovesTheChainAndNamesItsAward) 
     EXPECT_TRUE(Shown(room->btnShop)) << c.id;
     EXPECT_EQ(Shown(room->btnTalk), c.id < 19) << c.id;
     EXPECT_TRUE(Shown(room->btn_back)) << c.id;
+    if (c.id == 3) {
+      EXPECT_FALSE(map->FindChild("wall")->activeSelf()) << "the road to the forest is open";
+      EXPECT_FALSE(map->FindChild("wallTip")->activeSelf()) << "and its sign tells no more of a blocked road";
+      EXPECT_TRUE(map->FindChild("GearScene (1)")->activeSelf());
+    }
     Press(room->btn_back);
     EXPECT_EQ(Banners(), c.accepted ? 1 : 0) << c.id;
     EXPECT_EQ(PopUp() != nullptr, c.award > 0) << c.id;

@@ -257,6 +257,10 @@ TEST_F(GuideTest, AButtonFingerKeepsTheOtherWindowShutAndOpeningItsOwnRemovesIt)
     UIController& c = TouchHud("tests/hudWithGuideWindows");
     c.GuidChangeWeapon();  // the backpack finger
     ASSERT_NE(c.shownGuideFinger(), nullptr);
+    const eng::Vec3 placed = c.shownGuideFinger()->transform().localPosition();
+    EXPECT_NE(placed, eng::Vec3(0, 0, 0));
+    Step(2);
+    EXPECT_EQ(c.shownGuideFinger()->transform().localPosition(), placed) << "the layout leaves it over the button";
     c.OpenMission();
     EXPECT_TRUE(windows().empty()) << "the mission button does nothing";
     c.OpenBackPack();

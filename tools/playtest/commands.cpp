@@ -11,6 +11,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/render/picture.h"
 #include "frame_stats.h"
+#include "level_rules.h"
 #include "mechanisms/exits/arrival.h"
 #include "route.h"
 #include "services/config_manager.h"
@@ -160,10 +161,15 @@ int Check(const Options& options) {
     report(DialogueSpansHardToRead(world, kDialogueTemplate));
   }
   const auto scenes = eng::Scenes::All();
+  LevelReach reach;
   for (const std::string& scene : scenes) {
     eng::World world(o.settings.seed);
     std::vector<std::string> errors;
-    if (world.Service<eng::Scenes>().LoadNow(scene, &errors)) errors = game::CheckArrivals(world, scene);
+    if (world.Service<eng::Scenes>().LoadNow(scene, &errors)) {
+      errors = game::CheckArrivals(world, scene);
+      report(LevelScriptProblems(world, scene));
+      reach.Add(world, scene);
+    }
     report(errors);
     for (const auto& root : world.roots()) {
       report(eng::UnsetRequiredFields(*root, "scene " + scene));
@@ -171,6 +177,7 @@ int Check(const Options& options) {
       report(TextsHardToRead(*root, "scene " + scene));
     }
   }
+  report(reach.Problems(scenes));
   report(eng::Pictures::MissingPages());
   report(game::CheckConfigTables());
   report(game::CheckStoryTexts());
@@ -196,6 +203,14 @@ int Run(const Options& options, const fs::path& routeFile) {
   {
     Runner runner(*world, {}, &stats);
     result = runner.Play(route.steps, o.shots);
+  }
+  if (result.passed && o.endSave) {
+    for (const std::string& d : KeepOrCompareEndSave(*o.endSave, o.keepEndSave)) {
+      fmt::print(stderr, "end save {}: {}\n", o.endSave->string(), d);
+      result.passed = false;
+      result.message = "the end save differs from the kept one";
+    }
+    if (result.passed && o.keepEndSave) fmt::print("kept the end save in {}\n", o.endSave->string());
   }
   if (!result.passed) {
     fmt::print(stderr, "{}: {}\n", routeFile.string(), result.message);

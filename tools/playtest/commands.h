@@ -16,6 +16,10 @@ struct Options {
   bool stats = false;
   std::optional<std::filesystem::path> shots;
   std::optional<std::filesystem::path> save;  ///< A save file to start from.
+  /// The kept end save a passing route's save file must agree with (written there with
+  /// `keepEndSave`).
+  std::optional<std::filesystem::path> endSave;
+  bool keepEndSave = false;
 };
 
 /// Loads every scene, template and table strictly and checks every story text has its three

@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
   auto* run = cli.add_subcommand("run", "Play a walkthrough route");
   run->add_option("route", route, "Route file (tests/routes/...)")->required()->check(CLI::ExistingFile);
   run->add_option("--shots", o.shots, "Keep a picture after every step in this folder");
+  run->add_option("--end-save", o.endSave, "Kept end save (plain JSON) the save file must agree with at the end");
+  run->add_flag("--keep-end-save", o.keepEndSave, "Write the end save into --end-save instead of comparing");
   common(run);
   std::string scene;
   int frames = 5000;

@@ -97,4 +97,12 @@ Route LoadRoute(const std::filesystem::path& file);
 /// else why not.
 std::string SaveMismatch(const eng::Value& expected, bool onDisk);
 
+/// Where a fresh end save (JSON text) differs from the kept one in what a chapter hands on to the
+/// next (missions, continue point, passed scenes, bag), one line per field as "path: kept K,
+/// fresh F". Empty when they agree.
+std::vector<std::string> EndSaveDifferences(const std::string& keptJson, const std::string& freshJson);
+/// The save file the run wrote, compared with the kept end save `kept` (or written there as plain
+/// JSON with `rewrite`); the differences, or why it could not compare.
+std::vector<std::string> KeepOrCompareEndSave(const std::filesystem::path& kept, bool rewrite);
+
 }  // namespace playtest

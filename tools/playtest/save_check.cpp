@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 namespace playtest {
 namespace {
@@ -37,7 +39,64 @@ bool Same(const nlohmann::json& have, const eng::Value& want) {
   return Shown(have) == text;
 }
 
+/// What a chapter hands on to the next: the missions, the continue point, the passed scenes and the
+/// bag. Gold, health and counters depend on how well it was played and are left out.
+constexpr const char* kHandedOn[] = {"curMissionId", "missionDic",      "sysMissionDic",    "saveSenceName",
+                                     "saveSencePos", "passedSence",     "perfectPassSence", "playerBag"};
+
+/// Each leaf where `fresh` differs from `kept`, as "path: kept K, fresh F"; lists are compared whole.
+void Differences(const std::string& path, const nlohmann::json& kept, const nlohmann::json& fresh,
+                 std::vector<std::string>& out) {
+  if (kept.is_object() && fresh.is_object()) {
+    for (const auto& [key, value] : kept.items())
+      Differences(path + "/" + key, value, fresh.contains(key) ? fresh[key] : nlohmann::json(), out);
+    for (const auto& [key, value] : fresh.items())
+      if (!kept.contains(key)) Differences(path + "/" + key, nlohmann::json(), value, out);
+    return;
+  }
+  const bool same = kept.is_number() && fresh.is_number()
+                        ? std::abs(kept.get<double>() - fresh.get<double>()) < 1e-3
+                        : kept == fresh;
+  if (!same) out.push_back(path + ": kept " + (kept.is_null() ? "none" : kept.dump()) + ", fresh " +
+                           (fresh.is_null() ? "none" : fresh.dump()));
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 }  // namespace
+
+std::vector<std::string> EndSaveDifferences(const std::string& keptJson, const std::string& freshJson) {
+  const auto kept = nlohmann::json::parse(keptJson, nullptr, false);
+  const auto fresh = nlohmann::json::parse(freshJson, nullptr, false);
+  if (kept.is_discarded() || !kept.is_object()) return {"the kept end save is no JSON object"};
+  if (fresh.is_discarded() || !fresh.is_object()) return {"the fresh end save is no JSON object"};
+  std::vector<std::string> out;
+  for (const char* field : kHandedOn) {
+    const nlohmann::json none;
+    Differences(field, kept.contains(field) ? kept[field] : none, fresh.contains(field) ? fresh[field] : none, out);
+  }
+  return out;
+}
+
+std::vector<std::string> KeepOrCompareEndSave(const std::filesystem::path& kept, bool rewrite) {
+  const auto data = game::MemeryManager::Instance().GetDiskMemeryCountData();
+  if (!data) return {"the route ended with no readable save file"};
+  const nlohmann::json fresh =
+      nlohmann::json::parse(game::MemeryDataToJson(*data, game::ConfigManager::Instance()->EnglishNames()));
+  if (rewrite) {
+    std::ofstream out(kept, std::ios::binary | std::ios::trunc);
+    out << fresh.dump(1) << "\n";
+    if (!out) return {"cannot write " + kept.string()};
+    return {};
+  }
+  if (!std::filesystem::exists(kept)) return {kept.string() + " does not exist: run once with --keep-end-save"};
+  return EndSaveDifferences(ReadAll(kept), fresh.dump());
+}
 
 std::string SaveMismatch(const eng::Value& expected, bool onDisk) {
   if (!expected.IsMap()) throw eng::LoadError(expected.mark(), "save checks take a map such as {curMissionId: 2}");

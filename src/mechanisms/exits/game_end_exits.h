@@ -5,15 +5,17 @@
 
 #include "engine/animation/video_player.h"
 #include "engine/core/handle.h"
+#include "mechanisms/exits/scene_link.h"
 #include "services/base_net.h"
 
 namespace game {
 
 /// Shared by both: the store in story mode, else straight to the end.
-class GameEndExit : public BaseNet {
+class GameEndExit : public BaseNet, public ISceneLink {
  public:
   static constexpr const char* kLastLevel = "Level_41";
   static constexpr const char* kOverScene = "OverSence";
+  std::string LeadsTo() const override { return kOverScene; }
 
  protected:
   /// Outside story mode the end scene at once (through `direct`); in story mode the store.

@@ -5,13 +5,14 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "mechanisms/hold/gear_open_bar.h"
+#include "mechanisms/exits/scene_link.h"
 #include "services/base_net.h"
 
 #include <string>
 
 namespace game {
 
-class GearDoor final : public BaseNet {
+class GearDoor final : public BaseNet, public ISceneLink {
  public:
   static constexpr double kOpenDelaySeconds = 0.5;  ///< Game seconds between the hold and the rise.
   static constexpr float kRise = 70;                ///< Units the door picture rises.
@@ -21,6 +22,7 @@ class GearDoor final : public BaseNet {
   void OpenDoor();
   void OpenDoorOver();
   void ChangeScene();
+  std::string LeadsTo() const override { return nextSceneName; }
   void OnTriggerEnter(eng::Collider& other) override;
   void OnTriggerStay(eng::Collider& other) override;
 

@@ -6,13 +6,14 @@
 #include "engine/core/math.h"
 #include "engine/core/resources.h"
 #include "mechanisms/hold/gear_open_bar.h"
+#include "mechanisms/exits/scene_link.h"
 #include "services/base_net.h"
 
 #include <string>
 
 namespace game {
 
-class GearLabDoor final : public BaseNet {
+class GearLabDoor final : public BaseNet, public ISceneLink {
  public:
   static constexpr int kQuizMission = 6;
   /// Where the hero appears in the laboratory, every time.
@@ -22,6 +23,7 @@ class GearLabDoor final : public BaseNet {
   /// The way in: mission 6 raised, enemies gone, the hero saved, the progress stored (or, out of
   /// story mode, back to the start menu). The quiz calls it too when it closes.
   void GoInLab();
+  std::string LeadsTo() const override { return sceneName; }
 
   bool isTestPuzzle = false;
   eng::TemplatePath puzzlePanel;

@@ -6,13 +6,14 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/ui/button.h"
+#include "mechanisms/exits/scene_link.h"
 #include "services/base_net.h"
 
 #include <string>
 
 namespace game {
 
-class GoDoor : public BaseNet {
+class GoDoor : public BaseNet, public ISceneLink {
  public:
   static constexpr const char* kPlayerTag = "player";
   static constexpr const char* kStartScene = "StartSence";
@@ -27,6 +28,7 @@ class GoDoor : public BaseNet {
   void ShowPassCallBack();
   /// Loads `sceneName` through the scene-effect object.
   void ChangeSence();
+  std::string LeadsTo() const override { return sceneName; }
 
   bool isDebug = false;  ///< Not read.
   std::string curSceneName;  ///< The scene the door stands in.

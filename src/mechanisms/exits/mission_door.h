@@ -4,10 +4,11 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "mechanisms/exits/scene_link.h"
 
 namespace game {
 
-class MissionDoor final : public eng::Component {
+class MissionDoor final : public eng::Component, public ISceneLink {
  public:
   static constexpr const char* kHubScene = "Level_2";
   static constexpr int kEveningHour = 18;
@@ -17,6 +18,7 @@ class MissionDoor final : public eng::Component {
 
   static void Describe(eng::Type<MissionDoor>& type);
   void OnTriggerEnter(eng::Collider& other) override;
+  std::string LeadsTo() const override { return kHubScene; }
 
   bool isGoing = false;  ///< Once per scene load.
 };

@@ -3,6 +3,7 @@
 // "Level_10".
 #pragma once
 
+#include "mechanisms/exits/scene_link.h"
 #include "mechanisms/lifts/player_lift.h"
 #include "services/base_net.h"
 
@@ -34,9 +35,10 @@ class GearLiftExit final : public PlayerLift {
 };
 
 /// The exit lift's save base: a store made on it goes on to "Level_10" once written.
-class GearLiftExitStore final : public BaseNet {
+class GearLiftExitStore final : public BaseNet, public ISceneLink {
  public:
   static constexpr const char* kNextScene = "Level_10";
+  std::string LeadsTo() const override { return kNextScene; }
   static void Describe(eng::Type<GearLiftExitStore>& type);
 
  protected:

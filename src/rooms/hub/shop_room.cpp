@@ -96,6 +96,8 @@ const std::vector<HubRoom::StoryRow>& ShopRoom::Rows() const {
          if (eng::GameObject* wall = r.SceneChild("map/wall")) {
            wall->SetActive(false);
            ShowChild(r, "map/GearScene (1)", true);
+           // Its sign goes with it, as the hub's map has it from main mission 4 on.
+           ShowChild(r, "map/wallTip", false);
          }
          r.Accept(6);
          if (IHubRoomScene* scene = r.Scene()) scene->GuideToLevel3();

@@ -4,11 +4,12 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "mechanisms/exits/scene_link.h"
 #include "services/base_net.h"
 
 namespace game {
 
-class LuckyMissionArea final : public BaseNet {
+class LuckyMissionArea final : public BaseNet, public ISceneLink {
  public:
   static constexpr int kEscortMission = 9;
   static constexpr int kSurvivors = 2;  ///< Survivors that must be in before the hero ends it.
@@ -23,6 +24,7 @@ class LuckyMissionArea final : public BaseNet {
   /// At main mission 9, step 0: the step done, Level_3 the continue point, the save stored; then
   /// on to Level_3. Otherwise nothing.
   void GoNextMission();
+  std::string LeadsTo() const override { return kNextScene; }
 
   int num = 0;  ///< Survivors taken in.
 

@@ -166,3 +166,32 @@ TEST(ShotTest, WritesAPictureWithTheSceneInIt) {
 
 }  // namespace
 }  // namespace playtest
+
+namespace playtest {
+namespace {
+
+TEST(EndSaveTest, AFreshEndSaveDiffersFromTheKeptOneOnlyInWhatAChapterHandsOn) {
+  const std::string kept = R"({"curMissionId": 6, "missionDic": {"5": {"missionId": 5, "missionStatus": 1}},
+    "saveSenceName": "Level_2", "saveSencePos": {"x": 1140, "y": -50, "z": 0}, "passedSence": ["Level_1", "Level_2"],
+    "playerBag": {"20": {"Item_Id": 20, "Qty": 1}}, "player": {"Gold": 3000}})";
+  struct Case {
+    const char* fresh;
+    std::vector<std::string> differences;
+  } cases[] = {
+      {R"({"curMissionId": 6, "missionDic": {"5": {"missionId": 5, "missionStatus": 1}}, "saveSenceName": "Level_2",
+          "saveSencePos": {"x": 1140, "y": -50, "z": 0}, "passedSence": ["Level_1", "Level_2"],
+          "playerBag": {"20": {"Item_Id": 20, "Qty": 1}}, "player": {"Gold": 4120}})",
+       {}},  // gold is how well it was played
+      {R"({"curMissionId": 5, "missionDic": {"5": {"missionId": 5, "missionStatus": 0}}, "saveSenceName": "Level_3",
+          "saveSencePos": {"x": 1140, "y": -50, "z": 0}, "passedSence": ["Level_1"],
+          "playerBag": {"20": {"Item_Id": 20, "Qty": 2}, "158": {"Item_Id": 158, "Qty": 1}}})",
+       {"curMissionId: kept 6, fresh 5", "missionDic/5/missionStatus: kept 1, fresh 0",
+        "saveSenceName: kept \"Level_2\", fresh \"Level_3\"", R"(passedSence: kept ["Level_1","Level_2"], fresh ["Level_1"])",
+        "playerBag/20/Qty: kept 1, fresh 2", R"(playerBag/158: kept none, fresh {"Item_Id":158,"Qty":1})"}},
+      {"[1, 2]", {"the fresh end save is no JSON object"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EndSaveDifferences(kept, c.fresh), c.differences) << c.fresh;
+}
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,36 @@
+// Two rules of the content check on the level scenes: each "Level_N" scene holds its own script,
+// LevelNSpawner, and every level scene is reached from the tunnel by exits, doors and scripted
+// loads.
+#pragma once
+
+#include "engine/core/world.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+/// The level-script problems of the scene `scene` loaded in `world`: a "Level_N" scene with no
+/// LevelNSpawner, with more than one, or with another level script beside it.
+std::vector<std::string> LevelScriptProblems(eng::World& world, const std::string& scene);
+
+/// The ways between the scenes, gathered one loaded scene at a time.
+class LevelReach {
+ public:
+  static constexpr const char* kFirstLevel = "Level_1";
+
+  /// Records where the objects of `scene` (loaded in `world`) lead, and the scenes its level
+  /// script waits for.
+  void Add(eng::World& world, const std::string& scene);
+  /// Each level scene of `scenes` that no way reaches from the first level, and each scene a
+  /// level waits for that exists but leads nowhere there.
+  std::vector<std::string> Problems(const std::vector<std::string>& scenes) const;
+
+ private:
+  std::map<std::string, std::set<std::string>> leadsTo_;
+  std::map<std::string, std::vector<std::string>> enteredFrom_;
+};
+
+}  // namespace playtest
