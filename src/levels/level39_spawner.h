@@ -5,11 +5,13 @@
 
 #include "bosses/final/final_calls.h"
 #include "levels/level_script.h"
+#include "mechanisms/exits/scene_link.h"
 
 namespace game {
 
-class Level39Spawner final : public LevelScript, public IFinalFightLevel {
+class Level39Spawner final : public LevelScript, public IFinalFightLevel, public ISceneLink {
  public:
+  std::string LeadsTo() const override { return kNextScene; }
   static constexpr const char* kScene = "Level_39";
   static constexpr const char* kMusic = "BOSS-A";
   static constexpr int kArrivalSideMission = 51;

@@ -47,6 +47,5 @@ using Level20Spawner = PlainStoryLevel<20>;
 using Level21Spawner = PlainStoryLevel<21>;
 using Level25Spawner = PlainStoryLevel<25>;
 using Level26Spawner = PlainStoryLevel<26>;
-using Level40Spawner = PlainStoryLevel<40>;
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "levels/boss_level_spawners.h"
 #include "levels/level1_spawner.h"
 #include "levels/level39_spawner.h"
+#include "levels/level40_spawner.h"
 #include "levels/level_countdown.h"
 #include "levels/level37_spawner.h"
 #include "levels/level2_spawner.h"

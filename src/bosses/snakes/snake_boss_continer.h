@@ -7,6 +7,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
+#include "mechanisms/exits/scene_link.h"
 #include "services/base_net.h"
 
 namespace game {
@@ -16,8 +17,9 @@ class FireSnakeEnemy;
 class IceSnakeEnemy;
 class SummonSnakeEnemy;
 
-class SnakeBossContiner final : public BaseNet {
+class SnakeBossContiner final : public BaseNet, public ISceneLink {
  public:
+  std::string LeadsTo() const override { return kNextScene; }
   static constexpr int kSideMission = 49;
   static constexpr const char* kMusic = "BOSS-B";
   static constexpr const char* kNextScene = "Level_11";

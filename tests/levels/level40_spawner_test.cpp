@@ -1,0 +1,25 @@
+// The epilogue's room in the real Level_40 scene: it leads on to Level_37 by itself.
+#include "level_scene_fixture.h"
+
+#include "levels/level40_spawner.h"
+#include "services/sence_manager.h"
+
+namespace game::testing {
+namespace {
+
+class Level40Test : public LevelSceneTest {};
+
+TEST_F(Level40Test, FiveSecondsAfterTheStartTheRoomLeadsToThePowerStation) {
+  Builder();
+  Load("Level_40");
+  ASSERT_NE(world->FindObjectOfType<Level40Spawner>(), nullptr);
+  const std::string before = world->Service<eng::Scenes>().current();
+  Step(static_cast<int>(4.5 * 60));
+  EXPECT_EQ(world->Service<eng::Scenes>().current(), before) << "not before the embrace is over";
+  EXPECT_NE(SenceManager::Instance()->changeToSceneName, "Level_37");
+  Step(3 * 60);  // the load, behind the cover
+  EXPECT_EQ(SenceManager::Instance()->changeToSceneName, "Level_37");
+}
+
+}  // namespace
+}  // namespace game::testing
