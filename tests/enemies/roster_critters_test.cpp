@@ -179,6 +179,27 @@ TEST_F(CritterTest, ABugBackFromThePoolAfterItsDeathClipLivesAgainUprightAndSeen
   }
 }
 
+TEST_F(CritterTest, ABugPlacedInASceneLivesThroughAPauseAndCrawlsOnceItEnds) {
+  // Made from its template as a scene makes it: no pool, no hive, no one to reset it.
+  auto* bug = Make<SmallBug>("smallbug", 0, kGroundTop + 20);
+  eng::Ref<eng::GameObject> body(&bug->gameObject());
+  bug->SetPaused(true);  // the level's opening holds it
+  Seconds(1);
+  EXPECT_FLOAT_EQ(bug->curHp, bug->hp);
+  EXPECT_TRUE(bug->paused) << "given its life, it is still held";
+  bug->SetPaused(false);
+  Seconds(3);
+  ASSERT_TRUE(body);
+  EXPECT_TRUE(body->activeSelf()) << "not ended at its first unpaused step";
+  EXPECT_FLOAT_EQ(bug->curHp, bug->hp);
+  EXPECT_FALSE(bug->dying());
+  EXPECT_FALSE(bug->isBeEatBug);
+  EXPECT_FALSE(body->GetComponent<eng::Animator>()->GetBool("is_drop")) << "landed and crawling";
+  // And it dies as any other bug: its death clip ends it.
+  bug->BeAttack(bug->hp, {0, 2}, 1, 1);
+  EXPECT_GT(FramesUntil([&] { return !body || !body->activeSelf(); }, 3), 0);
+}
+
 TEST_F(CritterTest, AnEatenBugGivesNoCoinsNoEffectAndNoKill) {
   auto* bug = Spawn<SmallBug>("smallbug", 0);
   bug->Reinit(true);

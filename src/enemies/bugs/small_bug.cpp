@@ -54,6 +54,18 @@ void SmallBug::OnEnable() {
   transform().SetLocalRotation(0);
 }
 
+void SmallBug::OnStart() {
+  // Its enabling does not run the base's rebirth, so a bug placed in a scene would start with no
+  // health and end at its first unpaused step. Whoever drops one from a pool or a hive has reborn
+  // it before this first step; a placed one is given its template's life here and drops from
+  // where it stands, still held by a game pause it was placed into.
+  if (alive() || startDie) return;
+  const bool held = paused;
+  BaseEnemy::Reinit();
+  Reinit(true);
+  paused = held;
+}
+
 void SmallBug::Reinit(bool isRandom) {
   paused = false;
   curHp = hp;

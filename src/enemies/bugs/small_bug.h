@@ -32,7 +32,9 @@ class SmallBug final : public GroundEnemy {
 
  protected:
   void OnEnable() override;
-  void OnStart() override {}  // no first move: it is still falling
+  /// No first move (it is still falling); a bug placed in a scene, which no dropper has reborn,
+  /// is given its life here.
+  void OnStart() override;
   void OnUpdate() override;
   eng::GameObject* SearchPlayer() override;
   void AttackPlayer() override;
