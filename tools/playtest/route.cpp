@@ -203,6 +203,9 @@ bool UiCentre(eng::World& world, const std::string& path, eng::Vec2& at) {
   eng::GameObject* o = UiObjectAt(world, path);
   auto* rect = o ? o->GetComponent<eng::ui::RectTransform>() : nullptr;
   if (!rect || !o->activeInHierarchy()) return false;
+  // A HUD made this frame (a scene just loaded) is laid out first, so the finger lands where the
+  // control will be drawn rather than where it was made.
+  world.Service<eng::ui::UiSystem>().UpdateLayout();
   const auto corners = rect->WorldCorners();
   const eng::Vec2 centre = (corners[0] + corners[2]) * 0.5f;
   // A canvas in the world (a use button over a crate) is seen through the game camera.
@@ -354,6 +357,7 @@ class WalkToGoal final : public Goal {
       else
         holding_.push_back(KeyArg(*keys));
     }
+    if (const Value* touching = v.Find("touching")) touching_ = touching->AsString();
     if (const Value* until = v.Find("until")) until_ = std::make_unique<ExpectGoal>(*until);
     timeout = Number(v, "timeout", 20);
   }
@@ -366,6 +370,15 @@ class WalkToGoal final : public Goal {
     if (!p) {
       why = "there is no player to walk";
       return Status::Running;
+    }
+    // A second finger held on a control all the way (the fire button while the arrows walk).
+    if (!touching_.empty() && !touchingDown_) {
+      if (!UiCentre(r.world(), touching_, touchingAt_)) {
+        why = "no shown touch button '" + touching_ + "'";
+        return Status::Running;
+      }
+      r.TouchDown(kHoldFinger, touchingAt_);
+      touchingDown_ = true;
     }
     float x = x_;
     // Something whose place the fight decides (a dropped box): walk to where it is now.
@@ -404,10 +417,12 @@ class WalkToGoal final : public Goal {
   void End(Runner& r) override {
     Release(r);
     for (eng::Key k : holding_) r.KeyUp(k);
+    if (touchingDown_) r.TouchUp(kHoldFinger, touchingAt_);
+    touchingDown_ = false;
   }
 
  private:
-  static constexpr int kFinger = 1;
+  static constexpr int kFinger = 1, kHoldFinger = 5;
   void Release(Runner& r) {
     if (held_ == 0) return;
     if (left_.empty())
@@ -421,8 +436,10 @@ class WalkToGoal final : public Goal {
   std::unique_ptr<ExpectGoal> until_;  ///< Checks that end the walk early (the boss has moved on).
   std::string who_, left_, right_;
   std::vector<eng::Key> holding_;
+  std::string touching_;  ///< The control a second finger holds down, if any.
+  bool touchingDown_ = false;
   int held_ = 0;  ///< -1 walking left, 1 right.
-  eng::Vec2 touchAt_{0, 0};
+  eng::Vec2 touchAt_{0, 0}, touchingAt_{0, 0};
 };
 
 /// Moves the mouse pointer over a world object (plus `offset` world units), as a player aims.
@@ -598,23 +615,31 @@ class ClickGoal final : public Goal {
   int step_ = 0;
 };
 
-/// Drags a shown UI object by its centre onto another one's centre: with the mouse (a press, a
-/// move a frame, a release), or with a finger (`touch: true`) as a phone reports it.
+/// Drags a shown UI object by its centre onto another one's centre, or `by: [x, y]` window
+/// pixels from where it began (a swipe): with the mouse (a press, a move a frame, a release), or
+/// with a finger (`touch: true`) as a phone reports it.
 class DragGoal final : public Goal {
  public:
   explicit DragGoal(const Value& v)
       : from_(Field(v, "from").AsString()),
-        to_(Field(v, "to").AsString()),
+        to_(v.Find("by") ? std::string() : Field(v, "to").AsString()),
         touch_(v.Find("touch") && v.Find("touch")->AsBool()),
         moves_(static_cast<int>(Number(v, "moves", 8))) {
+    if (const Value* by = v.Find("by")) {
+      if (v.Find("to")) throw eng::LoadError(v.mark(), "drag takes 'to' or 'by', not both");
+      eng::LoadContext ctx;
+      eng::FieldCodec<eng::Vec2>::Load(by_, *by, ctx);
+    }
     timeout = 5;
   }
   Status Update(Runner& r, std::string& why) override {
     if (step_ == 0) {  // both found, after a frame's layout
-      if (!UiCentre(r.world(), from_, from_at_) || !UiCentre(r.world(), to_, to_at_)) {
-        why = "no shown UI objects '" + from_ + "' and '" + to_ + "'";
+      const bool found = UiCentre(r.world(), from_, from_at_) && (to_.empty() || UiCentre(r.world(), to_, to_at_));
+      if (!found) {
+        why = to_.empty() ? "no shown UI object '" + from_ + "'" : "no shown UI objects '" + from_ + "' and '" + to_ + "'";
         return Status::Running;
       }
+      if (to_.empty()) to_at_ = from_at_ + by_;
       if (touch_)
         r.TouchDown(kFinger, from_at_);
       else
@@ -655,7 +680,7 @@ class DragGoal final : public Goal {
   bool touch_;
   int moves_, move_ = 0, step_ = 0;
   bool released_ = false;
-  eng::Vec2 from_at_{0, 0}, to_at_{0, 0};
+  eng::Vec2 from_at_{0, 0}, to_at_{0, 0}, by_{0, 0};
 };
 
 void CheckExpectKeys(const Value& v) {

@@ -37,6 +37,33 @@ class ThreeLines final : public eng::Component {
   }
 };
 
+/// A pad a finger holds down: counts the fingers on it now, and how far the last one moved.
+class HeldPad final : public eng::Component, public eng::ui::IPointerDownHandler, public eng::ui::IPointerUpHandler {
+ public:
+  int fingers = 0;
+  eng::Vec2 swipe{0, 0};  ///< Window pixels from press to lift.
+  void OnPointerDown(const eng::ui::PointerEvent&) override { ++fingers; }
+  void OnPointerUp(const eng::ui::PointerEvent& e) override {
+    --fingers;
+    swipe = e.position - e.pressPosition;
+  }
+};
+
+/// A hero who walks right while the right pad is held, and counts the frames he also fires.
+class PadWalker final : public eng::Component {
+ public:
+  HeldPad* right = nullptr;
+  HeldPad* fire = nullptr;
+  int firingSteps = 0;
+
+ protected:
+  void OnUpdate() override {
+    if (right->fingers == 0) return;
+    transform().Translate(eng::Vec3(100 * static_cast<float>(world().time().deltaTime), 0, 0));
+    if (fire->fingers > 0) ++firingSteps;
+  }
+};
+
 class UiGoalsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -90,6 +117,44 @@ TEST_F(UiGoalsTest, ATouchByPathPressesTheControlAsAFingerWould) {
   RouteResult r = Play("- touch: Menu/panel/button\n- touch: {at: Menu/panel/button, seconds: 0.2}\n");
   EXPECT_TRUE(r.passed) << r.message;
   EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(UiGoalsTest, AWalkByTouchHoldsASecondFingerOnTheControlItNamesAndASwipeMovesByPixels) {
+  auto pad = [&](const char* name, float x) {
+    eng::GameObject* o = world.CreateObject(name, world.Find("Menu"));
+    auto* rect = o->AddComponent<eng::ui::RectTransform>();
+    rect->SetSizeDelta({100, 100});
+    rect->SetAnchoredPosition({x, -220});
+    o->AddComponent<eng::ui::Image>();
+    return o->AddComponent<HeldPad>();
+  };
+  HeldPad* left = pad("left", -450);
+  HeldPad* right = pad("right", -300);
+  HeldPad* fire = pad("fire", 450);
+  eng::GameObject* hero = world.CreateObject("hero");
+  hero->SetTag("player");
+  auto* walker = hero->AddComponent<PadWalker>();
+  walker->right = right;
+  walker->fire = fire;
+
+  RouteResult r = Play("- walk_to: {x: 40, within: 3, left: Menu/left, right: Menu/right, touching: Menu/fire}\n- wait: 0.1\n");
+  EXPECT_TRUE(r.passed) << r.message;
+  EXPECT_NEAR(hero->transform().position().x, 40, 4);
+  EXPECT_GT(walker->firingSteps, 20) << "the fire pad was held as he walked";
+  EXPECT_EQ(fire->fingers, 0) << "and let go at the end";
+  EXPECT_EQ(right->fingers + left->fingers, 0);
+
+  // A swipe down on a control: lifted the given pixels from where it pressed.
+  r = Play("- drag: {from: Menu/fire, by: [0, -100], touch: true}\n");
+  EXPECT_TRUE(r.passed) << r.message;
+  EXPECT_NEAR(fire->swipe.x, 0, 0.5f);
+  EXPECT_NEAR(fire->swipe.y, -100, 0.5f);
+  EXPECT_EQ(fire->fingers, 0);
+
+  fire->gameObject().SetActive(false);
+  r = Play("- walk_to: {x: 80, timeout: 0.5, left: Menu/left, right: Menu/right, touching: Menu/fire}\n");
+  EXPECT_FALSE(r.passed);
+  EXPECT_NE(r.message.find("no shown touch button 'Menu/fire'"), std::string::npos) << r.message;
 }
 
 TEST_F(UiGoalsTest, ASpritesPictureAndTheHerosPlaceAreReadAndAMismatchIsNamed) {
