@@ -33,9 +33,9 @@ struct Destination {
 /// The name of the component that marks an arrival in a scene file.
 inline constexpr const char* kArrivalComponent = "Arrival";
 /// Every level scene's default markers: where the hero enters going on, and coming back (the
-/// entry serves both where a scene has no "back").
-inline constexpr const char* kEntryMarker = "entry";
-inline constexpr const char* kBackMarker = "back";
+/// entry serves both where a scene has no back marker).
+inline constexpr const char* kEntryMarker = "heroEntry";
+inline constexpr const char* kBackMarker = "heroBack";
 
 /// The arrival markers of one scene, in file order, with their world positions.
 using SceneMarkers = std::vector<std::pair<std::string, eng::Vec3>>;
