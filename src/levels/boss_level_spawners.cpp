@@ -16,6 +16,7 @@ void Level38Spawner::Opening(MainMission& mission) {
 }
 
 void Level18Spawner::Describe(eng::Type<Level18Spawner>& type) {
+  type.Implements<IStoryMissionSave>();
   type.Base<LevelScript>().Action("SaveStoryMission", &Level18Spawner::SaveStoryMission);
 }
 

@@ -19,6 +19,7 @@ bool IsPc() { return ConfigManager::Instance()->isPc; }
 }  // namespace
 
 void Level1Spawner::Describe(eng::Type<Level1Spawner>& type) {
+  type.Implements<IGuideRunDialog>();
   type.Base<LevelScript>()
       .Field("story1", &Level1Spawner::story1)
       .Field("story2", &Level1Spawner::story2)

@@ -25,6 +25,7 @@ bool IsArrival(const MainMission& m) {
 }  // namespace
 
 void Level2Spawner::Describe(eng::Type<Level2Spawner>& type) {
+  type.Implements<IGuideShopDoorOwner, IHubRoomScene>();
   type.Base<LevelScript>()
       .Field("food", &Level2Spawner::food)
       .Field("suiDaoDoor", &Level2Spawner::suiDaoDoor)

@@ -17,6 +17,7 @@
 namespace game {
 
 void Level39Spawner::Describe(eng::Type<Level39Spawner>& type) {
+  type.Implements<IFinalFightLevel, ISceneLink>();
   type.Base<LevelScript>()
       .Action("ShowBoss", &Level39Spawner::ShowBoss)
       .Action("StopFire", &Level39Spawner::StopFire)

@@ -14,6 +14,7 @@
 namespace game {
 
 void Level3Spawner::Describe(eng::Type<Level3Spawner>& type) {
+  type.Implements<IHubRoomScene>();
   type.Base<LevelScript>()
       .Field("aliveTree", &Level3Spawner::aliveTree)
       .Field("disAliveTree", &Level3Spawner::disAliveTree)

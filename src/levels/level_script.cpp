@@ -39,6 +39,7 @@ bool IsSet(eng::Vec3 p) { return p != eng::Vec3(0, 0, 0); }
 }  // namespace
 
 void LevelScript::Describe(eng::Type<LevelScript>& type) {
+  type.Implements<ILevelScriptRoot>();
   type.Base<BaseNet>()
       .Field("playerPoolName", &LevelScript::playerPoolName)
       .Field("isDebug", &LevelScript::isDebug)

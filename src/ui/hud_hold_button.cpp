@@ -4,6 +4,7 @@
 namespace game {
 
 void HudHoldButton::Describe(eng::Type<HudHoldButton>& type) {
+  type.Implements<eng::ui::IPointerDownHandler, eng::ui::IPointerUpHandler>();
   type.Field("onDown", &HudHoldButton::onDown).Field("onUp", &HudHoldButton::onUp);
 }
 

@@ -32,6 +32,7 @@ void ShowOwner(const eng::Ref<C>& c, bool shown) {
 }  // namespace
 
 void PauseLayer::Describe(eng::Type<PauseLayer>& type) {
+  type.Implements<IHudWindow>();
   type.Field("btn_autoAim", &PauseLayer::btn_autoAim)
       .Field("aimBg", &PauseLayer::aimBg)
       .Field("pcHelp", &PauseLayer::pcHelp)

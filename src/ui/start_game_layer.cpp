@@ -57,6 +57,7 @@ void SetStory(bool story) {
 }  // namespace
 
 void StartGameLayer::Describe(eng::Type<StartGameLayer>& type) {
+  type.Implements<IShownTexts>();
   type.Base<BaseNet>()
       .Field("bg", &StartGameLayer::bg)
       .Field("bg_cn", &StartGameLayer::bg_cn)

@@ -37,6 +37,7 @@ constexpr const char* kDebugSpeedLabel = "调试速度:";
 }  // namespace
 
 void UIController::Describe(eng::Type<UIController>& type) {
+  type.Implements<IFireIconHud>();
   type.Base<GamePause>()
       .Required("btn_jump", &UIController::btn_jump)
       .Required("btn_fire", &UIController::btn_fire)

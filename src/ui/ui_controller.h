@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
+#include "player/i_fire_icon_hud.h"
 #include "services/events.h"
 #include "services/game_pause.h"
 #include "services/hud_player.h"
@@ -21,7 +22,7 @@
 
 namespace game {
 
-class UIController final : public GamePause {
+class UIController final : public GamePause, public IFireIconHud {
  public:
   /// The running tutorial step; level scripts and guides write it.
   enum class GuideWay { None = 0, GuideFire, GuideMove, GuideFireBomb, GuideChangeGun, GuideBomb, GuidStatus };
@@ -69,7 +70,7 @@ class UIController final : public GamePause {
   /// Game time runs again, and every language-bound caption of the scene refreshes.
   void RemuseTimeScale();
   /// The fire-button picture by weapon kind: 0 melee, 1 big gun, 2 small gun.
-  void ChangeFireIcon(int gunType);
+  void ChangeFireIcon(int gunType) override;
 
   // --- tutorial guides (ui_controller_guides.cpp) ---------------------------------------------
   /// The fire step: enemies frozen and counted, the fire button blinking, until two are gone.

@@ -25,8 +25,6 @@ constexpr int kFirstSmallGunId = 10;
 constexpr int kLastSmallGunId = 19;
 constexpr int kFirstBigGunId = 20;
 constexpr int kLastNoGunId = 10;
-// ChangeFireIcon's weapon kinds.
-constexpr int kMeleeKind = 0, kBigGunKind = 1, kSmallGunKind = 2;
 // The day counter around the number; a preference naming no known language keeps the Chinese.
 const LangText kDayBefore{"第  ", "Day ", "第  "};
 const LangText kDayAfter{"  天", "", "  天"};
@@ -147,11 +145,11 @@ void UIController::SetFirePictureByWeapon(int weaponId) {
 
 void UIController::ChangeFireIcon(int gunType) {
   if (!fireChangeImg) return;
-  if (gunType == kMeleeKind)
+  if (gunType == kMelee)
     fireChangeImg->sprite = fireStellPic;
-  else if (gunType == kBigGunKind)
+  else if (gunType == kBigGun)
     fireChangeImg->sprite = fireBigGunPic;
-  else if (gunType == kSmallGunKind)
+  else if (gunType == kSmallGun)
     fireChangeImg->sprite = fireSmallGunPic;
 }
 

@@ -7,6 +7,7 @@
 #include "../player/hero_fixture.h"
 #include "engine/platform/preferences.h"
 #include "services/config_manager.h"
+#include "boss_arena.h"
 
 #include <gtest/gtest.h>
 
@@ -38,10 +39,8 @@ TEST(FightGrade, ClockShowsMinutesAndSeconds) {
   EXPECT_EQ(FightClock(6000), "100:00");
 }
 
-class FightRecordTest : public HeroWorld {
+class FightRecordTest : public BossArena<HeroWorld> {
  protected:
-  static constexpr int kFps = 60;
-
   void SetUp() override {
     HeroWorld::SetUp();
     if (HasFatalFailure()) return;

@@ -98,13 +98,6 @@ class ForestTest : public LevelSceneTest {
   eng::GameObject* keeper = nullptr;
 };
 
-/// What the forest shows for one main mission and status ('1' shown, '0' hidden), in the order
-/// of kForestObjects, and whether the reward boxes still come.
-struct MapCase {
-  int mission, status;
-  const char* shown;
-  bool boxes;
-};
 constexpr const char* kForestObjects[] = {
     "missBox1", "missBox2", "GearScene", "GearScene (1)", "捕兽区域/捕兽夹", "野猪肉和血", "luckyPlayerMale",
     "luckyPlayerFemale", "任务木材物品", "工厂门", "map/GearBlackShopDoor", "工厂关卡入口", "众人剧情入口"};
@@ -130,9 +123,7 @@ TEST_F(ForestTest, TheForestFollowsTheMainMission) {
     MemeryManager::Instance().UpdateSysMission(SysMission{6, 0});
     LoadForest();
     if (HasFatalFailure()) return;
-    for (size_t i = 0; i < std::size(kForestObjects); ++i)
-      EXPECT_EQ(On(kForestObjects[i]), row.shown[i] == '1') << kForestObjects[i];
-    EXPECT_EQ(world->FindObjectOfType<SpawnerRandowBox>()->showBox, row.boxes) << "reward boxes";
+    ExpectMap(script->gameObject(), kForestObjects, row);
     // Only the two area spawners send enemies, whatever the mission; the clock runs.
     auto* edge = script->gameObject().GetComponent<ScreenSpawner>();
     EXPECT_FALSE(edge->isProduceEnemy);

@@ -1,7 +1,9 @@
 #include "commands.h"
 
 #include "app/boot.h"
+#include "app/ports_to_come.h"
 #include "app/registrations.h"
+#include "engine/content/port_check.h"
 #include "engine/content/required_fields.h"
 #include "engine/content/scenes.h"
 #include "engine/content/templates.h"
@@ -168,6 +170,7 @@ int Check(const Options& options) {
     if (world.Service<eng::Scenes>().LoadNow(scene, &errors)) {
       errors = game::CheckArrivals(world, scene);
       report(LevelScriptProblems(world, scene));
+      report(eng::UnansweredScenePorts(world, scene, app::PortsToCome()));
       reach.Add(world, scene);
     }
     report(errors);
@@ -178,10 +181,12 @@ int Check(const Options& options) {
     }
   }
   report(reach.Problems(scenes));
+  report(eng::UnansweredPorts(eng::LookedUpPorts(), app::PortsToCome()));
   report(eng::Pictures::MissingPages());
   report(game::CheckConfigTables());
   report(game::CheckStoryTexts());
-  fmt::print("checked {} scenes and {} templates: {} problem(s)\n", scenes.size(), templates.size(), problems);
+  fmt::print("checked {} scenes, {} templates and {} ports: {} problem(s)\n", scenes.size(), templates.size(),
+             eng::LookedUpPorts().size(), problems);
   return problems == 0 && eng::log::ErrorCount() == 0 ? 0 : 1;
 }
 

@@ -1039,7 +1039,19 @@ Route LoadRoute(const std::filesystem::path& file) {
   r.steps = Field(doc, "steps");
   if (!r.steps.IsList()) throw eng::LoadError(r.steps.mark(), "steps must be a list of goals");
   for (auto& [k, v] : doc.Entries())
-    if (k != "scene" && k != "steps") throw eng::LoadError(v.mark(), "a route has only 'scene' and 'steps'");
+    if (k != "scene" && k != "steps" && k != "run")
+      throw eng::LoadError(v.mark(), "a route has only 'run', 'scene' and 'steps'");
+  // How the tests run it (tests/routes/CMakeLists.txt reads it): checked here, so that a misspelt
+  // option fails the route instead of being dropped.
+  if (const Value* run = doc.Find("run")) {
+    if (!run->IsMap()) throw eng::LoadError(run->mark(), "run must be a map of options");
+    static constexpr const char* kOptions[] = {"save", "language", "platform", "seed", "stats",
+                                               "endSave", "timeout", "locale", "online"};
+    for (auto& [k, v] : run->Entries())
+      if (std::find(std::begin(kOptions), std::end(kOptions), k) == std::end(kOptions))
+        throw eng::LoadError(v.mark(), "unknown run option '" + k +
+                                           "' (one of: save, language, platform, seed, stats, endSave, timeout, locale, online)");
+  }
   return r;
 }
 

@@ -63,6 +63,7 @@ void Show(const eng::Ref<eng::GameObject>& o, bool on) {
 }  // namespace
 
 void HubRoom::Describe(eng::Type<HubRoom>& type) {
+  type.Implements<IShopRoomFinger>();
   type.Field("shopPrefb", &HubRoom::shopPrefb)
       .Field("tipLayer", &HubRoom::tipLayer)
       .Field("btnShop", &HubRoom::btnShop)

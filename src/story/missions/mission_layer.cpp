@@ -53,6 +53,7 @@ float PictureContentHeight(int cells) {
 }
 
 void MissionLayer::Describe(eng::Type<MissionLayer>& type) {
+  type.Implements<IHudWindow, IGuideMissionWindow>();
   type.Field("tipFinger", &MissionLayer::tipFinger)
       .Field("sysMissionItemPreb", &MissionLayer::sysMissionItemPreb)
       .Field("picItemPreb", &MissionLayer::picItemPreb)

@@ -13,6 +13,7 @@
 namespace game {
 
 void SysMissionTip::Describe(eng::Type<SysMissionTip>& type) {
+  type.Implements<ISysMissionTip>();
   type.Base<GamePause>()
       .Field("content", &SysMissionTip::content)
       .Field("completeIcon", &SysMissionTip::completeIcon)

@@ -1,10 +1,13 @@
-// Small stand-ins the boss tests place in an arena.
+// The boss tests' arena: the world with the shipped HUD and a floor, seconds of frames, and the
+// small stand-ins they place in it.
 #pragma once
 
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
+
+#include <cmath>
 
 namespace game::testing {
 
@@ -29,5 +32,21 @@ inline eng::GameObject* ArenaFloor(eng::World& world, const char* name, const ch
   floor->AddComponent<eng::BoxCollider2D>()->size = {width, 20};
   return floor;
 }
+
+/// A boss fight's test world on `World` (the plain test world or the hero's).
+template <class World>
+class BossArena : public World {
+ protected:
+  static constexpr int kFps = 60;
+
+  /// `s` game seconds of frames, to the nearest frame.
+  void Seconds(double s) { this->Step(static_cast<int>(std::lround(s * kFps))); }
+  /// The shipped HUD, and with `floorName` the arena's floor (see ArenaFloor); returns the HUD.
+  eng::GameObject* OpenArena(const char* floorName = nullptr, const char* layer = "ground", float width = 2000) {
+    eng::GameObject* hud = this->Instantiate("ui/MainUI");
+    if (floorName) ArenaFloor(*this->world, floorName, layer, width);
+    return hud;
+  }
+};
 
 }  // namespace game::testing
