@@ -169,6 +169,7 @@ int Check(const Options& options) {
       errors = game::CheckArrivals(world, scene);
       report(LevelScriptProblems(world, scene));
       reach.Add(world, scene);
+      report(HudTextsHardToReadOverLevel(world, "scene " + scene));
     }
     report(errors);
     for (const auto& root : world.roots()) {
