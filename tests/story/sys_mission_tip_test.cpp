@@ -70,6 +70,25 @@ class SysMissionTipTest : public MissionsTest {
   }
 };
 
+TEST_F(SysMissionTipTest, ItsHeadingFollowsTheLanguageChosenSinceTheLastBanner) {
+  MakeHud();
+  const MissionAttribute conf = TableMission(3);
+  struct Case {
+    const char* language;
+    const char* heading;
+  };
+  for (const Case& c : {Case{"cn", "支线任务"}, Case{"en", "Side mission"}, Case{"tw", "支線任務"}, Case{"en", "Side mission"}}) {
+    SCOPED_TRACE(c.language);
+    eng::Preferences::SetString("curLan", c.language);
+    SysMissionTip* tip = Show(conf.MissionId, 0);
+    ASSERT_NE(tip, nullptr);
+    Step(2);
+    EXPECT_EQ(tip->gameObject().FindChild("heading")->GetComponent<eng::ui::Text>()->text, c.heading);
+    world->Destroy(&tip->gameObject());
+    Step();
+  }
+}
+
 TEST_F(SysMissionTipTest, ItNamesTheMissionInThePlayersLanguageAndStampsItsStatus) {
   MakeHud();
   const MissionAttribute conf = TableMission(3);
