@@ -401,7 +401,7 @@ void UIController::TellHeldBack(const char* button, const LangText& words) {
   }
   tip->transform().SetAsLastSibling();
   if (auto* canvas = tip->GetComponent<TipCanvas>())
-    canvas->ShowTip(tip->transform().position(), words.CurrentOrEmpty(), eng::Color::White(), kHeldBackTipFontSize,
+    canvas->ShowTip(tip->transform().position(), words.Current().value_or(words.cn), eng::Color::White(), kHeldBackTipFontSize,
                     kHeldBackTipSeconds, false, kHeldBackTipRise);
 }
 

@@ -380,9 +380,13 @@ TEST_F(HudInputTest, TheTouchButtonsFollowWhoIsControlled) {
   auto* player = world->CreateObject("player")->AddComponent<FakeHudPlayer>();
   Step();
   EXPECT_TRUE(Child("btn_change")->activeSelf());  // Init hid it; the sync shows it again
+  // The switch shows whom it hands over to, in pictures of its own (never the hand of "use").
+  auto switchPicture = [&] { return Child("btn_change")->GetComponent<eng::ui::Image>()->sprite.path; };
+  EXPECT_EQ(switchPicture(), "Images/UI/btn_dog");
   player->player = false;
   Step();
   for (const char* b : {"btn_bomb", "btn_bullet", "btn_jijiu"}) EXPECT_FALSE(Child(b)->activeSelf()) << b;
+  EXPECT_EQ(switchPicture(), "Images/UI/btn_hero");
   player->player = true;
   player->noChange = true;
   Step();

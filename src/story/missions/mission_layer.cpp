@@ -223,7 +223,7 @@ void MissionLayer::SayHeldBack() {
   if (!heldBackTip) return;
   if (!heldBackTip->children().empty())
     if (auto* words = heldBackTip->children().front()->GetComponent<eng::ui::Text>())
-      words->SetText(kFinishGuideFirst.CurrentOrEmpty());
+      words->SetText(kFinishGuideFirst.Current().value_or(kFinishGuideFirst.cn));
   heldBackTip->SetActive(true);
   heldBackHide_.Stop();
   heldBackHide_ = StartRoutine(HideHeldBackLater());
