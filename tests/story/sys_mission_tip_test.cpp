@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 #include "missions_fixture.h"
+#include "services/lang_button.h"
 #include "story/missions/sys_mission_tip.h"
 
 #include <algorithm>
@@ -70,7 +71,7 @@ class SysMissionTipTest : public MissionsTest {
   }
 };
 
-TEST_F(SysMissionTipTest, ItsHeadingFollowsTheLanguageChosenSinceTheLastBanner) {
+TEST_F(SysMissionTipTest, ItsWordsFollowTheLanguageChosenSinceTheLastBannerAndWhileItShows) {
   MakeHud();
   const MissionAttribute conf = TableMission(3);
   struct Case {
@@ -87,6 +88,22 @@ TEST_F(SysMissionTipTest, ItsHeadingFollowsTheLanguageChosenSinceTheLastBanner) 
     world->Destroy(&tip->gameObject());
     Step();
   }
+  // A language picked in the pause layer while the banner is up: the HUD, hidden under the
+  // layer, comes back with the banner in the new language, its name too.
+  eng::Preferences::SetString("curLan", "cn");
+  SysMissionTip* tip = Show(conf.MissionId, 0);
+  ASSERT_NE(tip, nullptr);
+  Step();
+  EXPECT_EQ(tip->content->text, conf.CN_Name);
+  ASSERT_NE(tip->transform().parent(), nullptr);
+  eng::GameObject& shownHud = tip->transform().parent()->gameObject();  // the banner rides on the HUD
+  shownHud.SetActive(false);
+  eng::Preferences::SetString("curLan", "en");
+  shownHud.SetActive(true);
+  for (Lang_Button* caption : world->FindObjectsOfType<Lang_Button>()) caption->ChangeLan();  // as the HUD's close callback does
+  Step();
+  EXPECT_EQ(tip->content->text, conf.EN_Name);
+  EXPECT_EQ(tip->gameObject().FindChild("heading")->GetComponent<eng::ui::Text>()->text, "Side mission");
 }
 
 TEST_F(SysMissionTipTest, ItNamesTheMissionInThePlayersLanguageAndStampsItsStatus) {
