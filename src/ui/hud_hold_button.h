@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_events.h"
 
@@ -20,6 +21,32 @@ class HudHoldButton final : public eng::Component,
 
   eng::ui::UiEvent onDown;
   eng::ui::UiEvent onUp;
+};
+
+}  // namespace game
+
+namespace game {
+
+/// On the desktop, a hand ("use") icon that a click held on it works as the held E key does:
+/// the press is the key going down, the release (or the icon going away) the key coming up, so
+/// every door, crate, shop and switch that reads E answers a mouse player too. Nothing on phones,
+/// where the icon's own touch control works.
+class UseKeyClick final : public eng::Component,
+                          public eng::ui::IPointerDownHandler,
+                          public eng::ui::IPointerUpHandler {
+ public:
+  static constexpr eng::Key kUseKey = eng::Key::E;
+  static void Describe(eng::Type<UseKeyClick>&) {}
+
+  void OnPointerDown(const eng::ui::PointerEvent& e) override;
+  void OnPointerUp(const eng::ui::PointerEvent& e) override;
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  void Release();
+  bool held_ = false;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "ui/pause_layer.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
@@ -72,6 +73,7 @@ void PauseLayer::Describe(eng::Type<PauseLayer>& type) {
 }
 
 void PauseLayer::OnStart() {
+  openedFrame_ = world().time().frameCount;
   const std::string lan = eng::Preferences::GetString(Lang_Button::kLanguagePreference);
   eng::log::Info("curLan = {}", lan);
   ShowLanguageMark(eng::ToLower(lan));
@@ -97,6 +99,16 @@ void PauseLayer::OnStart() {
 #ifdef HOUNDFALL_HAS_MAVIK
   if (MavikObj* bridge = MavikObj::Existing()) bridge->showInterAd(MavikObj::kPausePlacement);
 #endif
+}
+
+void PauseLayer::OnUpdate() {
+  if (world().time().frameCount == openedFrame_ || !world().input().GetKeyDown(eng::Key::Escape)) return;
+  if (pcHelpPanel && pcHelpPanel->activeSelf())
+    HidePcTip();
+  else if (chooseLanPanel && chooseLanPanel->activeSelf())
+    Show(chooseLanPanel, false);
+  else
+    GoOnClick();
 }
 
 void PauseLayer::ShowLanguageMark(const std::string& lan) {

@@ -38,6 +38,7 @@ void RegisterUiGameComponents() {
   eng::Register<TipCanvas>();
   eng::Register<SenceNameTip>();
   eng::Register<HudHoldButton>();
+  eng::Register<UseKeyClick>();
   eng::Register<StartGameLayer>();
   eng::Register<ChooseSenceItem>();
   eng::Register<GameFileLayer>();

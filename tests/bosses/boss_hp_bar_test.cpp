@@ -52,7 +52,8 @@ TEST_F(BossHpBarTest, SitsUnderTheHudFirstAmongItsSiblings) {
   ASSERT_NE(parent, nullptr);
   EXPECT_EQ(&parent->gameObject(), hud);
   EXPECT_EQ(parent->GetChild(0), &bar->gameObject().transform());
-  EXPECT_EQ(bar->gameObject().transform().localPosition(), eng::Vec3(18, 280, 0));
+  // On the row below the HUD's top two, which are full from health to the money at 4:3.
+  EXPECT_EQ(bar->gameObject().transform().localPosition(), eng::Vec3(0, 156, 0));
 }
 
 TEST_F(BossHpBarTest, BlocksAndCounterFromTheStartingHealth) {

@@ -1,5 +1,8 @@
 // The layers of the game loop in a real test level: the pause layer's switches and ways out, the
 // game-over layer's counters, retry, exit and revive, and the ending texts.
+#include "engine/content/templates.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/image.h"
 #include "enemies/base_enemy.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
@@ -169,6 +172,34 @@ TEST_F(LoopLayersTest, GameOverPausesDropsUnsavedProgressAndShowsTheCountersFrom
   EXPECT_NEAR(over.bottomBtsGo->transform().localPosition().y, 0, 0.01);
   EXPECT_FALSE(over.shareImg->gameObject().activeSelf());  // phones only
   EXPECT_EQ(eng::log::ErrorCount(), errorsBefore);
+}
+
+TEST_F(LoopLayersTest, ALostMissionsLineLiesOnADarkPlateFromTheFirstFrame) {
+  Load("MenuLoop");
+  eng::GameObject* layer = world->Service<eng::Templates>().Instantiate("ui/menus/GameOverLayer");
+  ASSERT_NE(layer, nullptr);
+  GameOverLayer& over = *layer->GetComponent<GameOverLayer>();
+  over.isMissionOver = true;
+  Step();
+  ASSERT_TRUE(over.gameOverWord->gameObject().activeInHierarchy());  // at once, no falling hero
+  // Before the shade has darkened anything, the words are drawn on a plate of their own.
+  eng::GameObject* plate = layer->FindChild("wordsPlate");
+  ASSERT_NE(plate, nullptr);
+  ASSERT_TRUE(plate->activeInHierarchy());
+  const eng::Color c = plate->GetComponent<eng::ui::Image>()->color;
+  EXPECT_LT(std::max({c.r, c.g, c.b}), 0.15f);
+  EXPECT_GE(c.a, 0.6f);
+  auto box = [](const eng::GameObject& o) {
+    const auto k = o.GetComponent<eng::ui::RectTransform>()->WorldCorners();
+    return std::pair{eng::Vec2(std::min(k[0].x, k[2].x), std::min(k[0].y, k[2].y)),
+                     eng::Vec2(std::max(k[0].x, k[2].x), std::max(k[0].y, k[2].y))};
+  };
+  const auto [plateMin, plateMax] = box(*plate);
+  for (const eng::GameObject* words : {&over.gameOverWord->gameObject(), &over.totalText->gameObject()}) {
+    const auto [lo, hi] = box(*words);
+    EXPECT_TRUE(lo.y >= plateMin.y && hi.y <= plateMax.y) << words->name() << " off the plate";
+    EXPECT_LT(plate->transform().GetSiblingIndex(), words->transform().GetSiblingIndex()) << "drawn before it";
+  }
 }
 
 TEST_F(LoopLayersTest, WithoutASaveFileTheCountersAreZero) {

@@ -172,6 +172,7 @@ int Check(const Options& options) {
       report(LevelScriptProblems(world, scene));
       report(eng::UnansweredScenePorts(world, scene, app::PortsToCome()));
       reach.Add(world, scene);
+      report(HudTextsHardToReadOverLevel(world, "scene " + scene));
     }
     report(errors);
     for (const auto& root : world.roots()) {
