@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text.h"
+#include "services/scene_effect_manager.h"
 #include "ui/hud_medicine_count.h"
 #include "touch_fixture.h"
 #include "ui/touch/repeat_press_event_trigger.h"
@@ -162,6 +163,31 @@ TEST_F(TouchWidgetTest, AnArrowHeldBeforeItCouldBeHitActsOnceItCanAndLetsGoOnThe
     Step(2);
     EXPECT_EQ(log.Take().back(), "Stop");
   }
+}
+
+TEST_F(TouchWidgetTest, ASwipeWhileTheUncoverStillShrinksChangesGuns) {
+  // Leaving a room uncovers the scene; an award opened at once stops time, so its tiles still lie
+  // over the HUD when it closes. The first swipe on the fire button must change guns all the same.
+  TouchHud();
+  eng::GameObject* effects = Instantiate("ui/SceneEffectManager");
+  ASSERT_NE(effects, nullptr);
+  effects->SetName(SceneEffectManager::kObjectName);
+  Step();
+  effects->GetComponent<SceneEffectManager>()->PlayInEffect();
+  world->SetTimeScale(0);  // the award's pop-up
+  Step(3);
+  world->SetTimeScale(1);  // closed
+  ASSERT_FALSE(effects->children().empty()) << "the uncover's tiles still lie over the screen";
+  const eng::Vec2 at = Centre("btn_fire");
+  Finger(Type::TouchDown, kFingerA, at);
+  Step();
+  for (int i = 1; i <= 8; ++i) {
+    Finger(Type::TouchMove, kFingerA, at - eng::Vec2(0, 12.5f * i));
+    Step();
+  }
+  Finger(Type::TouchUp, kFingerA, at - eng::Vec2(0, 100));
+  Step(2);
+  EXPECT_EQ(Count(log.Take(), "ChangeGun"), 1);
 }
 
 TEST_F(TouchWidgetTest, EveryHudControlIsAFingertipWideInsideTheScreenAndApartOnEveryPhone) {
