@@ -16,6 +16,22 @@ void HudHoldButton::OnPointerDown(const eng::ui::PointerEvent&) { onDown.Invoke(
 
 void HudHoldButton::OnPointerUp(const eng::ui::PointerEvent&) { onUp.Invoke(); }
 
+void HudHoldButton::OnPointerEnter(const eng::ui::PointerEvent& e) {
+  // A press that began on this very control (before a window hid it) is not pressed again.
+  if (!e.held || e.press == &gameObject() || enteredBy_ != kNoFinger) return;
+  enteredBy_ = e.pointerId;
+  onDown.Invoke();
+}
+
+void HudHoldButton::OnPointerExit(const eng::ui::PointerEvent& e) {
+  if (enteredBy_ != e.pointerId) return;
+  enteredBy_ = kNoFinger;
+  onUp.Invoke();
+}
+
+// Hidden, it lets go without a call: the HUD clears its held flags itself when it hides.
+void HudHoldButton::OnDisable() { enteredBy_ = kNoFinger; }
+
 }  // namespace game
 
 namespace game {

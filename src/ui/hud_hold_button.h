@@ -1,6 +1,7 @@
 // A touch control that is held rather than clicked (the direction pad's arrows, the fire
 // button): it calls one list of actions when a finger goes down on it and another when it
-// comes up.
+// comes up. A finger that went down elsewhere and is on it now (held while a scene's cover
+// lifted, or slid over from beside it) holds it too, until it leaves or lifts.
 #pragma once
 
 #include "engine/core/component.h"
@@ -12,15 +13,25 @@ namespace game {
 
 class HudHoldButton final : public eng::Component,
                             public eng::ui::IPointerDownHandler,
-                            public eng::ui::IPointerUpHandler {
+                            public eng::ui::IPointerUpHandler,
+                            public eng::ui::IPointerEnterHandler,
+                            public eng::ui::IPointerExitHandler {
  public:
   static void Describe(eng::Type<HudHoldButton>& type);
 
   void OnPointerDown(const eng::ui::PointerEvent& e) override;
   void OnPointerUp(const eng::ui::PointerEvent& e) override;
+  void OnPointerEnter(const eng::ui::PointerEvent& e) override;
+  void OnPointerExit(const eng::ui::PointerEvent& e) override;
+  void OnDisable() override;
 
   eng::ui::UiEvent onDown;
   eng::ui::UiEvent onUp;
+
+ private:
+  static constexpr int kNoFinger = -1000;
+  /// The finger that holds it without having gone down on it.
+  int enteredBy_ = kNoFinger;
 };
 
 }  // namespace game

@@ -86,6 +86,13 @@ void PauseLayer::OnStart() {
   } else {
     Show(pcHelp, false);
     ShowOwner(btn_autoAim, false);
+#ifndef HOUNDFALL_HAS_STORE
+    // Rating, sharing and the recording's review open a store's own pages; a build without a
+    // store would offer buttons that only click.
+    ShowOwner(btn_Grade, false);
+    ShowOwner(btn_Share, false);
+    ShowOwner(btn_reViewReplay, false);
+#endif
   }
   Show(chooseLanPanel, false);
   if (auto* hud = world().FindObjectOfType<UIController>()) {

@@ -6,6 +6,8 @@
 #include "enemies/base_enemy.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menus_fixture.h"
 #include "player/base_player.h"
@@ -16,6 +18,8 @@
 #include "ui/game_over_layer.h"
 #include "ui/over_layers.h"
 #include "ui/pause_layer.h"
+
+#include <glm/common.hpp>
 
 #include <set>
 
@@ -200,6 +204,30 @@ TEST_F(LoopLayersTest, ALostMissionsLineLiesOnADarkPlateFromTheFirstFrame) {
     EXPECT_TRUE(lo.y >= plateMin.y && hi.y <= plateMax.y) << words->name() << " off the plate";
     EXPECT_LT(plate->transform().GetSiblingIndex(), words->transform().GetSiblingIndex()) << "drawn before it";
   }
+}
+
+TEST_F(LoopLayersTest, GameOverDimsTheSceneBeforeItsFiguresComeUpAndTheHeroKeepsHisSize) {
+  Load("MenuLoop");
+  KillHero();
+  GameOverLayer& over = *Over();
+  eng::ui::Image& picture = *over.playerDieImg;
+  Step(kFps / 4);  // a quarter of a second into the opening
+  EXPECT_GT(over.bg->color.a, 0.3f) << "the shade comes down first";
+  EXPECT_EQ(picture.color.a, 0) << "over the busy scene, no figure yet";
+  EXPECT_EQ(over.totalText->color.a, 0);
+  // The hero's picture spans about his own 28 world units, however the layer scales it.
+  eng::Vec2 lo(1e9f), hi(-1e9f);
+  for (eng::ui::RectTransform* rect : picture.gameObject().GetComponentsInChildren<eng::ui::RectTransform>())
+    for (eng::Vec2 c : rect->WorldCorners()) {
+      lo = glm::min(lo, c);
+      hi = glm::max(hi, c);
+    }
+  constexpr float kHeroHeight = 28;  // world units
+  EXPECT_GT(hi.y - lo.y, kHeroHeight * 0.6f);
+  EXPECT_LT(hi.y - lo.y, kHeroHeight * 1.4f);
+  Step(kFps * 3 / 5);  // the opening is over
+  EXPECT_NEAR(picture.color.a, 1, 1e-3f);
+  EXPECT_NEAR(over.totalText->color.a, 1, 1e-3f);
 }
 
 TEST_F(LoopLayersTest, WithoutASaveFileTheCountersAreZero) {

@@ -12,6 +12,7 @@
 #include "engine/core/yaml.h"
 #include "engine/platform/data_folder.h"
 #include "engine/render/picture.h"
+#include "engine/render/renderer.h"
 #include "frame_stats.h"
 #include "level_rules.h"
 #include "mechanisms/exits/arrival.h"
@@ -238,12 +239,14 @@ int Monkey(const Options& options, const std::string& scene, int frames) {
                                 eng::Key::J, eng::Key::K, eng::Key::L, eng::Key::E, eng::Key::Q,
                                 eng::Key::Escape, eng::Key::Left, eng::Key::Right, eng::Key::Return};
   constexpr float kPressChance = 0.08f, kReleaseChance = 0.15f, kClickChance = 0.03f;
-  constexpr float kWindowW = 1136, kWindowH = 640;
+  const eng::Renderer& renderer = world->Service<eng::Renderer>();
+  const auto windowW = static_cast<float>(renderer.windowWidth());
+  const auto windowH = static_cast<float>(renderer.windowHeight());
   eng::Random monkey(o.settings.seed * 7919 + 13);  // its own source: the world's stays the game's
   std::vector<eng::Key> held;
   // A phone has no keys or mouse of its own: there the monkey also plays with one to four fingers.
   const bool touch = o.settings.platform != "desktop";
-  RandomFingers fingers{kWindowW, kWindowH};
+  RandomFingers fingers{windowW, windowH};
   FrameStats stats;
   for (int f = 0; f < frames; ++f) {
     if (monkey.Chance(kPressChance)) {
@@ -258,7 +261,7 @@ int Monkey(const Options& options, const std::string& scene, int frames) {
     }
     if (monkey.Chance(kClickChance)) {
       eng::InputEvent down{eng::InputEvent::Type::MouseDown};
-      down.position = {monkey.Range(0.0f, kWindowW), monkey.Range(0.0f, kWindowH)};
+      down.position = {monkey.Range(0.0f, windowW), monkey.Range(0.0f, windowH)};
       eng::InputEvent up = down;
       up.type = eng::InputEvent::Type::MouseUp;
       world->input().Queue(down);
