@@ -1,31 +1,9 @@
-// The snake pit's side mission and the power station's store.
 #include "levels/boss_level_spawners.h"
-
-#include "mechanisms/exits/level_steps.h"
-#include "services/game_manager.h"
-#include "services/memery_manager.h"
 
 namespace game {
 
-void Level38Spawner::Describe(eng::Type<Level38Spawner>& type) { type.Base<LevelScript>(); }
-
-void Level38Spawner::Opening(MainMission& mission) {
-  (void)mission;
-  if (GameManager* game = GameManager::Instance(); game && game->isStory) AcceptSysMission(kSideMission);
-}
-
 void Level18Spawner::Describe(eng::Type<Level18Spawner>& type) {
-  type.Base<LevelScript>().Action("SaveStoryMission", &Level18Spawner::SaveStoryMission);
-}
-
-void Level18Spawner::SaveStoryMission() {
-  GameManager* game = GameManager::Instance();
-  if (!game || !game->isStory) return;
-  MemeryData& data = MemeryManager::Instance().memeryData;
-  data.saveSenceName = kNextScene;
-  data.saveSencePos = SavedVector{kNextPos.x, kNextPos.y, kNextPos.z};
-  AddPassedSence(data, kScene);
-  UpdateMemeryData();
+  type.Base<LevelScript>().Field("won", &Level18Spawner::won).Action("SaveStoryMission", &Level18Spawner::SaveStoryMission);
 }
 
 }  // namespace game

@@ -1,23 +1,16 @@
 #include "levels/level39_spawner.h"
 
 #include "bosses/boss_fingh_record.h"
-#include "bosses/final/plant_glass.h"
-#include "engine/content/scenes.h"
 #include "engine/core/log.h"
-#include "engine/core/scheduler.h"
 #include "engine/core/world.h"
-#include "mechanisms/exits/level_steps.h"
 #include "player/player_controller.h"
-#include "services/game_manager.h"
-#include "services/memery_manager.h"
-#include "services/sence_manager.h"
 #include "services/sound_manager.h"
 
 namespace game {
 
 void Level39Spawner::Describe(eng::Type<Level39Spawner>& type) {
   type.Base<LevelScript>()
-      .Action("ShowBoss", &Level39Spawner::ShowBoss)
+      .Field("closing", &Level39Spawner::closing)
       .Action("StopFire", &Level39Spawner::StopFire)
       .Action("CallChangeSence", &Level39Spawner::CallChangeSence);
 }
@@ -26,19 +19,6 @@ void Level39Spawner::OnStart() {
   LevelScript::OnStart();
   // The hero may hand the controls to the dog in the arena.
   if (PlayerController* pc = playerController()) pc->showNoChangeControl = false;
-  world().scheduler().DelayedCall(*this, kShowBossDelay, [this] { ShowBoss(); });
-}
-
-void Level39Spawner::Opening(MainMission&) {
-  const GameManager* game = GameManager::Instance();
-  if (game && game->isStory) AcceptSysMission(kArrivalSideMission);
-}
-
-void Level39Spawner::ShowBoss() {
-  if (auto* glass = world().FindObjectOfType<PlantGlass>())
-    glass->StartGO();
-  else
-    eng::log::Error("{}: the arena has no culture glass to start", Path());
 }
 
 void Level39Spawner::StopFire() {
@@ -53,21 +33,7 @@ void Level39Spawner::StopFire() {
 
 void Level39Spawner::CallChangeSence() {
   if (SoundManager* sound = SoundManager::Instance()) sound->StopBGaudio();
-  const GameManager* game = GameManager::Instance();
-  if (!game || !game->isStory) {
-    LoadSceneCovered(world(), kMenuScene, true);
-    return;
-  }
-  if (SenceManager* scenes = SenceManager::Instance()) scenes->UpdateBackPos(kContinueScene, kContinuePos);
-  MemeryData& data = MemeryManager::Instance().memeryData;
-  const SavedVector at{kContinuePos.x, kContinuePos.y, kContinuePos.z};
-  data.saveSencePos = at;
-  AddPassedSence(data, kScene);
-  data.saveSenceName = kContinueScene;
-  data.saveSencePos = at;
-  UpdateMemeryData();
+  StartRoutine(RunSteps(*this, closing));
 }
-
-void Level39Spawner::UpdateMemeryDataOverCall() { world().Service<eng::Scenes>().Load(kNextScene); }
 
 }  // namespace game

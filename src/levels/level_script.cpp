@@ -7,21 +7,15 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera_follow.h"
 #include "engine/ui/canvas.h"
-#include "enemies/spawners/pos_spawner.h"
-#include "enemies/spawners/screen_spawner.h"
-#include "mechanisms/exits/level_steps.h"
 #include "player/pet/pet_control_switch.h"
 #include "player/player_controller.h"
-#include "services/config_manager.h"
 #include "services/event_service.h"
 #include "services/events.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
 #include "services/sence_manager.h"
 #include "services/sound_manager.h"
-#include "story/game_dialog.h"
 #include "ui/guides/guide_tip.h"
-#include "ui/tip_layer.h"
 #include "ui/ui_controller.h"
 #include "world/camera/camer_ctrol_move.h"
 #include "world/daynight/day_time_manager.h"
@@ -29,7 +23,6 @@
 namespace game {
 namespace {
 
-constexpr double kBoxBusyRetrySeconds = 0.1;  ///< Game seconds between looks at a busy dialogue box.
 constexpr const char* kStopBoxesAction = "StopShowBox";
 
 bool IsSet(eng::Vec3 p) { return p != eng::Vec3(0, 0, 0); }
@@ -46,6 +39,8 @@ void LevelScript::Describe(eng::Type<LevelScript>& type) {
       .Field("GuideTip", &LevelScript::GuideTip)
       .Field("playerTemplate", &LevelScript::playerTemplate)
       .Field("missionMap", &LevelScript::missionMap)
+      .Field("beforeStart", &LevelScript::beforeStart)
+      .Field("opening", &LevelScript::opening)
       .Field("enteredFrom", &LevelScript::enteredFrom);
 }
 
@@ -54,6 +49,7 @@ void LevelScript::OnEnable() {
 }
 
 void LevelScript::OnStart() {
+  StartRows(*this, beforeStart);
   const LevelStyle style = Style();
   PlacePlayer(StartPosition());
   StoryPlacement();
@@ -65,7 +61,16 @@ void LevelScript::OnStart() {
   PlayMusic();
   InitMapByStatus();
   Opening(MemeryManager::Instance().GetCurMainMission());
+  StartRows(*this, opening);
   if (_player) ShowMapName(_player->transform().position());
+}
+
+std::vector<const std::vector<Step>*> LevelScript::StepLists() const {
+  std::vector<const std::vector<Step>*> lists;
+  for (const MapRow& row : missionMap) lists.push_back(&row.run);
+  for (const auto* rows : {&beforeStart, &opening})
+    for (const StepRow& row : *rows) lists.push_back(&row.run);
+  return lists;
 }
 
 eng::Vec3 LevelScript::StartPosition() const {
@@ -83,13 +88,8 @@ void LevelScript::InitMapByStatus() {
     for (const auto& go : row.stopProducing) SetProducing(go.get(), false);
     if (row.stopRandomBoxes) StopRandomBoxes();
     if (row.petDog) BringPetDog();
+    if (!row.run.empty()) StartRoutine(RunSteps(*this, row.run));
   }
-}
-
-void LevelScript::SetProducing(eng::GameObject* go, bool on) {
-  if (!go) return;
-  for (ScreenSpawner* spawner : go->GetComponents<ScreenSpawner>()) spawner->isProduceEnemy = on;
-  for (PosSpawner* spawner : go->GetComponents<PosSpawner>()) spawner->isProduceEnemy = on;
 }
 
 void LevelScript::CameraStep() {
@@ -173,60 +173,6 @@ void LevelScript::BringPetDog(std::optional<float> besideX) {
   if (!besideX || !pet->dog) return;
   eng::Transform& at = pet->dog->transform();
   at.SetPosition(eng::Vec3(_player->transform().position().x + *besideX, at.position().y, at.position().z));
-}
-
-void LevelScript::GrantItems(std::span<const int> ids, std::span<const int> counts, const eng::TemplatePath& tip) {
-  std::string text;
-  for (size_t i = 0; i < ids.size() && i < counts.size(); ++i) {
-    const Item* item = ConfigManager::Instance()->tables().FindItem(ids[i]);
-    if (!item) continue;
-    if (auto name = ItemName(*item)) text += (text.empty() ? "" : "\n") + *name + " X " + std::to_string(counts[i]);
-    AddToBag(ids[i], counts[i]);
-  }
-  if (tip.empty()) return;
-  if (eng::GameObject* layer = world().Service<eng::Templates>().Instantiate(tip.path))
-    if (auto* pop = layer->GetComponent<TipLayer>()) pop->InitText(text);
-}
-
-void LevelScript::ShowStory(TextAsset text, std::function<void()> onClosed) {
-  GameDialog* box = GameDialog::share();
-  if (!box) {
-    // No box in the scene: the step must not be lost, nor the game left paused or the HUD hidden.
-    eng::log::Error("{}: no dialogue box for '{}'", Path(), text.name);
-    SetHudShown(true);
-    ResumeGame();
-    if (onClosed) onClosed();
-    return;
-  }
-  if (box->state() != GameDialog::State::Idle) {
-    eng::Ref<LevelScript> self(this);
-    world().scheduler().FreeDelayedCall(kBoxBusyRetrySeconds, [self, text = std::move(text), onClosed = std::move(onClosed)] {
-      if (self) self->ShowStory(text, onClosed);
-    });
-    return;
-  }
-  box->CreateDialogue(text, std::move(onClosed));
-}
-
-eng::Routine LevelScript::Story(TextAsset text) {
-  // Signals, so the step after the wait runs inside the box's own close call: no frame passes in
-  // which the game is resumed and the story has not yet gone on.
-  eng::Signal closed;
-  ShowStory(std::move(text), [closed] { closed.Fire(); });
-  co_await closed;
-}
-
-eng::Routine LevelScript::Story(const char* resource, const std::string& chineseText) {
-  // A scene that sets no Chinese text of its own reads the resource of the base name.
-  TextAsset text = chineseText.empty() ? LoadStoryText(resource) : StoryTextOrOwn(resource, chineseText);
-  co_await Story(std::move(text));
-}
-
-eng::Routine LevelScript::After(double seconds) {
-  // A delayed call, so a pause holds it exactly as it holds the scene's other delayed steps.
-  eng::Signal due;
-  world().scheduler().DelayedCall(*this, seconds, [due] { due.Fire(); });
-  co_await due;
 }
 
 eng::Routine LevelScript::Pan(float seconds, eng::Vec3 to) {

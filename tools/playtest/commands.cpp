@@ -168,6 +168,7 @@ int Check(const Options& options) {
     if (world.Service<eng::Scenes>().LoadNow(scene, &errors)) {
       errors = game::CheckArrivals(world, scene);
       report(LevelScriptProblems(world, scene));
+      report(StepProblems(world, scene));
       reach.Add(world, scene);
     }
     report(errors);

@@ -53,8 +53,20 @@ void LevelReach::Add(eng::World& world, const std::string& scene) {
   auto& out = leadsTo_[scene];
   for (game::ISceneLink* link : AllOf<game::ISceneLink>(world))
     if (std::string to = link->LeadsTo(); !to.empty()) out.insert(std::move(to));
-  for (game::LevelScript* script : AllOf<game::LevelScript>(world))
+  for (game::LevelScript* script : AllOf<game::LevelScript>(world)) {
     for (const std::string& from : script->enteredFrom) enteredFrom_[scene].push_back(from);
+    for (const auto* steps : script->StepLists())
+      for (std::string& to : game::ScenesNamed(*steps)) out.insert(std::move(to));
+  }
+}
+
+std::vector<std::string> StepProblems(eng::World& world, const std::string& scene) {
+  std::vector<std::string> problems;
+  for (game::LevelScript* script : AllOf<game::LevelScript>(world))
+    for (const auto* steps : script->StepLists())
+      for (std::string& p : game::CheckSteps(*steps, scene + ": " + script->gameObject().Path(), script))
+        problems.push_back(std::move(p));
+  return problems;
 }
 
 std::vector<std::string> LevelReach::Problems(const std::vector<std::string>& scenes) const {

@@ -16,6 +16,10 @@ namespace playtest {
 /// LevelNSpawner, with more than one, or with another level script beside it.
 std::vector<std::string> LevelScriptProblems(eng::World& world, const std::string& scene);
 
+/// The problems of every step the level scripts of `scene` (loaded in `world`) run: texts,
+/// items, side missions, scenes and markers they name.
+std::vector<std::string> StepProblems(eng::World& world, const std::string& scene);
+
 /// The ways between the scenes, gathered one loaded scene at a time.
 class LevelReach {
  public:
