@@ -28,8 +28,9 @@ TEST_F(BossLevelsTest, ThePowerStationStoresTheWayToLevel26OnlyInTheStory) {
   script->SaveStoryMission();
   script->SaveStoryMission();  // passed once only
   EXPECT_EQ(data.saveSenceName, "Level_26");
-  const auto marker = FindArrival("Level_26", "fromLevel18");
+  const auto marker = FindArrival("Level_26", "afterTheGiant");
   ASSERT_TRUE(marker);
+  EXPECT_EQ(*marker, eng::Vec3(205, -22, 0)) << "the continue point older saves hold";
   EXPECT_EQ(data.saveSencePos.x, marker->x);
   EXPECT_EQ(data.saveSencePos.y, marker->y);
   EXPECT_EQ(std::count(data.passedSence.begin(), data.passedSence.end(), "Level_18"), 1);

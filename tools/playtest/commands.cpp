@@ -13,6 +13,7 @@
 #include "frame_stats.h"
 #include "level_rules.h"
 #include "mechanisms/exits/arrival.h"
+#include "rooms/hub/story_rows_check.h"
 #include "route.h"
 #include "services/config_manager.h"
 #include "story/story_text_check.h"
@@ -154,6 +155,7 @@ int Check(const Options& options) {
       report(errors);
       if (!original) continue;
       if (!bases.contains(t)) report(eng::UnsetRequiredFields(*original, t));
+      report(game::CheckStoryRows(*original, t));
       report(TextsThatOverflow(*original, t));
       report(TextsHardToRead(*original, t));
     }
