@@ -18,9 +18,9 @@ class Level18Spawner final : public LevelScript, public IStoryMissionSave {
 
  protected:
   LevelStyle Style() const override { return {"Level_18", "FaDianShi_Bg", LevelForm::Indoor}; }
-  std::vector<const std::vector<Step>*> StepLists() const override {
+  std::vector<StepList> StepLists() const override {
     auto lists = LevelScript::StepLists();
-    lists.push_back(&won);
+    lists.push_back({&won, std::nullopt});
     return lists;
   }
 };

@@ -6,7 +6,7 @@
 #include "services/config_manager.h"
 #include "services/event_service.h"
 #include "services/events.h"
-#include "services/memery_manager.h"
+#include "services/mission_service.h"
 #include "story/survivors/luck_player.h"
 #include "ui/ui_controller.h"
 
@@ -29,9 +29,9 @@ void Level1Spawner::OnStart() {
   LevelScript::OnStart();
 }
 
-std::vector<const std::vector<Step>*> Level1Spawner::StepLists() const {
+std::vector<StepList> Level1Spawner::StepLists() const {
   auto lists = LevelScript::StepLists();
-  lists.push_back(&shootGuide);
+  lists.push_back({&shootGuide, std::nullopt});
   return lists;
 }
 
@@ -46,7 +46,7 @@ eng::Routine Level1Spawner::GuideRun(std::function<void()> onClosed) {
 void Level1Spawner::GuideToNextDoor() {
   ShowGuideArrow(1, 620);
   UIController* ui = hudController();
-  if (ConfigManager::Instance()->isPc && ui && MemeryManager::Instance().memeryData.curMissionId <= kKeyHintUntilMission)
+  if (ConfigManager::Instance()->isPc && ui && MissionService::CurrentId() <= kKeyHintUntilMission)
     if (eng::GameObject* hint = world().Service<eng::Templates>().Instantiate("prefabs/keyWordAnim", hud())) {
       hint->transform().SetLocalPosition(eng::Vec3(0, 0, 0));
       hint->transform().SetLocalScale(1);

@@ -33,7 +33,7 @@ class Level1Spawner final : public LevelScript, public IGuideRunDialog {
   /// The tunnel builds the hero at its return position whatever the direction.
   eng::Vec3 StartPosition() const override { return backPlayerPos; }
   void OnStart() override;
-  std::vector<const std::vector<Step>*> StepLists() const override;
+  std::vector<StepList> StepLists() const override;
 
  private:
   eng::Routine GuideRun(std::function<void()> onClosed);

@@ -22,9 +22,9 @@ class Level39Spawner final : public LevelScript, public IFinalFightLevel {
  protected:
   LevelStyle Style() const override { return {"Level_39", "BOSS-A", LevelForm::Indoor}; }
   void OnStart() override;
-  std::vector<const std::vector<Step>*> StepLists() const override {
+  std::vector<StepList> StepLists() const override {
     auto lists = LevelScript::StepLists();
-    lists.push_back(&closing);
+    lists.push_back({&closing, std::nullopt});
     return lists;
   }
 };

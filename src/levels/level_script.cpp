@@ -65,11 +65,11 @@ void LevelScript::OnStart() {
   if (_player) ShowMapName(_player->transform().position());
 }
 
-std::vector<const std::vector<Step>*> LevelScript::StepLists() const {
-  std::vector<const std::vector<Step>*> lists;
-  for (const MapRow& row : missionMap) lists.push_back(&row.run);
+std::vector<StepList> LevelScript::StepLists() const {
+  std::vector<StepList> lists;
+  for (const MapRow& row : missionMap) lists.push_back({&row.run, SingleMission(row.mission)});
   for (const auto* rows : {&beforeStart, &opening})
-    for (const StepRow& row : *rows) lists.push_back(&row.run);
+    for (const StepRow& row : *rows) lists.push_back({&row.run, SingleMission(row.when.mission)});
   return lists;
 }
 

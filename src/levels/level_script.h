@@ -77,7 +77,7 @@ class LevelScript : public BaseNet, public ILevelScriptRoot, public StepHost {
   void StepPauseHero(bool paused) override { PausePlayerOnly(paused); }
   BaseNet* StepSaver() override { return this; }
   /// Every list of steps the level runs (its map rows', its rows' and its own), for the check.
-  virtual std::vector<const std::vector<Step>*> StepLists() const;
+  virtual std::vector<StepList> StepLists() const;
 
  protected:
   // --- hooks where a level differs --------------------------------------------------------------

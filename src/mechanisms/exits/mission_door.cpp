@@ -5,7 +5,9 @@
 #include "engine/physics/collider2d.h"
 #include "mechanisms/exits/arrival.h"
 #include "mechanisms/exits/level_steps.h"
+#include "services/happenings.h"
 #include "services/memery_manager.h"
+#include "services/mission_service.h"
 #include "services/sence_manager.h"
 #include "world/daynight/day_time_manager.h"
 
@@ -18,7 +20,7 @@ void MissionDoor::OnTriggerEnter(eng::Collider& other) {
   isGoing = true;
   if (DayTimeManager* clock = DayTimeManager::Instance()) clock->curHour = kEveningHour;
   MemeryData& data = MemeryManager::Instance().memeryData;
-  data.curMissionId = kEscortMission;
+  MissionService::RaiseFor(happening::kEveningDoorEntered, kChurchMission);
   const eng::Vec3 arrival = ArrivalOr(kHubScene, kHubMarker, kHubArrival, Path());
   SenceManager::Instance()->UpdateBackPos(kHubScene, arrival);
   data.saveSencePos = SavedVector{arrival.x, arrival.y, arrival.z};

@@ -12,7 +12,7 @@ class MissionDoor final : public eng::Component, public ISceneLink {
  public:
   static constexpr const char* kHubScene = "Level_2";
   static constexpr int kEveningHour = 18;
-  static constexpr int kEscortMission = 9;
+  static constexpr int kChurchMission = 8;  ///< Its step makes the escort current.
   static constexpr const char* kHubMarker = "eveningArrival";  ///< The hub's arrival marker.
   static constexpr eng::Vec3 kHubArrival{-673, -43, 0};            ///< Where it stands.
 

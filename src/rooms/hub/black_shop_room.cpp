@@ -3,7 +3,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "services/memery_manager.h"
+#include "services/mission_service.h"
 #include "ui/ui_controller.h"
 
 namespace game {
@@ -19,13 +19,10 @@ void BlackShopRoom::OnStart() {
 }
 
 void BlackShopRoom::UpdateSysMission() {
-  MemeryManager& save = MemeryManager::Instance();
   for (int id : {7, 8, 18, 23, 29}) {
-    SysMission* side = save.GetSysMission(id);
-    if (!side || side->missionStatus != 0 || (id == 8 && side->missionNum != 1)) continue;
-    SysMission done = *side;
-    done.missionStatus = 1;
-    save.UpdateSysMission(done);
+    const SysMission* side = MissionService::Side(id);
+    if (side && side->missionStatus == 0 && (id != 8 || side->missionNum == 1))
+      MissionService::CompleteSide(id, MissionTip::Quiet);
   }
 }
 

@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "services/config_manager.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
@@ -46,7 +46,7 @@ void GearBlackShopDoor::ShopOver() {
   SetShowWord(false);
   gameObject().SetActive(false);
   if (GameManager* manager = GameManager::Instance()) manager->ResumeGame();
-  CompleteSysMission(kDoneSideMission);
+  MissionService::CompleteSide(kDoneSideMission);
 }
 
 }  // namespace game

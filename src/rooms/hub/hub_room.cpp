@@ -7,7 +7,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "rooms/hub/hub_interfaces.h"
 #include "services/config_manager.h"
 #include "services/game_manager.h"
@@ -273,7 +273,7 @@ void HubRoom::GuideChangeGun() { StartChangeGunGuide(world()); }
 
 void HubRoom::Accept(int id) {
   if (MemeryManager::Instance().GetSysMission(id)) return;
-  AcceptSysMission(id, MissionTip::Quiet);
+  MissionService::AcceptSide(id, MissionTip::Quiet);
   sysAcceptMissionId = id;
   sysCallAction = [id] {
     if (SysMission* sm = MemeryManager::Instance().GetSysMission(id)) SenceManager::Instance()->ShowSysTip(*sm);
@@ -314,11 +314,7 @@ void HubRoom::GiveMissionAward() {
   for (const AwardItem& item : set->items) {
     PlayerBagItemSave* entry = data.playerBag ? data.playerBag->Find(std::to_string(item.item)) : nullptr;
     if (!set->add && entry) entry->Qty.Set(item.count);
-    else entry = AddToBag(item.item, item.count);
-    // Ammunition (a gun's id times the factor) keeps to the gun's cap.
-    if (const Item* row = ConfigManager::Instance()->tables().FindItem(item.item);
-        entry && row && row->Type == "bullet" && item.item % kAmmunitionFactor == 0)
-      SyncAmmunition(item.item / kAmmunitionFactor, *entry);
+    else MissionService::Grant(item.item, item.count);  // ammunition keeps to its gun's cap
   }
 }
 
@@ -332,7 +328,7 @@ void HubRoom::ShowMissionAwardTip() {
   bool nameable = true;
   for (size_t i = 0; i < set->items.size(); ++i) {
     const Item* item = ConfigManager::Instance()->tables().FindItem(set->items[i].item);
-    auto name = item ? ItemName(*item) : std::nullopt;
+    auto name = item ? MissionService::ItemName(*item) : std::nullopt;
     if (!name) {
       nameable = false;
       continue;

@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "player/pet/pet_controller.h"
 #include "player/player_controller.h"
 #include "rooms/hub/hub_interfaces.h"
@@ -94,11 +94,8 @@ void ShopRoom::NoRow(const MainMission& mission) {
     HubRoom::NoRow(mission);
     return;
   }
-  MemeryManager& save = MemeryManager::Instance();
-  if (save.GetMainMission(7).missionStatus == 5) {
-    MainMission seven = save.GetMainMission(7);
-    seven.missionStatus = 6;
-    save.UpdateMainMissionStatus(seven);
+  if (MissionService::StatusOf(7) == 5) {
+    MissionService::SetStatus(7, 6);
     Tell(Text("story_21"), std::string(), End::Over);
     missionIdAward = 5;
     return;
@@ -120,16 +117,13 @@ void ShopRoom::UpdateSysMission() {
 }
 
 void ShopRoom::UpdateSysMissionTip(int missionId) {
-  MemeryManager& save = MemeryManager::Instance();
-  SysMission* side = save.GetSysMission(missionId);
+  const SysMission* side = MissionService::Side(missionId);
   if (!side || side->missionStatus != 0) return;
   if (missionId == 13) {
     if (side->missionNum != 1) return;
     TakeFromBag(kMissionNumItem, 1);
   }
-  SysMission copy = *side;
-  copy.missionStatus = 1;
-  save.UpdateSysMission(copy);
+  MissionService::CompleteSide(missionId, MissionTip::Quiet);
 }
 
 void ShopRoom::StartMendMission() { StartMend(world()); }

@@ -46,4 +46,13 @@ std::vector<std::string> CheckStoryRows(eng::GameObject& root, const std::string
   return problems;
 }
 
+void CollectRowSetters(eng::GameObject& root, const std::string& where, std::vector<ChainSetter>& out) {
+  for (HoldDoor* door : root.GetComponentsInChildren<HoldDoor>(true))
+    for (const DoorRow& row : door->rows)
+      for (const auto* steps : {&row.run, &row.end}) CollectSetters(*steps, SingleMission(row.mission), where, out);
+  for (HubRoom* room : root.GetComponentsInChildren<HubRoom>(true))
+    for (const RoomRow& row : room->rows)
+      for (const auto* steps : {&row.run, &row.told}) CollectSetters(*steps, SingleMission(row.mission), where, out);
+}
+
 }  // namespace game

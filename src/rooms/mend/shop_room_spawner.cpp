@@ -10,6 +10,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
 #include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "rooms/mend/shop_wall.h"
 #include "services/game_manager.h"
 #include "story/keeper/shop_boss.h"
@@ -60,7 +61,7 @@ void ShopRoomSpawner::StartMendMission() {
       (*wall)->isGood = false;
       (*wall)->Init();
     }
-  AcceptSysMission(kSideMission);
+  MissionService::AcceptSide(kSideMission);
 }
 
 bool ShopRoomSpawner::InStage1() const { return world().time().time - startTime < stageTime; }
@@ -110,7 +111,7 @@ void ShopRoomSpawner::ShowMendOver() {
     if (auto* coll = (*wall)->gameObject().GetComponent<eng::Collider>()) coll->SetEnabled(false);
     (*wall)->HidePiece();
   }
-  CompleteSysMission(kSideMission);
+  MissionService::CompleteSide(kSideMission);
 }
 
 void ShopRoomSpawner::BuilderEnemy() {

@@ -18,6 +18,7 @@
 #include "services/events.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
+#include "services/mission_service.h"
 #include "services/sence_manager.h"
 #include "story/game_dialog.h"
 #include "story/story_language.h"
@@ -206,10 +207,8 @@ void Grant(eng::World& world, const Step& step) {
   for (const auto& [id, count] : step.items) {
     const Item* item = ConfigManager::Instance()->tables().FindItem(id);
     if (!item) continue;
-    if (auto name = ItemName(*item)) text += (text.empty() ? "" : "\n") + *name + " X " + std::to_string(count);
-    PlayerBagItemSave* entry = AddToBag(id, count);
-    // Ammunition (a gun's id times the factor) keeps to the gun's cap.
-    if (entry && id % kAmmunitionFactor == 0 && item->Type == "bullet") SyncAmmunition(id / kAmmunitionFactor, *entry);
+    if (auto name = MissionService::ItemName(*item)) text += (text.empty() ? "" : "\n") + *name + " X " + std::to_string(count);
+    MissionService::Grant(id, count);  // ammunition keeps to its gun's cap
   }
   if (step.tip.empty()) return;
   if (eng::GameObject* layer = world.Service<eng::Templates>().Instantiate(step.tip.path))
@@ -217,19 +216,7 @@ void Grant(eng::World& world, const Step& step) {
 }
 
 void SetStatus(const Step& step) {
-  MemeryManager& save = MemeryManager::Instance();
-  SetMainMissionStatus(step.mission >= 0 ? step.mission : save.memeryData.curMissionId, step.status);
-}
-
-void SetMission(int id) { MemeryManager::Instance().memeryData.curMissionId = id; }
-
-void SetSideCount(int id, int count) {
-  MemeryManager& save = MemeryManager::Instance();
-  if (SysMission* side = save.GetSysMission(id)) {
-    SysMission copy = *side;
-    copy.missionNum = count;
-    save.UpdateSysMission(copy);
-  }
+  MissionService::SetStatus(step.mission >= 0 ? step.mission : MissionService::CurrentId(), step.status);
 }
 
 std::optional<eng::Vec3> MarkerOf(const Step& step) {
@@ -409,10 +396,10 @@ eng::Routine RunSteps(StepHost& host, const std::vector<Step>& steps) {
         if (step.on) host.StepPauseHero(false);
         else if (GameManager* manager = GameManager::Instance()) manager->ResumeGame();
         break;
-      case Verb::AcceptSide: AcceptSysMission(step.id, step.quiet ? MissionTip::Quiet : MissionTip::Show); break;
-      case Verb::CompleteSide: CompleteSysMission(step.id, step.quiet ? MissionTip::Quiet : MissionTip::Show); break;
+      case Verb::AcceptSide: MissionService::AcceptSide(step.id, step.quiet ? MissionTip::Quiet : MissionTip::Show); break;
+      case Verb::CompleteSide: MissionService::CompleteSide(step.id, step.quiet ? MissionTip::Quiet : MissionTip::Show); break;
       case Verb::SetStatus: SetStatus(step); break;
-      case Verb::SetMission: SetMission(step.id); break;
+      case Verb::SetMission: MissionService::SetMission(step.id); break;
       case Verb::Grant: Grant(world, step); break;
       case Verb::Show: case Verb::Hide:
         for (const auto& go : step.objects)
@@ -447,7 +434,7 @@ eng::Routine RunSteps(StepHost& host, const std::vector<Step>& steps) {
       case Verb::Take:
         for (const auto& [id, count] : step.items) TakeFromBag(id, count);
         break;
-      case Verb::SideCount: SetSideCount(step.id, step.status); break;
+      case Verb::SideCount: MissionService::SetSideCount(step.id, step.status); break;
     }
   }
 }
@@ -528,11 +515,22 @@ std::vector<std::string> ScenesNamed(const std::vector<Step>& steps) {
   return scenes;
 }
 
-void CollectSetters(const std::vector<Step>& steps, const std::string& where, std::vector<MissionSetter>& out) {
+std::optional<int> SingleMission(const MissionSpan& span) {
+  return span.from == span.to ? std::optional<int>(span.from) : std::nullopt;
+}
+
+void CollectSetters(const std::vector<Step>& steps, std::optional<int> current, const std::string& where,
+                    std::vector<ChainSetter>& out) {
   for (const Step& step : steps) {
-    if (step.verb == Verb::Run) CollectSetters(step.run, where, out);
-    if (step.verb == Verb::SetStatus) out.push_back({step.mission, step.status, where});
-    if (step.verb == Verb::SetMission) out.push_back({step.id, -1, where});
+    const std::optional<int> here = SingleMission(step.when.mission) ? SingleMission(step.when.mission) : current;
+    const std::string at = where + " (" + step.mark.Where() + ")";
+    if (step.verb == Verb::Run) CollectSetters(step.run, here, where, out);
+    if (step.verb == Verb::SetStatus && (step.mission >= 0 || here))
+      out.push_back({at, step.mission >= 0 ? step.mission : *here, step.status});
+    if (step.verb == Verb::SetMission) {
+      out.push_back({at, step.id, std::nullopt});
+      current = step.id;
+    }
   }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/core/reflection.h"
 #include "engine/core/resources.h"
 #include "engine/core/routine.h"
+#include "services/main_chain.h"
 
 #include <climits>
 #include <optional>
@@ -89,6 +90,12 @@ struct Step {
   static std::string_view VerbName(Verb verb);
 };
 
+/// A list of steps a script runs, and the single main mission it runs in when its row names one.
+struct StepList {
+  const std::vector<Step>* steps;
+  std::optional<int> mission;
+};
+
 /// A list of steps under conditions: the form of every story row.
 struct StepRow {
   StepWhen when;
@@ -152,16 +159,15 @@ void SetSpawnersProducing(eng::GameObject* go, bool on);
 std::vector<std::string> CheckSteps(const std::vector<Step>& steps, const std::string& where, const StepHost* host);
 std::vector<std::string> CheckRows(const std::vector<StepRow>& rows, const std::string& where, const StepHost* host);
 
-/// Every setStatus and setMission step of `steps`: (main mission or -1 for the current, status or
-/// -1) for the main chain's check.
-struct MissionSetter {
-  int mission;  ///< -1: the current mission (setStatus without `mission`).
-  int status;   ///< -1: a setMission.
-  std::string where;
-};
 /// The scenes that `load` and `saveContinue` steps of `steps` lead to (not those still to be built).
 std::vector<std::string> ScenesNamed(const std::vector<Step>& steps);
-void CollectSetters(const std::vector<Step>& steps, const std::string& where, std::vector<MissionSetter>& out);
+/// Every setStatus and setMission step of `steps`, for the main chain's check. `current` is the
+/// main mission the list runs in (a row's single mission), followed through its setMission steps;
+/// a setStatus of the current mission where that is not known is left out.
+void CollectSetters(const std::vector<Step>& steps, std::optional<int> current, const std::string& where,
+                    std::vector<ChainSetter>& out);
+/// The single main mission a span names; none for a wider span.
+std::optional<int> SingleMission(const MissionSpan& span);
 
 }  // namespace game
 
