@@ -1,25 +1,19 @@
 #include "levels/level1_spawner.h"
 
-#include "engine/content/templates.h"
 #include "engine/core/world.h"
 #include "enemies/base_enemy.h"
 #include "services/config_manager.h"
 #include "services/event_service.h"
 #include "services/events.h"
-#include "services/mission_service.h"
 #include "story/survivors/luck_player.h"
-#include "ui/ui_controller.h"
 
 namespace game {
 
 void Level1Spawner::Describe(eng::Type<Level1Spawner>& type) {
   type.Base<LevelScript>()
-      .Field("shootGuide", &Level1Spawner::shootGuide)
       .Field("luckPlayer1", &Level1Spawner::luckPlayer1)
       .Field("luckPlayer2", &Level1Spawner::luckPlayer2)
       .Action("StopSpanwer", &Level1Spawner::StopSpanwer)
-      .Action("GuideToNextDoor", &Level1Spawner::GuideToNextDoor)
-      .Action("ShowGuidShootTnt", &Level1Spawner::ShowGuidShootTnt)
       .Action("SurvivorsFollow", &Level1Spawner::SurvivorsFollow);
 }
 
@@ -29,35 +23,10 @@ void Level1Spawner::OnStart() {
   LevelScript::OnStart();
 }
 
-std::vector<StepList> Level1Spawner::StepLists() const {
-  auto lists = LevelScript::StepLists();
-  lists.push_back({&shootGuide, std::nullopt});
-  return lists;
-}
-
-void Level1Spawner::ShowGuideRun(std::function<void()> onClosed) { StartRoutine(GuideRun(std::move(onClosed))); }
-
 eng::Routine Level1Spawner::GuideRun(std::function<void()> onClosed) {
   co_await SayStory(*this, "Dialog_Text/Level_1/story_2_1");
-  if (ConfigManager::Instance()->isPc) GuideToNextDoor();
+  if (ConfigManager::Instance()->isPc) Run("doorGuide");
   else if (onClosed) onClosed();
-}
-
-void Level1Spawner::GuideToNextDoor() {
-  ShowGuideArrow(1, 620);
-  UIController* ui = hudController();
-  if (ConfigManager::Instance()->isPc && ui && MissionService::CurrentId() <= kKeyHintUntilMission)
-    if (eng::GameObject* hint = world().Service<eng::Templates>().Instantiate("prefabs/keyWordAnim", hud())) {
-      hint->transform().SetLocalPosition(eng::Vec3(0, 0, 0));
-      hint->transform().SetLocalScale(1);
-      ui->keyWordtip = hint;
-    }
-  ResumeGame();
-}
-
-void Level1Spawner::ShowGuidShootTnt() {
-  if (UIController* ui = hudController(); ui && ui->keyWordtip) world().Destroy(ui->keyWordtip.get());
-  StartRoutine(RunSteps(*this, shootGuide));
 }
 
 void Level1Spawner::StopSpanwer() {

@@ -1,6 +1,7 @@
-// The tunnel where a new game begins. Its opening story and tutorial of main mission 1, the end of
-// the survivors' escort of main mission 8 and its map are the scene's rows; the class holds the
-// petrol drum's blast, the run guide the HUD hands a callback, and the door guide's key hint.
+// The tunnel where a new game begins. Its opening and tutorial of main mission 1, the escort's end
+// of main mission 8, the drum's and the door's guides and its map are the scene's rows and lists;
+// the class holds the petrol drum's blast, the run guide the HUD hands a callback, and the
+// survivors' run to the hero.
 #pragma once
 
 #include "levels/level_script.h"
@@ -10,22 +11,15 @@ namespace game {
 
 class Level1Spawner final : public LevelScript, public IGuideRunDialog {
  public:
-  static constexpr int kKeyHintUntilMission = 2;  ///< Desktop key hints while the mission is at most this.
-
   static void Describe(eng::Type<Level1Spawner>& type);
 
   /// The run guide's dialogue, then the door guide (desktop) or the HUD's next step (touch).
-  void ShowGuideRun(std::function<void()> onClosed) override;
-  /// The guide arrow to the door and, on the desktop early on, the key hint; the game resumes.
-  void GuideToNextDoor();
-  /// The key hint gone, then the drum's `shootGuide` steps.
-  void ShowGuidShootTnt();
+  void ShowGuideRun(std::function<void()> onClosed) override { StartRoutine(GuideRun(std::move(onClosed))); }
   /// The petrol drum blew: every enemy, pooled ones too, loses its health.
   void StopSpanwer();
   /// The two rescued run to the hero and are gone once they reach him.
   void SurvivorsFollow();
 
-  std::vector<Step> shootGuide;
   eng::Ref<eng::GameObject> luckPlayer1, luckPlayer2;
 
  protected:
@@ -33,7 +27,6 @@ class Level1Spawner final : public LevelScript, public IGuideRunDialog {
   /// The tunnel builds the hero at its return position whatever the direction.
   eng::Vec3 StartPosition() const override { return backPlayerPos; }
   void OnStart() override;
-  std::vector<StepList> StepLists() const override;
 
  private:
   eng::Routine GuideRun(std::function<void()> onClosed);

@@ -10,7 +10,6 @@ namespace game {
 
 void Level39Spawner::Describe(eng::Type<Level39Spawner>& type) {
   type.Base<LevelScript>()
-      .Field("closing", &Level39Spawner::closing)
       .Action("StopFire", &Level39Spawner::StopFire)
       .Action("CallChangeSence", &Level39Spawner::CallChangeSence);
 }
@@ -33,7 +32,7 @@ void Level39Spawner::StopFire() {
 
 void Level39Spawner::CallChangeSence() {
   if (SoundManager* sound = SoundManager::Instance()) sound->StopBGaudio();
-  StartRoutine(RunSteps(*this, closing));
+  Run("closing");
 }
 
 }  // namespace game

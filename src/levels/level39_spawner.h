@@ -1,7 +1,7 @@
 // The last arena: the fight begins a second after the hero is placed (the scene's opening); when
-// the colour boss is beaten the result panel closes the fight, and the scene's `closing` steps
-// run: a story game is saved with its continue point in the tunnel hall before the epilogue loads,
-// a free game goes back to the menu.
+// the colour boss is beaten the result panel closes the fight, and the scene's list "closing"
+// runs: a story game is saved with its continue point in the tunnel hall before the epilogue
+// loads, a free game goes back to the menu.
 #pragma once
 
 #include "bosses/final/final_calls.h"
@@ -17,16 +17,9 @@ class Level39Spawner final : public LevelScript, public IFinalFightLevel {
   void StopFire() override;
   void CallChangeSence();
 
-  std::vector<Step> closing;
-
  protected:
   LevelStyle Style() const override { return {"Level_39", "BOSS-A", LevelForm::Indoor}; }
   void OnStart() override;
-  std::vector<StepList> StepLists() const override {
-    auto lists = LevelScript::StepLists();
-    lists.push_back({&closing, std::nullopt});
-    return lists;
-  }
 };
 
 }  // namespace game

@@ -29,6 +29,10 @@ bool IsSet(eng::Vec3 p) { return p != eng::Vec3(0, 0, 0); }
 
 }  // namespace
 
+void NamedSteps::Describe(eng::Type<NamedSteps>& type) {
+  type.Field("name", &NamedSteps::name).Field("run", &NamedSteps::run);
+}
+
 void LevelScript::Describe(eng::Type<LevelScript>& type) {
   type.Base<BaseNet>()
       .Field("initPlayerPos", &LevelScript::initPlayerPos)
@@ -41,6 +45,8 @@ void LevelScript::Describe(eng::Type<LevelScript>& type) {
       .Field("missionMap", &LevelScript::missionMap)
       .Field("beforeStart", &LevelScript::beforeStart)
       .Field("opening", &LevelScript::opening)
+      .Field("lists", &LevelScript::lists)
+      .Action("Run", &LevelScript::Run)
       .Field("enteredFrom", &LevelScript::enteredFrom);
 }
 
@@ -66,11 +72,21 @@ void LevelScript::OnStart() {
 }
 
 std::vector<StepList> LevelScript::StepLists() const {
-  std::vector<StepList> lists;
-  for (const MapRow& row : missionMap) lists.push_back({&row.run, SingleMission(row.mission)});
+  std::vector<StepList> out;
+  for (const MapRow& row : missionMap) out.push_back({&row.run, SingleMission(row.mission)});
   for (const auto* rows : {&beforeStart, &opening})
-    for (const StepRow& row : *rows) lists.push_back({&row.run, SingleMission(row.when.mission)});
-  return lists;
+    for (const StepRow& row : *rows) out.push_back({&row.run, SingleMission(row.when.mission)});
+  for (const NamedSteps& list : lists) out.push_back({&list.run, std::nullopt});
+  return out;
+}
+
+void LevelScript::Run(std::string name) {
+  for (const NamedSteps& list : lists)
+    if (list.name == name) {
+      StartRoutine(RunSteps(*this, list.run));
+      return;
+    }
+  eng::log::Error("{}: no list of steps '{}'", Path(), name);
 }
 
 eng::Vec3 LevelScript::StartPosition() const {

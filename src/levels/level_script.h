@@ -31,6 +31,14 @@ struct MainMission;
 /// hour; untouched scenes leave both to their own script.
 enum class LevelForm { Indoor, Outdoor, Untouched };
 
+/// A level's own list of steps, run by name (the action "Run"): a guide a prop asks for, what
+/// follows a boss's result.
+struct NamedSteps {
+  static void Describe(eng::Type<NamedSteps>& type);
+  std::string name;
+  std::vector<Step> run;
+};
+
 /// What a level is, for the start pattern.
 struct LevelStyle {
   const char* scene;  ///< The literal scene name whose remembered position counts.
@@ -60,6 +68,11 @@ class LevelScript : public BaseNet, public ILevelScriptRoot, public StepHost {
   /// Rows run right after the map: the level's story for the mission read at start. Which rows
   /// hold is decided before any runs, so a row's own mission change starts no other.
   std::vector<StepRow> opening;
+  /// Lists run by name: `{target: /Level_1, action: Run, argument: doorGuide}`.
+  std::vector<NamedSteps> lists;
+
+  /// The list `name` of `lists` started; an error when there is none.
+  void Run(std::string name);
   /// Scenes still to be built whose ways will lead here. Not read in play: the content check
   /// counts this level as reached through them while they do not exist, and names the scene once
   /// one exists that leads nowhere here.

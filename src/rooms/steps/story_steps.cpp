@@ -37,6 +37,7 @@ using Verb = Step::Verb;
 constexpr double kBoxBusyRetrySeconds = 0.1;  ///< Game seconds between looks at a busy dialogue box.
 constexpr const char* kStopBoxesAction = "StopShowBox";
 constexpr const char* kSideFlag = "side:";
+constexpr const char* kKeyHint = "prefabs/keyWordAnim";
 
 constexpr std::array<std::pair<Verb, std::string_view>, 28> kVerbs{{
     {Verb::After, "after"}, {Verb::Say, "say"}, {Verb::Pose, "pose"}, {Verb::Pan, "pan"}, {Verb::PanBack, "panBack"},
@@ -261,6 +262,16 @@ eng::Routine Guide(eng::World& world, const std::string& name) {
   else if (name == "fireBomb") ui->GuideFireBomb();
   else if (name == "changeGun") IsPc() ? ui->GuidePcChangeGun() : ui->GuidChangeGun();
   else if (name == "changeWeapon") ui->GuidChangeWeapon();
+  else if (name == "keyHint") {
+    // The desktop's keys over the HUD, gone when the drum's guide begins.
+    if (eng::GameObject* hint = world.Service<eng::Templates>().Instantiate(kKeyHint, &ui->gameObject())) {
+      hint->transform().SetLocalPosition(eng::Vec3(0, 0, 0));
+      hint->transform().SetLocalScale(1);
+      ui->keyWordtip = hint;
+    }
+  } else if (name == "dropKeyHint") {
+    if (ui->keyWordtip) world.Destroy(ui->keyWordtip.get());
+  }
   else {
     eng::Signal done;
     if (name == "missionPanel") ui->GuideOpenMissionPanel([done] { done.Fire(); });
@@ -280,7 +291,7 @@ std::string_view Step::VerbName(Verb verb) {
 const std::vector<HudGuide>& HudGuides() {
   static const std::vector<HudGuide> guides{{"status", false},      {"fire", false},        {"fireBomb", false},
                                             {"changeGun", false},   {"changeWeapon", false}, {"missionPanel", true},
-                                            {"missionBook", true}};
+                                            {"missionBook", true},   {"keyHint", false},     {"dropKeyHint", false}};
   return guides;
 }
 
