@@ -25,7 +25,7 @@ class Level1Spawner final : public LevelScript, public IGuideRunDialog {
  protected:
   LevelStyle Style() const override { return {"Level_1", "Sui_Dao_Bg", LevelForm::Indoor}; }
   /// The tunnel builds the hero at its return position whatever the direction.
-  eng::Vec3 StartPosition() const override { return backPlayerPos; }
+  eng::Vec3 StartPosition() const override { return BackPosition(); }
   void OnStart() override;
 
  private:

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "mechanisms/exits/go_door.h"
 #include "mechanisms/exits/level_steps.h"
+#include "services/destination.h"
 #include "services/memery_manager.h"
 #include "story/npc/story_npcs.h"
 #include "story/survivors/luck_player.h"
@@ -83,7 +84,7 @@ void Level2Spawner::SendSurvivors() {
 }
 
 void Level2Spawner::LoadNetOverCall() {
-  LoadSceneCovered(world(), MemeryManager::Instance().memeryData.saveSenceName.value_or(GoDoor::kStartScene), true);
+  GoTo(world(), {MemeryManager::Instance().memeryData.saveSenceName.value_or(GoDoor::kStartScene), ""});
 }
 
 }  // namespace game

@@ -40,7 +40,7 @@ class Level2Spawner final : public LevelScript, public IGuideShopDoorOwner, publ
  protected:
   LevelStyle Style() const override { return {"Level_2", "BianLiDian_Bg", LevelForm::Outdoor}; }
   /// The hub builds the hero at its entry whatever the direction.
-  eng::Vec3 StartPosition() const override { return initPlayerPos; }
+  eng::Vec3 StartPosition() const override { return EntryPosition(); }
   void LoadNetOverCall() override;
   eng::Routine StepWait(const std::string& name) override;
   bool KnowsWait(const std::string& name) const override { return name == "walkOut"; }

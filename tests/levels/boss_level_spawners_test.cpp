@@ -3,7 +3,7 @@
 #include "level_scene_fixture.h"
 
 #include "levels/boss_level_spawners.h"
-#include "mechanisms/exits/arrival.h"
+#include "services/destination.h"
 #include "services/game_manager.h"
 
 #include <algorithm>
@@ -28,7 +28,7 @@ TEST_F(BossLevelsTest, ThePowerStationStoresTheWayToLevel26OnlyInTheStory) {
   script->SaveStoryMission();
   script->SaveStoryMission();  // passed once only
   EXPECT_EQ(data.saveSenceName, "Level_26");
-  const auto marker = FindArrival("Level_26", "afterTheGiant");
+  const auto marker = MarkerPosition("Level_26", kEntryMarker);
   ASSERT_TRUE(marker);
   EXPECT_EQ(*marker, eng::Vec3(205, -22, 0)) << "the continue point older saves hold";
   EXPECT_EQ(data.saveSencePos.x, marker->x);

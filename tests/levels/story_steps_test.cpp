@@ -4,7 +4,7 @@
 
 #include "engine/core/yaml.h"
 #include "levels/plain_level_spawner.h"
-#include "mechanisms/exits/arrival.h"
+#include "services/destination.h"
 #include "services/config_manager.h"
 #include "services/game_manager.h"
 #include "story/game_dialog.h"
@@ -41,10 +41,9 @@ class StepsTest : public LevelSceneTest {
 - name: StepYard
   PlainLevelSpawner:
     sceneName: StepYard
-    initPlayerPos: [100, -40, 0]
-    backPlayerPos: [100, -40, 0]
     opening: )" + opening + R"(
   children:
+    - {name: heroEntry, at: [100, -40], Arrival: {}}
     - {name: a, Bell: {}}
     - {name: b, active: false, Bell: {}}
 )", "StepYard");
@@ -132,7 +131,7 @@ TEST_F(StepsTest, AContinueSaveByMarkerWaitsForTheStoreThenLoads) {
   const auto errors = LoadYard(
       "\n      - run: [{saveContinue: {scene: Level_26, arrival: fromLevel18}}, {load: {scene: Level_26, cover: false}}]");
   ASSERT_TRUE(errors.empty()) << errors.front();
-  const auto marker = FindArrival("Level_26", "fromLevel18");
+  const auto marker = MarkerPosition("Level_26", "fromLevel18");
   ASSERT_TRUE(marker);
   EXPECT_EQ(Data().saveSenceName.value_or(""), "Level_26");
   EXPECT_EQ(Data().saveSencePos.x, marker->x);

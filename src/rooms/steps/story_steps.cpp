@@ -10,10 +10,9 @@
 #include "engine/ui/canvas.h"
 #include "enemies/spawners/pos_spawner.h"
 #include "enemies/spawners/screen_spawner.h"
-#include "mechanisms/exits/arrival.h"
-#include "mechanisms/exits/level_steps.h"
 #include "services/base_net.h"
 #include "services/config_manager.h"
+#include "services/destination.h"
 #include "services/event_service.h"
 #include "services/events.h"
 #include "services/game_manager.h"
@@ -220,30 +219,28 @@ void SetStatus(const Step& step) {
   MissionService::SetStatus(step.mission >= 0 ? step.mission : MissionService::CurrentId(), step.status);
 }
 
-std::optional<eng::Vec3> MarkerOf(const Step& step) {
-  if (step.arrival.empty()) return std::nullopt;
-  auto at = FindArrival(step.name, step.arrival);
-  if (!at) eng::log::Error("no arrival marker '{}' in {}", step.arrival, step.name);
-  return at;
-}
-
-/// The continue point: the scene (at its marker, remembered for the placement), the current
-/// scene passed when asked; the store is the saver's.
-void SaveContinue(StepHost& host, const Step& step) {
+/// The continue point by the save route (at the scene's marker, remembered for the placement),
+/// the current scene passed when asked; without a marker only the scene is stored. The store
+/// ends in the saver's store-finished hook.
+void SaveContinueTo(BaseNet& saver, eng::World& world, const Step& step) {
   MemeryData& data = MemeryManager::Instance().memeryData;
-  if (auto at = MarkerOf(step)) {
-    if (SenceManager* scenes = SenceManager::Instance()) scenes->UpdateBackPos(step.name, *at);
-    data.saveSencePos = SavedVector{at->x, at->y, at->z};
+  if (step.pass) AddPassedSence(data, world.Service<eng::Scenes>().current());
+  if (!step.arrival.empty()) {
+    SaveContinue(saver, {step.name, step.arrival});
+    return;
   }
-  if (step.pass) AddPassedSence(data, host.StepComponent().world().Service<eng::Scenes>().current());
   data.saveSenceName = step.name;
+  saver.UpdateMemeryData();
 }
 
-void Load(eng::World& world, const Step& step) {
-  if (auto at = MarkerOf(step))
-    if (SenceManager* scenes = SenceManager::Instance()) scenes->UpdateBackPos(step.name, *at);
-  if (step.cover) LoadSceneCovered(world, step.name, true);
-  else world.Service<eng::Scenes>().Load(step.name);
+void Load(eng::World& world, const Step& step, const std::string& who) {
+  const Destination to{step.name, step.arrival};
+  if (step.cover) {
+    GoTo(world, to);
+    return;
+  }
+  if (!step.arrival.empty()) RememberArrival(to, who);
+  world.Service<eng::Scenes>().Load(step.name);
 }
 
 eng::Routine Guide(eng::World& world, const std::string& name) {
@@ -428,7 +425,6 @@ eng::Routine RunSteps(StepHost& host, const std::vector<Step>& steps) {
       case Verb::Call: eng::InvokeAll(!step.touchCalls.empty() && !IsPc() ? step.touchCalls : step.calls); break;
       case Verb::Wait: co_await host.StepWait(step.name); break;
       case Verb::SaveContinue: {
-        SaveContinue(host, step);
         BaseNet* saver = host.StepSaver();
         if (!saver) {
           eng::log::Error("{}: nothing stores the continue point", owner.Path());
@@ -436,11 +432,11 @@ eng::Routine RunSteps(StepHost& host, const std::vector<Step>& steps) {
         }
         host.saved_ = eng::Signal();
         eng::Signal saved = *host.saved_;
-        saver->UpdateMemeryData();
+        SaveContinueTo(*saver, world, step);
         co_await saved;
         break;
       }
-      case Verb::Load: Load(world, step); break;
+      case Verb::Load: Load(world, step, owner.Path()); break;
       case Verb::Run: co_await RunSteps(host, step.run); break;
       case Verb::Take:
         for (const auto& [id, count] : step.items) TakeFromBag(id, count);
@@ -489,7 +485,7 @@ std::vector<std::string> CheckSteps(const std::vector<Step>& steps, const std::s
         if (step.later && eng::Scenes::FindScene(step.name))
           problem(step, "names " + step.name + " as still to be built, but it exists: name its arrival instead");
         else if (!step.later && !eng::Scenes::FindScene(step.name)) problem(step, "names a missing scene " + step.name);
-        else if (!step.arrival.empty() && !FindArrival(step.name, step.arrival))
+        else if (!step.arrival.empty() && !MarkerPosition(step.name, step.arrival))
           problem(step, "names a missing arrival marker '" + step.arrival + "' of " + step.name);
         break;
       case Verb::Wait:

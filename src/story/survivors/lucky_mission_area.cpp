@@ -6,6 +6,7 @@
 #include "engine/physics/collider2d.h"
 #include "mechanisms/exits/level_steps.h"
 #include "player/base_player.h"
+#include "services/destination.h"
 #include "services/game_manager.h"
 #include "services/happenings.h"
 #include "services/memery_manager.h"
@@ -34,18 +35,13 @@ void LuckyMissionArea::OnTriggerEnter(eng::Collider& other) {
 }
 
 void LuckyMissionArea::GoNextMission() {
-  MemeryManager& saves = MemeryManager::Instance();
   if (!MissionService::Raise(happening::kEscortArrived)) return;
-  SenceManager::Instance()->UpdateBackPos(kNextScene, kNextScenePos);
-  MemeryData& data = saves.memeryData;
-  data.saveSenceName = kNextScene;
-  data.saveSencePos = SavedVector{kNextScenePos.x, kNextScenePos.y, kNextScenePos.z};
-  UpdateMemeryData();
+  SaveContinue(*this, {kNextScene, kNextArrival});
 }
 
 void LuckyMissionArea::UpdateMemeryDataOverCall() {
   if (GameManager* manager = GameManager::Instance()) manager->ResumeGame();
-  LoadSceneCovered(world(), kNextScene, true);
+  GoTo(world(), {kNextScene, kNextArrival});
 }
 
 }  // namespace game
