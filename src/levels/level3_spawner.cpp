@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
 #include "enemies/spawners/screen_spawner.h"
 #include "services/event_service.h"
 #include "services/events.h"
@@ -19,10 +18,8 @@ void Level3Spawner::Describe(eng::Type<Level3Spawner>& type) {
       .Field("npcPosX", &Level3Spawner::npcPosX)
       .Field("smisSprite", &Level3Spawner::smisSprite)
       .Action("GearTreeDown", &Level3Spawner::GearTreeDown)
-      .Action("GuideToLevelBlackShop", &Level3Spawner::GuideToLevelBlackShop)
       .Action("MarketMission", &Level3Spawner::MarketMission)
-      .Action("TurnSmith", &Level3Spawner::TurnSmith)
-      .Action("GatherCrowd", &Level3Spawner::GatherCrowd);
+      .Action("TurnSmith", &Level3Spawner::TurnSmith);
 }
 
 void Level3Spawner::OnStart() {
@@ -42,14 +39,6 @@ void Level3Spawner::InitMapByStatus() {
 void Level3Spawner::MarketMission() {
   if (npc) npc->transform().SetPosition(eng::Vec3(npcPosX, npc->transform().position().y, npc->transform().position().z));
   if (auto* edge = gameObject().GetComponent<ScreenSpawner>()) edge->SetEnabled(false);
-}
-
-void Level3Spawner::GatherCrowd() {
-  auto gather = [](eng::GameObject* o) {
-    if (o) o->transform().SetPosition(eng::Vec3(kCrowdAt.x, kCrowdAt.y, o->transform().position().z));
-  };
-  gather(_player.get());
-  if (auto* camera = world().FindObjectOfType<eng::Camera>()) gather(&camera->gameObject());
 }
 
 void Level3Spawner::GearTreeDown() {

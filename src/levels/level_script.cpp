@@ -80,6 +80,18 @@ std::vector<StepList> LevelScript::StepLists() const {
   return out;
 }
 
+void LevelScript::StepHero(eng::GameObject* at, bool camera, std::optional<bool> shown) {
+  if (!_player) return;
+  if (shown) _player->SetActive(*shown);
+  if (!at) return;
+  const eng::Vec3 to = at->transform().position();
+  auto place = [to](eng::GameObject& o) {
+    o.transform().SetPosition(eng::Vec3(to.x, to.y, o.transform().position().z));
+  };
+  place(*_player);
+  if (auto* main = camera ? world().FindObjectOfType<eng::Camera>() : nullptr) place(main->gameObject());
+}
+
 void LevelScript::Run(std::string name) {
   for (const NamedSteps& list : lists)
     if (list.name == name) {

@@ -86,6 +86,7 @@ class LevelScript : public BaseNet, public ILevelScriptRoot, public StepHost {
   void StepDog(std::optional<float> besideX) override { BringPetDog(besideX); }
   void StepGuideArrow(int direction, float stopX) override { ShowGuideArrow(direction, stopX); }
   void StepPauseHero(bool paused) override { PausePlayerOnly(paused); }
+  void StepHero(eng::GameObject* at, bool camera, std::optional<bool> shown) override;
   BaseNet* StepSaver() override { return this; }
   /// Every list of steps the level runs (its map rows', its rows' and its own), for the check.
   virtual std::vector<StepList> StepLists() const;
