@@ -189,7 +189,8 @@ TEST_F(TunnelTest, EscortArrivalMovesTheMissionOnOnce) {
   EXPECT_FALSE(On("nextDoor")) << "the door waits for the escort's end";
 
   // The escort's last words read on (Space, as a player would): the two run to the hero and are gone.
-  eng::Ref<eng::GameObject> first(script->luckPlayer1.get()), second(script->luckPlayer2.get());
+  eng::Ref<eng::GameObject> first(script->gameObject().FindChild("luckPlayer1")),
+      second(script->gameObject().FindChild("luckPlayer2"));
   GameDialog* box = GameDialog::share();
   ASSERT_NE(box, nullptr);
   bool opened = false;
