@@ -2,11 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
 #include "enemies/spawners/screen_spawner.h"
 #include "services/event_service.h"
 #include "services/events.h"
 #include "services/memery_manager.h"
-#include "world/daynight/day_time_manager.h"
 
 namespace game {
 
@@ -16,10 +16,9 @@ void Level3Spawner::Describe(eng::Type<Level3Spawner>& type) {
       .Field("disAliveTree", &Level3Spawner::disAliveTree)
       .Field("npc", &Level3Spawner::npc)
       .Field("npcPosX", &Level3Spawner::npcPosX)
-      .Field("smisSprite", &Level3Spawner::smisSprite)
       .Action("GearTreeDown", &Level3Spawner::GearTreeDown)
       .Action("MarketMission", &Level3Spawner::MarketMission)
-      .Action("TurnSmith", &Level3Spawner::TurnSmith);
+      .Action("TurnRound", &Level3Spawner::TurnRound);
 }
 
 void Level3Spawner::OnStart() {
@@ -31,9 +30,8 @@ void Level3Spawner::OnDisable() {
   EventService::Instance().GetEvent<GearTreeEvent>().UnSubscribe(this, &Level3Spawner::GearTreeDown);
 }
 
-void Level3Spawner::InitMapByStatus() {
-  LevelScript::InitMapByStatus();
-  if (DayTimeManager* clock = DayTimeManager::Instance()) clock->StartClock();
+void Level3Spawner::TurnRound(eng::Ref<eng::GameObject> who) {
+  if (auto* look = who ? who->GetComponent<eng::SpriteRenderer>() : nullptr) look->flipX = !look->flipX;
 }
 
 void Level3Spawner::MarketMission() {

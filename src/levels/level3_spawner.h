@@ -6,7 +6,6 @@
 #pragma once
 
 #include "engine/core/handle.h"
-#include "engine/render/sprite_renderer.h"
 #include "levels/level_script.h"
 #include "rooms/hub/hub_interfaces.h"
 
@@ -21,20 +20,16 @@ class Level3Spawner final : public LevelScript, public IHubRoomScene {
   void GearTreeDown();
   /// Main mission 4: the market's man at his post and the screen-edge spawner off as a whole.
   void MarketMission();
-  /// Smith turns to his guard.
-  void TurnSmith() {
-    if (smisSprite) smisSprite->flipX = !smisSprite->flipX;
-  }
+  /// A figure turns round (its picture flipped): Smith to his guard.
+  void TurnRound(eng::Ref<eng::GameObject> who);
 
   eng::Ref<eng::GameObject> aliveTree, disAliveTree, npc;
   float npcPosX = 0;
-  eng::Ref<eng::SpriteRenderer> smisSprite;
 
  protected:
-  LevelStyle Style() const override { return {"Level_3", "SenLin_Bg", LevelForm::Untouched}; }
+  LevelStyle Style() const override { return {"Level_3", "SenLin_Bg", LevelForm::UnderTrees}; }
   void OnStart() override;
   void OnDisable() override;
-  void InitMapByStatus() override;
 };
 
 }  // namespace game

@@ -192,6 +192,7 @@ void LevelScript::SetClockAndLamp() {
     return;
   }
   clock->StartClock();
+  if (form == LevelForm::UnderTrees) return;
   SetPlayerLamp(clock->curHour <= kLastDarkHour || clock->curHour >= kFirstNightHour);
 }
 

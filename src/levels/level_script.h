@@ -28,8 +28,9 @@ class UIController;
 struct MainMission;
 
 /// Indoors the clock stands and the lamp is off; outdoors the clock runs and the lamp follows the
-/// hour; untouched scenes leave both to their own script.
-enum class LevelForm { Indoor, Outdoor, Untouched };
+/// hour; under trees the clock runs and the lamp is left as it is; untouched scenes leave both to
+/// their own script.
+enum class LevelForm { Indoor, Outdoor, UnderTrees, Untouched };
 
 /// A level's own list of steps, run by name (the action "Run"): a guide a prop asks for, what
 /// follows a boss's result.

@@ -182,7 +182,8 @@ TEST_F(ForestTest, TheAllyTurnsUpAtTwentyTwoThenSideMissions44And46) {
   if (HasFatalFailure()) return;
   EXPECT_EQ(Data().curMissionId, 23) << "moved on at once, so a reload never tells it twice";
   EXPECT_TRUE(On("map/npcGongjina"));
-  EXPECT_TRUE(script->smisSprite->flipX) << "Smith turns to his guard";
+  EXPECT_TRUE(script->gameObject().FindChild("map/GearBlackShopDoor/look")->GetComponent<eng::SpriteRenderer>()->flipX)
+      << "Smith turns to his guard";
   EXPECT_TRUE(On("map/GearBlackShopDoor"));
   EXPECT_TRUE(GameManager::Instance()->paused);
   Seconds(1.9);
