@@ -128,7 +128,8 @@ TEST_F(ForestTest, TheForestFollowsTheMainMission) {
     auto* edge = script->gameObject().GetComponent<ScreenSpawner>();
     EXPECT_FALSE(edge->isProduceEnemy);
     EXPECT_EQ(edge->enabled(), row.mission != 4) << "at main mission 4 the screen spawner is off as a whole";
-    EXPECT_TRUE(script->leftPos->isProduceEnemy && script->rightPos->isProduceEnemy);
+    for (const char* side : {"leftPos", "rightPos"})
+      EXPECT_TRUE(script->gameObject().FindChild(side)->GetComponent<PosSpawner>()->isProduceEnemy) << side;
     EXPECT_FALSE(DayTimeManager::Instance()->stopped());
     EXPECT_EQ(Side(6)->missionStatus, 1) << "side mission 6 ends here";
     EXPECT_EQ(script->gameObject().FindChild("map/npc")->transform().position().x, row.mission == 4 ? 240 : 200);
@@ -172,7 +173,8 @@ TEST_F(ForestTest, TheAllyTurnsUpAtTwentyTwoThenSideMissions44And46) {
   if (HasFatalFailure()) return;
   EXPECT_EQ(Data().curMissionId, 23) << "moved on at once, so a reload never tells it twice";
   EXPECT_TRUE(On("map/npcGongjina"));
-  EXPECT_TRUE(script->smisSprite->flipX) << "Smith turns to his guard";
+  EXPECT_TRUE(script->gameObject().FindChild("map/GearBlackShopDoor/look")->GetComponent<eng::SpriteRenderer>()->flipX)
+      << "Smith turns to his guard";
   EXPECT_TRUE(On("map/GearBlackShopDoor"));
   EXPECT_TRUE(GameManager::Instance()->paused);
   Seconds(1.9);

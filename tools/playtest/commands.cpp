@@ -16,8 +16,10 @@
 #include "frame_stats.h"
 #include "level_rules.h"
 #include "mechanisms/exits/arrival.h"
+#include "rooms/hub/story_rows_check.h"
 #include "route.h"
 #include "services/config_manager.h"
+#include "services/main_chain.h"
 #include "story/story_text_check.h"
 #include "text_rules.h"
 
@@ -148,6 +150,7 @@ int Check(const Options& options) {
   };
   // Every template on its own, then every scene in a world of its own.
   const std::vector<std::string> templates = eng::Resources::List("prefabs", ".yaml");
+  std::vector<game::ChainSetter> setters;  // every setStatus and setMission step, for the chain
   const std::set<std::string> bases = ExtendedTemplates(templates);
   {
     eng::World world(o.settings.seed);
@@ -157,6 +160,8 @@ int Check(const Options& options) {
       report(errors);
       if (!original) continue;
       if (!bases.contains(t)) report(eng::UnsetRequiredFields(*original, t));
+      report(game::CheckStoryRows(*original, t));
+      game::CollectRowSetters(*original, t, setters);
       report(TextsThatOverflow(*original, t));
       report(TextsHardToRead(*original, t));
     }
@@ -172,6 +177,8 @@ int Check(const Options& options) {
       errors = game::CheckArrivals(world, scene);
       report(LevelScriptProblems(world, scene));
       report(eng::UnansweredScenePorts(world, scene, app::PortsToCome()));
+      report(StepProblems(world, scene));
+      StepSetters(world, scene, setters);
       reach.Add(world, scene);
       report(HudTextsHardToReadOverLevel(world, "scene " + scene));
     }
@@ -187,6 +194,7 @@ int Check(const Options& options) {
   report(eng::Pictures::MissingPages());
   report(game::CheckConfigTables());
   report(game::CheckStoryTexts());
+  report(game::CheckMainChain(setters));
   fmt::print("checked {} scenes, {} templates and {} ports: {} problem(s)\n", scenes.size(), templates.size(),
              eng::LookedUpPorts().size(), problems);
   return problems == 0 && eng::log::ErrorCount() == 0 ? 0 : 1;
