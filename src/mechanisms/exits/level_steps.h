@@ -32,8 +32,9 @@ std::optional<std::string> ItemName(const Item& item);
 /// Adds `count` to the bag entry of `itemId`, or makes one from the item record. Null, with
 /// nothing added, when the table has no such item and the bag no such entry.
 PlayerBagItemSave* AddToBag(int itemId, int count);
-/// Ammunition of gun `gunId` (bag item gunId × 100): capped at the gun's Bullet_Num and copied
-/// into the owned gun's reserve when the gun is owned; the HUD refreshes when it is in hand.
+/// Ammunition of gun `gunId` (bag item gunId × 100): capped at the gun's Bullet_Num; when the gun
+/// is owned, its reserve becomes the bag less the clip, so the bag stays clip + reserve. The HUD
+/// refreshes when it is in hand.
 /// Without an owned gun the bag keeps what it holds.
 void SyncAmmunition(int gunId, PlayerBagItemSave& ammo);
 
