@@ -18,6 +18,7 @@
 #include "route.h"
 #include "scene_watch.h"
 #include "services/application_quit.h"
+#include "stop_signal.h"
 
 #include <fmt/core.h>
 #include <glm/common.hpp>
@@ -44,8 +45,7 @@ eng::Camera& CameraOf(eng::World& world) {
 }
 
 std::unique_ptr<eng::World> Start(Options& o, const std::string& scene) {
-  if (o.settings.dataDir.empty()) o.settings.dataDir = TemporaryDataFolder();
-  eng::DataFolder::Set(o.settings.dataDir);
+  if (!Prepare(o)) return nullptr;
   o.settings.scene = scene;
   return app::Boot(o.settings);
 }
@@ -121,6 +121,7 @@ int Shot(const Options& options, const std::string& scene, const fs::path& out, 
   if (hour) world->Broadcast("SetHour", static_cast<long long>(*hour));
   world->Service<eng::Renderer>().OpenHeadless(kShotWidth, kShotHeight);
   for (int i = 0; i < frames; ++i) {
+    if (StopAsked()) return 1;
     if (at) CameraOf(*world).transform().SetPosition(*at);  // again each frame: a follower may move it
     world->Step();
   }
@@ -248,7 +249,7 @@ int Open(const Options& options, const std::string& scene, bool watch, std::opti
       w, eng::WindowOptions{},
       [&] {
         if (watch) watcher.Poll();
-        if (game::ApplicationQuit::AskedIn(w)) return false;
+        if (StopAsked() || game::ApplicationQuit::AskedIn(w)) return false;
         return !frames || stats.frames() < static_cast<size_t>(*frames);
       },
       [&] { stats.Shown(); });
