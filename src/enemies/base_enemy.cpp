@@ -168,10 +168,7 @@ void BaseEnemy::SetMoveDircetion() {
     return;
   }
   eng::GameObject* target = SearchPlayer();
-  // A chaser out of sight still heads for the hero (a placed one would otherwise walk its first
-  // way for ever); one that only chases what it sees keeps its way.
-  if (!target && is_follwer_palyer) target = &player->gameObject();
-  if (!target) return;
+  if (!target) return;  // a chaser that lost sight keeps its way
   const float tx = target->transform().position().x;
   if (x - tx > kTurnDeadZone)
     moveVector = -1;

@@ -196,22 +196,6 @@ TEST_F(WalkerTest, APatrollingWalkerKeepsPatrollingThroughAStunWhileAChaserStand
   EXPECT_NE(chaser->gameObject().GetComponent<eng::Rigidbody2D>()->velocity().x, 0);
 }
 
-TEST_F(WalkerTest, AChaserOutOfSightHeadsForTheHeroFromEitherSide) {
-  for (float x : {-700.0f, 700.0f}) {
-    SCOPED_TRACE(x);
-    TearDown();
-    SetUp();
-    WalkerEnemy* chaser = Spawn<WalkerEnemy>("MutatedManEnemy", x);
-    ASSERT_TRUE(chaser->is_follwer_palyer);
-    Hero(0)->isDebug = true;
-    ASSERT_GT(std::fabs(x), chaser->hatedDis) << "out of its sight";
-    Seconds(1);
-    const float vx = chaser->gameObject().GetComponent<eng::Rigidbody2D>()->velocity().x;
-    EXPECT_LT(vx * x, 0) << "walking towards the hero";
-    EXPECT_LT(std::fabs(chaser->transform().position().x), std::fabs(x));
-  }
-}
-
 TEST_F(WalkerTest, TheMousesClipSpeedChangesFromLifeToLifeAndTheOldZombieShamblesAtHalfSpeed) {
   std::set<float> speeds;
   for (int i = 0; i < 8; ++i) {
