@@ -20,6 +20,15 @@ T* ExactComponent(const GameObject& o) {
   return nullptr;
 }
 
+/// Calls `f` with every live T of `o`, in order.
+template <class T, class F>
+void ForEachExactComponent(const GameObject& o, F&& f) {
+  static_assert(std::is_final_v<T>, "only a final class is named exactly by its type record");
+  const TypeInfo* type = &TypeOf<T>();
+  for (const auto& c : o.components())
+    if (&c->type() == type && !c->isDestroyed()) f(*static_cast<T*>(c.get()));
+}
+
 /// The same on `o` or its nearest ancestor that has one.
 template <class T>
 T* ExactComponentInParent(const GameObject& o) {

@@ -6,6 +6,7 @@
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/exact_component.h"
 #include "engine/ui/font_library.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
@@ -93,20 +94,20 @@ void ArrangeTree(GameObject& o) {
 }
 
 bool BlocksRaycasts(const GameObject& o) {
-  for (CanvasGroup* g : o.GetComponents<CanvasGroup>())
-    if (g->enabled() && !g->blocksRaycasts) return false;
-  return true;
+  bool blocks = true;
+  ForEachExactComponent<CanvasGroup>(o, [&](const CanvasGroup& g) { blocks = blocks && !(g.enabled() && !g.blocksRaycasts); });
+  return blocks;
 }
 
 Mask* ActiveMask(const GameObject& o) {
-  Mask* m = o.GetComponent<Mask>();
+  Mask* m = ExactComponent<Mask>(o);
   return m && m->enabled() ? m : nullptr;
 }
 
 GameObject* HitTree(GameObject& o, Vec2 world, bool blocked) {
   if (!o.activeInHierarchy()) return nullptr;
   blocked = blocked || !BlocksRaycasts(o);
-  auto* rt = o.GetComponent<RectTransform>();
+  auto* rt = ExactComponent<RectTransform>(o);
   Vec2 local{0, 0};
   Affine inverse;
   const bool flat = !o.transform().World().Invert(inverse);
@@ -131,8 +132,9 @@ struct DrawState {
 
 void DrawTree(GameObject& o, DrawState& s, float alpha, int clip, Vec2 clipLo, Vec2 clipHi) {
   if (!o.activeInHierarchy()) return;
-  for (CanvasGroup* g : o.GetComponents<CanvasGroup>())
-    if (g->enabled()) alpha = (g->ignoreParentGroups ? 1.0f : alpha) * g->alpha;
+  ForEachExactComponent<CanvasGroup>(o, [&](const CanvasGroup& g) {
+    if (g.enabled()) alpha = (g.ignoreParentGroups ? 1.0f : alpha) * g.alpha;
+  });
   const Affine& world = o.transform().World();
   Mask* mask = ActiveMask(o);
   const float ppu = s.ui.PixelsPerUnit(o.transform());
@@ -161,7 +163,7 @@ void DrawTree(GameObject& o, DrawState& s, float alpha, int clip, Vec2 clipLo, V
     }
   }
   if (mask) {
-    if (auto* rt = o.GetComponent<RectTransform>()) {
+    if (auto* rt = ExactComponent<RectTransform>(o)) {
       Vec2 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
       for (Vec2 c : rt->WorldCorners()) {
         lo = glm::min(lo, c);
