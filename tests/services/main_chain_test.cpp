@@ -8,6 +8,7 @@
 #include "services_fixture.h"
 
 #include <algorithm>
+#include <regex>
 
 namespace game::testing {
 namespace {
@@ -215,6 +216,21 @@ TEST_F(ShippedChainTest, TheShippedTableIsWholeAndItsReferencesExist) {
   EXPECT_TRUE(Mentions(refs, "no text \"Dialog_Text/Level_1/nothing_tw\"")) << Joined(refs);
   EXPECT_TRUE(Mentions(refs, "item 99999 has no record")) << Joined(refs);
   EXPECT_TRUE(Mentions(refs, "no side mission 9999")) << Joined(refs);
+}
+
+// The check knows what the code raises from the one list: every name declared is in it.
+TEST_F(ShippedChainTest, EveryHappeningDeclaredIsInTheListTheCheckReads) {
+  const std::string header = Read(fs::path(HOUNDFALL_SOURCE_DIR) / "src/services/happenings.h");
+  const std::regex declared(R"re(std::string_view k\w+ = "([^"]+)")re");
+  int names = 0;
+  for (auto it = std::sregex_iterator(header.begin(), header.end(), declared); it != std::sregex_iterator(); ++it) {
+    ++names;
+    const std::string name = (*it)[1];
+    EXPECT_NE(std::find(happening::kHappenings.begin(), happening::kHappenings.end(), name),
+              happening::kHappenings.end())
+        << name;
+  }
+  EXPECT_EQ(names, static_cast<int>(happening::kHappenings.size()));
 }
 
 }  // namespace
