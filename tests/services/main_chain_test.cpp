@@ -8,6 +8,7 @@
 #include "services_fixture.h"
 
 #include <algorithm>
+#include <regex>
 
 namespace game::testing {
 namespace {
@@ -62,8 +63,9 @@ TEST(MainChainTable, BadInputNamesTheFileAndLine) {
        "unknown key \"nxt\""},
       {"no status", "missions:\n  - id: 1\n    scene: A\n    steps:\n      - {on: x, set: 1}\n", 5,
        "\"status\" is missing"},
-      {"both on and by", "missions:\n  - id: 1\n    scene: A\n    steps:\n      - {status: 0, on: x, by: Room, set: 1}\n",
-       5, "exactly one of"},
+      {"both on and by",
+       "missions:\n  - id: 1\n    scene: A\n    steps:\n      - {status: 0, on: x, by: Room, set: 1}\n", 5,
+       "exactly one of"},
       {"neither set nor next", "missions:\n  - id: 1\n    scene: A\n    steps:\n      - {status: 0, on: x}\n", 5,
        "sets a status"},
       {"a mission twice", "missions:\n  - {id: 1, scene: A}\n  - {id: 1, scene: B}\n", 3, "listed twice"},
@@ -204,7 +206,8 @@ TEST_F(ShippedChainTest, TheShippedTableIsWholeAndItsReferencesExist) {
   - id: 1
     scene: Level_99
     steps:
-      - {status: 0, on: x, set: 1, accept: [9999], awards: [{item: 99999, count: 1}], texts: [Dialog_Text/Level_1/nothing]}
+      - {status: 0, on: x, set: 1, accept: [9999], awards: [{item: 99999, count: 1}],
+         texts: [Dialog_Text/Level_1/nothing]}
 )",
                                          "refs.yaml");
   ConfigTables tables;
@@ -215,6 +218,21 @@ TEST_F(ShippedChainTest, TheShippedTableIsWholeAndItsReferencesExist) {
   EXPECT_TRUE(Mentions(refs, "no text \"Dialog_Text/Level_1/nothing_tw\"")) << Joined(refs);
   EXPECT_TRUE(Mentions(refs, "item 99999 has no record")) << Joined(refs);
   EXPECT_TRUE(Mentions(refs, "no side mission 9999")) << Joined(refs);
+}
+
+// The check knows what the code raises from the one list: every name declared is in it.
+TEST_F(ShippedChainTest, EveryHappeningDeclaredIsInTheListTheCheckReads) {
+  const std::string header = Read(fs::path(HOUNDFALL_SOURCE_DIR) / "src/services/happenings.h");
+  const std::regex declared(R"re(std::string_view k\w+ = "([^"]+)")re");
+  int names = 0;
+  for (auto it = std::sregex_iterator(header.begin(), header.end(), declared); it != std::sregex_iterator(); ++it) {
+    ++names;
+    const std::string name = (*it)[1];
+    EXPECT_NE(std::find(happening::kHappenings.begin(), happening::kHappenings.end(), name),
+              happening::kHappenings.end())
+        << name;
+  }
+  EXPECT_EQ(names, static_cast<int>(happening::kHappenings.size()));
 }
 
 }  // namespace
