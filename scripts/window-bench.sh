@@ -37,7 +37,7 @@ copy_ms=""
 floor="$(dirname "$playtest")/benchmarks/bench_render_floor"
 if [[ -x "$floor" ]] && command -v python3 >/dev/null; then
   copy_ms="$("$floor" --benchmark_filter='^BM_FrameCopy$' --benchmark_format=json 2>/dev/null |
-    python3 -c 'import json,sys; b=json.load(sys.stdin)["benchmarks"][0]; print("%.4f" % (b["ns_per_mpx"] * 1136 * 640 / 1e9))' || true)"
+    python3 -c 'import json,sys; b=json.load(sys.stdin)["benchmarks"][0]; print("%.4f" % (b["ns_per_mpx"] * 1136 * 640 / 1e12))' || true)"
   [[ -n "$copy_ms" ]] && echo "one frame copy: $copy_ms ms"
 fi
 status=0

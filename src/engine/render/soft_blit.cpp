@@ -350,9 +350,13 @@ bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_
       const float fx = static_cast<float>(xs) + 0.5f - p[i0][0], fy = yc - p[i0][1];
       float u = t[i0][0] + dudx * fx + dudy * fy - static_cast<float>(bu0);
       float v = t[i0][1] + dvdx * fx + dvdy * fy - static_cast<float>(bv0);
+      // Clamped first, then truncated: the floor of what is in range (std::floor is a call on SSE2).
+      const float mu = static_cast<float>(tw - 1), mv = static_cast<float>(th - 1);
+      const uint32_t* from = texels.pixels.data();
+      uint32_t* to = scratch_.data();
       for (int i = 0; i < n; ++i, u += dudx, v += dvdx) {
-        const int iu = std::clamp(static_cast<int>(std::floor(u)), 0, tw - 1), iv = std::clamp(static_cast<int>(std::floor(v)), 0, th - 1);
-        scratch_[static_cast<size_t>(i)] = texels.pixels[static_cast<size_t>(iv) * tw + iu];
+        const int iu = static_cast<int>(std::min(std::max(u, 0.0f), mu)), iv = static_cast<int>(std::min(std::max(v, 0.0f), mv));
+        to[i] = from[static_cast<size_t>(iv) * static_cast<size_t>(tw) + static_cast<size_t>(iu)];
       }
       BlendRow(reinterpret_cast<uint32_t*>(dst.pixels + static_cast<ptrdiff_t>(y) * dst.pitch) + xs, scratch_.data(), n, how, tint);
       counts.pixels += n;
