@@ -5,6 +5,7 @@
 #include "menus_fixture.h"
 #include "services/alert_layer.h"
 #include "services/config_manager.h"
+#include "services/destination.h"
 #include "services/sence_manager.h"
 #include "ui/choose_sence_item.h"
 #include "ui/pause_layer.h"
@@ -162,12 +163,13 @@ TEST_F(StartMenuTest, TheLevelListKeepsOnlyPassedScenesNotMarkedNo) {
   for (auto* entry : world->FindObjectsOfType<ChooseSenceItem>()) shown.push_back(entry->content->text);
   EXPECT_EQ(shown, (std::vector<std::string>{"One", "Four"}));
 
-  // Replaying the table's "Level_4" remembers its return position under that very name.
+  // Replaying the table's "Level_4" starts at its entry, never at a boss save it remembered.
   Step();
   auto entries = world->FindObjectsOfType<ChooseSenceItem>();
+  SenceManager::Instance()->UpdateBackPos("Level_4", eng::Vec3(171, -348, 0));  // the fight's save
   Click(entries.back()->gameObject());
   EXPECT_FALSE(GameManager::Instance()->isStory);
-  EXPECT_EQ(SenceManager::Instance()->GetPlayerPos("Level_4"), eng::Vec3(-950, 465, 0));
+  EXPECT_EQ(SenceManager::Instance()->GetPlayerPos("Level_4"), MarkerPosition("Level_4", kEntryMarker));
 }
 
 TEST_F(StartMenuTest, SettingsOpenOnceAndExitFromTheMenuOnlyCloses) {
