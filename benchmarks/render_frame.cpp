@@ -86,7 +86,8 @@ void BM_RenderFrame(benchmark::State& state) {
     drawMs += r.stats().drawMs;
   }
   const double frames = static_cast<double>(state.iterations());
-  // Our own work per frame (simulation, collection, sorting, batching) apart from SDL's rasteriser.
+  // Our own work per frame (simulation, collection, sorting, batching, and with argument 1 the
+  // frame's own copies and light map) apart from SDL's rasteriser.
   state.counters["ms_draw_ours"] = (drawMs - backendMs) / frames;
   state.counters["ms_sdl_raster"] = (backendMs + presentMs) / frames;
   const auto& s = r.stats();
