@@ -25,8 +25,6 @@ constexpr int kFirstSmallGunId = 10;
 constexpr int kLastSmallGunId = 19;
 constexpr int kFirstBigGunId = 20;
 constexpr int kLastNoGunId = 10;
-// ChangeFireIcon's weapon kinds.
-constexpr int kMeleeKind = 0, kBigGunKind = 1, kSmallGunKind = 2;
 // The day counter around the number; a preference naming no known language keeps the Chinese.
 const LangText kDayBefore{"第  ", "Day ", "第  "};
 const LangText kDayAfter{"  天", "", "  天"};
@@ -101,10 +99,20 @@ void UIController::Init() {
   if (saved && record) {
     const int clip = record->Clip_Num.Get();
     ClearStrip();
-    FillStrip(clip);
-    DimFirst(clip - saved->CurClipNum.Get());
+    FillStrip(StripIcons(clip));
+    DimFirst(SpentIcons(clip, saved->CurClipNum.Get()));
   }
   WriteAmmoTexts();
+}
+
+int UIController::StripIcons(int clip) { return std::clamp(clip, 0, kMostStripIcons); }
+
+int UIController::SpentIcons(int clip, int inClip) {
+  const int icons = StripIcons(clip);
+  if (clip <= kMostStripIcons) return clip - inClip;
+  // Each icon stands for clip / icons rounds; one still bright while any of its rounds is left.
+  const int bright = (std::max(inClip, 0) * icons + clip - 1) / clip;
+  return icons - std::min(bright, icons);
 }
 
 void UIController::InitUiText() {
@@ -147,11 +155,11 @@ void UIController::SetFirePictureByWeapon(int weaponId) {
 
 void UIController::ChangeFireIcon(int gunType) {
   if (!fireChangeImg) return;
-  if (gunType == kMeleeKind)
+  if (gunType == kMelee)
     fireChangeImg->sprite = fireStellPic;
-  else if (gunType == kBigGunKind)
+  else if (gunType == kBigGun)
     fireChangeImg->sprite = fireBigGunPic;
-  else if (gunType == kSmallGunKind)
+  else if (gunType == kSmallGun)
     fireChangeImg->sprite = fireSmallGunPic;
 }
 
@@ -189,7 +197,7 @@ void UIController::UpdateUI(const UIEventName& paramObj) {
   WriteAmmoTexts();
   if (paramObj.name == UIEventName::UpdateBullet) {
     if (const Weapon_Gun* record = CommonUtil::GetWeaponGun(weaponId)) {
-      const int clip = record->Clip_Num.Get();
+      const int clip = StripIcons(record->Clip_Num.Get());
       if (static_cast<int>(Icons().size()) == clip) {
         for (eng::GameObject* icon : Icons()) {
           icon->SetActive(true);
@@ -202,8 +210,12 @@ void UIController::UpdateUI(const UIEventName& paramObj) {
     }
   }
   if (paramObj.name == UIEventName::SubBullet) {
-    if (const Weapon_Gun* saved = SavedGun())
-      DimFirst(static_cast<int>(Icons().size()) - saved->CurClipNum.Get());
+    if (const Weapon_Gun* saved = SavedGun()) {
+      const Weapon_Gun* record = CommonUtil::GetWeaponGun(weaponId);
+      DimFirst(record && record->Clip_Num.Get() > kMostStripIcons
+                   ? SpentIcons(record->Clip_Num.Get(), saved->CurClipNum.Get())
+                   : static_cast<int>(Icons().size()) - saved->CurClipNum.Get());
+    }
   }
 }
 

@@ -2,7 +2,7 @@
 // turns and flights, the heal, the returns through the holes, the win and its save, the balls
 // and the slowing floor.
 #include "../player/hero_fixture.h"
-#include "arena_parts.h"
+#include "boss_arena.h"
 
 #include "bosses/boss_fingh_record.h"
 #include "bosses/boss_hp_bar.h"
@@ -12,7 +12,7 @@
 #include "engine/content/scenes.h"
 #include "engine/core/layers.h"
 #include "engine/physics/collider2d.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
 #include "services/sence_manager.h"
@@ -22,10 +22,8 @@
 namespace game::testing {
 namespace {
 
-class SnakePitTest : public HeroWorld {
+class SnakePitTest : public BossArena<HeroWorld> {
  protected:
-  static constexpr int kFps = 60;
-
   void LoadPit() {
     std::vector<std::string> errors;
     ASSERT_TRUE(world->Service<eng::Scenes>().LoadNow("Level_38", &errors)) << (errors.empty() ? "" : errors.front());
@@ -44,7 +42,6 @@ class SnakePitTest : public HeroWorld {
     Seconds(6.2);
     ASSERT_TRUE(In(fire, pit->posA) && In(frozen, pit->posB) && In(summon, pit->posC));
   }
-  void Seconds(double s) { Step(static_cast<int>(s * kFps + 0.5)); }
   static bool In(BaseSnake* snake, const eng::Ref<eng::GameObject>& hole) {
     eng::Transform* p = snake->transform().parent();
     return p && &p->gameObject() == hole.get() && snake->gameObject().activeSelf();
@@ -238,7 +235,7 @@ TEST_F(SnakePitTest, AReturningSnakeDrawsEachFreeHoleEvenly) {
 }
 
 TEST_F(SnakePitTest, TheWinNeedsAllThreeAtZeroThenSavesTheWayToLevel11) {
-  AcceptSysMission(SnakeBossContiner::kSideMission, MissionTip::Quiet);
+  MissionService::AcceptSide(SnakeBossContiner::kSideMission, MissionTip::Quiet);
   AllOut();
   GameManager::Instance()->isStory = true;
   summon->curHp = 0;  // emptied by a swing: alive at 0, counts as dead for the win

@@ -98,13 +98,6 @@ class ForestTest : public LevelSceneTest {
   eng::GameObject* keeper = nullptr;
 };
 
-/// What the forest shows for one main mission and status ('1' shown, '0' hidden), in the order
-/// of kForestObjects, and whether the reward boxes still come.
-struct MapCase {
-  int mission, status;
-  const char* shown;
-  bool boxes;
-};
 constexpr const char* kForestObjects[] = {
     "missBox1", "missBox2", "GearScene", "GearScene (1)", "捕兽区域/捕兽夹", "野猪肉和血", "luckyPlayerMale",
     "luckyPlayerFemale", "任务木材物品", "工厂门", "map/GearBlackShopDoor", "工厂关卡入口", "众人剧情入口"};
@@ -130,14 +123,13 @@ TEST_F(ForestTest, TheForestFollowsTheMainMission) {
     MemeryManager::Instance().UpdateSysMission(SysMission{6, 0});
     LoadForest();
     if (HasFatalFailure()) return;
-    for (size_t i = 0; i < std::size(kForestObjects); ++i)
-      EXPECT_EQ(On(kForestObjects[i]), row.shown[i] == '1') << kForestObjects[i];
-    EXPECT_EQ(world->FindObjectOfType<SpawnerRandowBox>()->showBox, row.boxes) << "reward boxes";
+    ExpectMap(script->gameObject(), kForestObjects, row);
     // Only the two area spawners send enemies, whatever the mission; the clock runs.
     auto* edge = script->gameObject().GetComponent<ScreenSpawner>();
     EXPECT_FALSE(edge->isProduceEnemy);
     EXPECT_EQ(edge->enabled(), row.mission != 4) << "at main mission 4 the screen spawner is off as a whole";
-    EXPECT_TRUE(script->leftPos->isProduceEnemy && script->rightPos->isProduceEnemy);
+    for (const char* side : {"leftPos", "rightPos"})
+      EXPECT_TRUE(script->gameObject().FindChild(side)->GetComponent<PosSpawner>()->isProduceEnemy) << side;
     EXPECT_FALSE(DayTimeManager::Instance()->stopped());
     EXPECT_EQ(Side(6)->missionStatus, 1) << "side mission 6 ends here";
     EXPECT_EQ(script->gameObject().FindChild("map/npc")->transform().position().x, row.mission == 4 ? 240 : 200);
@@ -181,7 +173,8 @@ TEST_F(ForestTest, TheAllyTurnsUpAtTwentyTwoThenSideMissions44And46) {
   if (HasFatalFailure()) return;
   EXPECT_EQ(Data().curMissionId, 23) << "moved on at once, so a reload never tells it twice";
   EXPECT_TRUE(On("map/npcGongjina"));
-  EXPECT_TRUE(script->smisSprite->flipX) << "Smith turns to his guard";
+  EXPECT_TRUE(script->gameObject().FindChild("map/GearBlackShopDoor/look")->GetComponent<eng::SpriteRenderer>()->flipX)
+      << "Smith turns to his guard";
   EXPECT_TRUE(On("map/GearBlackShopDoor"));
   EXPECT_TRUE(GameManager::Instance()->paused);
   Seconds(1.9);

@@ -3,6 +3,7 @@
 #include "engine/render/camera_follow.h"
 #include "player/aim/pc_controller.h"
 #include "player/effects/gun_fire_effect.h"
+#include "services/angles.h"
 #include "weapon_fixture.h"
 
 namespace game::testing {
@@ -10,7 +11,7 @@ namespace {
 
 class GunTest : public WeaponWorld {
  protected:
-  static float Degrees(eng::Vec2 v) { return std::atan2(v.y, v.x) * PCController::kDegreesPerRadian; }
+  static float Degrees(eng::Vec2 v) { return std::atan2(v.y, v.x) * kDegreesPerRadian; }
   /// The hero holding gun `id` with these rounds.
   void HoldGun(int id, int clip, int reserve) {
     GiveGun(id, clip, reserve);
@@ -211,7 +212,7 @@ TEST_F(GunTest, WithTheMouseAimTheShotGoesWhereThePointerIs) {
   for (auto c : cases) {
     SCOPED_TRACE(c.where);
     const eng::Vec2 hero = eng::Camera::main()->WorldToScreenPoint(eng::Vec2(heroObject->transform().position()));
-    const float r = c.degrees / PCController::kDegreesPerRadian;
+    const float r = c.degrees / kDegreesPerRadian;
     eng::InputEvent e{eng::InputEvent::Type::MouseMove};
     e.position = hero + 200.0f * eng::Vec2(std::cos(r), std::sin(r));
     world->input().Queue(e);

@@ -163,6 +163,8 @@ TEST_F(StartMenuTest, TheLevelListKeepsOnlyPassedScenesNotMarkedNo) {
   for (auto* entry : world->FindObjectsOfType<ChooseSenceItem>()) shown.push_back(entry->content->text);
   EXPECT_EQ(shown, (std::vector<std::string>{"One", "Four"}));
 
+  EXPECT_FALSE(At("StartUI/senceListPanel/window/noLevelsYet")->activeSelf());
+
   // Replaying the table's "Level_4" starts at its entry, never at a boss save it remembered.
   Step();
   auto entries = world->FindObjectsOfType<ChooseSenceItem>();
@@ -170,6 +172,18 @@ TEST_F(StartMenuTest, TheLevelListKeepsOnlyPassedScenesNotMarkedNo) {
   Click(entries.back()->gameObject());
   EXPECT_FALSE(GameManager::Instance()->isStory);
   EXPECT_EQ(SenceManager::Instance()->GetPlayerPos("Level_4"), MarkerPosition("Level_4", kEntryMarker));
+}
+
+TEST_F(StartMenuTest, BeforeAnyLevelIsPassedTheLevelListSaysSo) {
+  eng::Preferences::SetString("curLan", "en");
+  WriteSave(SaveIn("Level_1"));  // a game begun, nothing passed
+  Load("StartSence");
+  Click("StartUI/menu/buttons/btn_ChooseSence");
+  ASSERT_TRUE(At("StartUI/senceListPanel")->activeSelf());
+  EXPECT_TRUE(world->FindObjectsOfType<ChooseSenceItem>().empty());
+  eng::GameObject* word = At("StartUI/senceListPanel/window/noLevelsYet");
+  ASSERT_TRUE(word->activeInHierarchy());
+  EXPECT_EQ(word->GetComponent<eng::ui::Text>()->text.substr(0, 20), "No level passed yet.");
 }
 
 TEST_F(StartMenuTest, SettingsOpenOnceAndExitFromTheMenuOnlyCloses) {
@@ -185,9 +199,14 @@ TEST_F(StartMenuTest, SettingsOpenOnceAndExitFromTheMenuOnlyCloses) {
   const std::string heading =
       world->FindObjectOfType<PauseLayer>()->gameObject().FindChild("window/heading")->GetComponent<eng::ui::Text>()->text;
   EXPECT_TRUE(heading == "设置" || heading == "Settings" || heading == "設定") << heading;
+  // No game runs to continue and the menu is already there: one way out, "Close".
+  eng::GameObject* layer = &world->FindObjectOfType<PauseLayer>()->gameObject();
+  EXPECT_FALSE(layer->FindChild("window/btn_exit")->activeInHierarchy());
+  ASSERT_TRUE(layer->FindChild("window/btn_goOn")->activeInHierarchy());
   ClickUnder<PauseLayer>("window/btn_Lan");
   ClickUnder<PauseLayer>("chooseLanPanel/window/lan_cn");
-  ClickUnder<PauseLayer>("window/btn_exit");
+  EXPECT_EQ(layer->FindChild("window/btn_goOn/caption")->GetComponent<eng::ui::Text>()->text, "关闭");
+  ClickUnder<PauseLayer>("window/btn_goOn");
   EXPECT_EQ(world->FindObjectOfType<PauseLayer>(), nullptr);
   EXPECT_EQ(world->timeScale(), 1);
   EXPECT_EQ(menu().restartText->text, "重新开始游戏，游戏数据将会被重置");  // the menu re-read the language

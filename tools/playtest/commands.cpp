@@ -1,7 +1,9 @@
 #include "commands.h"
 
 #include "app/boot.h"
+#include "app/ports_to_come.h"
 #include "app/registrations.h"
+#include "engine/content/port_check.h"
 #include "engine/content/required_fields.h"
 #include "engine/content/scenes.h"
 #include "engine/content/templates.h"
@@ -10,11 +12,14 @@
 #include "engine/core/yaml.h"
 #include "engine/platform/data_folder.h"
 #include "engine/render/picture.h"
+#include "engine/render/renderer.h"
 #include "frame_stats.h"
 #include "level_rules.h"
 #include "mechanisms/exits/arrival.h"
+#include "rooms/hub/story_rows_check.h"
 #include "route.h"
 #include "services/config_manager.h"
+#include "services/main_chain.h"
 #include "story/story_text_check.h"
 #include "text_rules.h"
 
@@ -145,6 +150,7 @@ int Check(const Options& options) {
   };
   // Every template on its own, then every scene in a world of its own.
   const std::vector<std::string> templates = eng::Resources::List("prefabs", ".yaml");
+  std::vector<game::ChainSetter> setters;  // every setStatus and setMission step, for the chain
   const std::set<std::string> bases = ExtendedTemplates(templates);
   {
     eng::World world(o.settings.seed);
@@ -154,6 +160,8 @@ int Check(const Options& options) {
       report(errors);
       if (!original) continue;
       if (!bases.contains(t)) report(eng::UnsetRequiredFields(*original, t));
+      report(game::CheckStoryRows(*original, t));
+      game::CollectRowSetters(*original, t, setters);
       report(TextsThatOverflow(*original, t));
       report(TextsHardToRead(*original, t));
     }
@@ -168,7 +176,11 @@ int Check(const Options& options) {
     if (world.Service<eng::Scenes>().LoadNow(scene, &errors)) {
       errors = game::CheckArrivals(world, scene);
       report(LevelScriptProblems(world, scene));
+      report(eng::UnansweredScenePorts(world, scene, app::PortsToCome()));
+      report(StepProblems(world, scene));
+      StepSetters(world, scene, setters);
       reach.Add(world, scene);
+      report(HudTextsHardToReadOverLevel(world, "scene " + scene));
     }
     report(errors);
     for (const auto& root : world.roots()) {
@@ -178,10 +190,13 @@ int Check(const Options& options) {
     }
   }
   report(reach.Problems(scenes));
+  report(eng::UnansweredPorts(eng::LookedUpPorts(), app::PortsToCome()));
   report(eng::Pictures::MissingPages());
   report(game::CheckConfigTables());
   report(game::CheckStoryTexts());
-  fmt::print("checked {} scenes and {} templates: {} problem(s)\n", scenes.size(), templates.size(), problems);
+  report(game::CheckMainChain(setters));
+  fmt::print("checked {} scenes, {} templates and {} ports: {} problem(s)\n", scenes.size(), templates.size(),
+             eng::LookedUpPorts().size(), problems);
   return problems == 0 && eng::log::ErrorCount() == 0 ? 0 : 1;
 }
 
@@ -232,12 +247,14 @@ int Monkey(const Options& options, const std::string& scene, int frames) {
                                 eng::Key::J, eng::Key::K, eng::Key::L, eng::Key::E, eng::Key::Q,
                                 eng::Key::Escape, eng::Key::Left, eng::Key::Right, eng::Key::Return};
   constexpr float kPressChance = 0.08f, kReleaseChance = 0.15f, kClickChance = 0.03f;
-  constexpr float kWindowW = 1136, kWindowH = 640;
+  const eng::Renderer& renderer = world->Service<eng::Renderer>();
+  const auto windowW = static_cast<float>(renderer.windowWidth());
+  const auto windowH = static_cast<float>(renderer.windowHeight());
   eng::Random monkey(o.settings.seed * 7919 + 13);  // its own source: the world's stays the game's
   std::vector<eng::Key> held;
   // A phone has no keys or mouse of its own: there the monkey also plays with one to four fingers.
   const bool touch = o.settings.platform != "desktop";
-  RandomFingers fingers{kWindowW, kWindowH};
+  RandomFingers fingers{windowW, windowH};
   FrameStats stats;
   for (int f = 0; f < frames; ++f) {
     if (monkey.Chance(kPressChance)) {
@@ -252,7 +269,7 @@ int Monkey(const Options& options, const std::string& scene, int frames) {
     }
     if (monkey.Chance(kClickChance)) {
       eng::InputEvent down{eng::InputEvent::Type::MouseDown};
-      down.position = {monkey.Range(0.0f, kWindowW), monkey.Range(0.0f, kWindowH)};
+      down.position = {monkey.Range(0.0f, windowW), monkey.Range(0.0f, windowH)};
       eng::InputEvent up = down;
       up.type = eng::InputEvent::Type::MouseUp;
       world->input().Queue(down);

@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv) {
   playtest::Options o;
+  std::string window;
   CLI::App cli{"Plays the game without a person"};
   cli.require_subcommand(1);
   auto common = [&](CLI::App* c) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
                   "Settings file read after the shipped and the data folder's (isNet, serverHost, serverPort...)")
         ->check(CLI::ExistingFile);
     c->add_flag("--stats", o.stats, "Print CPU time per frame and peak memory at the end");
+    c->add_option("--window", window, "Window size WxH in pixels (a phone's: 2400x1080); default 1136x640");
   };
   auto* check = cli.add_subcommand("check", "Load every scene and template strictly");
   common(check);
@@ -67,6 +69,12 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
 
   o.settings.headless = true;
+  if (!window.empty() &&
+      (std::sscanf(window.c_str(), "%dx%d", &o.settings.windowWidth, &o.settings.windowHeight) != 2 ||
+       o.settings.windowWidth <= 0 || o.settings.windowHeight <= 0)) {
+    std::fprintf(stderr, "--window wants WxH\n");
+    return 2;
+  }
   playtest::InstallPictureTaker();
   if (*shot) {
     std::optional<eng::Vec2> where;

@@ -20,7 +20,7 @@
 #include "enemies/flyers/fly_enemy.h"
 #include "enemies/flyers/guard_flyer.h"
 #include "enemies/spawners/pos_spawner.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "mechanisms/hazards/spikes.h"
 #include "services/config_manager.h"
 #include "services/game_manager.h"
@@ -51,7 +51,9 @@ bool IsPc() {
 }  // namespace
 
 void FlyBoss::Describe(eng::Type<FlyBoss>& type) {
+  // Its scene's script tells the story after the result; until Level_25 has one, none follows.
   type.Base<GamePause>()
+      .Needs<IBossOverStory>()
       .Field("hurtEffectPs", &FlyBoss::hurtEffectPs)
       .Field("flyEnemy", &FlyBoss::flyEnemy)
       .Field("openWingPs", &FlyBoss::openWingPs)
@@ -276,7 +278,7 @@ void FlyBoss::ShowDieAnim() {
 void FlyBoss::RemuseTimeScale() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGaudio(kAfterMusic);
   world().SetTimeScale(1);
-  if (GameManager* game = GameManager::Instance(); game && game->isStory) CompleteSysMission(kSideMission);
+  if (GameManager* game = GameManager::Instance(); game && game->isStory) MissionService::CompleteSide(kSideMission);
   if (bosshpBar) world().Destroy(&bosshpBar->gameObject());
 }
 

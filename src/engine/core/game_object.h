@@ -52,12 +52,14 @@ class GameObject final : public Object {
   /// First component that is a T (subclasses and interfaces included).
   template <class T>
   T* GetComponent() const {
+    detail::NoteSearch<T>();
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
+    detail::NoteSearch<T>();
     std::vector<T*> out;
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
@@ -75,6 +77,7 @@ class GameObject final : public Object {
   }
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeHidden = false) {
+    detail::NoteSearch<T>();
     std::vector<T*> out;
     CollectInChildren<T>(out, includeHidden);
     return out;

@@ -259,7 +259,8 @@ struct PixelBox {
 
 }  // namespace
 
-Renderer::Renderer(World& world) : world_(world), list_(View::Make({0, 0}, View::kDefaultHalfHeight, kDefaultWidth, kDefaultHeight)) {
+Renderer::Renderer(World& world)
+    : world_(world), width_(kDefaultWidth), height_(kDefaultHeight), list_(View::Make({0, 0}, View::kDefaultHalfHeight, kDefaultWidth, kDefaultHeight)) {
   phaseId_ = world_.OnPhase(Phase::Draw, [this] { Draw(); }, kDrawOrder);
   animationPhase_ = world_.OnPhase(Phase::Animation, [this] {
     const TimeState& t = world_.time();
@@ -283,6 +284,14 @@ void Renderer::Attach(std::unique_ptr<Display> display) { display_ = std::move(d
 
 void Renderer::OpenHeadless(int width, int height) { Attach(Display::Headless(width, height)); }
 
+void Renderer::SetWindowSize(int width, int height) {
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+}
+
+int Renderer::windowWidth() const { return display_ ? display_->width() : width_; }
+int Renderer::windowHeight() const { return display_ ? display_->height() : height_; }
+
 Camera* Renderer::mainCamera() const {
   Camera* first = nullptr;
   for (Camera* c : world_.FindObjectsOfType<Camera>()) {
@@ -294,8 +303,7 @@ Camera* Renderer::mainCamera() const {
 }
 
 View Renderer::view() const {
-  const int w = display_ ? display_->width() : kDefaultWidth;
-  const int h = display_ ? display_->height() : kDefaultHeight;
+  const int w = windowWidth(), h = windowHeight();
   if (Camera* c = mainCamera()) {
     const Vec3 p = c->transform().position();
     return View::Make(Vec2(p.x, p.y) + c->shakeOffset, c->orthographicSize, w, h);

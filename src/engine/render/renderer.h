@@ -34,8 +34,13 @@ class Renderer final : public WorldService {
   Display* display() const { return display_.get(); }
 
   /// The view of the main camera (or a default view at the origin) for the display's size
-  /// (1136 x 640 without a display).
+  /// (without a display, the window size set, 1136 x 640 unless changed).
   View view() const;
+  /// The size the view is made for while no display is attached (a route played for a phone's
+  /// window draws nothing until it takes a picture), and the size pictures are then taken at.
+  void SetWindowSize(int width, int height);
+  int windowWidth() const;
+  int windowHeight() const;
   /// The enabled Camera on an active object tagged "MainCamera", else the first one; may be null.
   Camera* mainCamera() const;
 
@@ -85,6 +90,7 @@ class Renderer final : public WorldService {
  private:
   World& world_;
   std::unique_ptr<Display> display_;
+  int width_, height_;  ///< Pixels, while no display is attached.
   int phaseId_ = -1, animationPhase_ = -1, cameraPhase_ = -1;
   struct Source {
     int id;

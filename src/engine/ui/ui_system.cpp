@@ -214,6 +214,12 @@ float UiSystem::PixelsPerUnit(const Transform& t) const {
   return unitsPerPixel > 0 ? scale / unitsPerPixel : 1.0f;
 }
 
+float UiSystem::PixelsPerDp() const {
+  if (pixelsPerDp_ > 0) return pixelsPerDp_;
+  const View v = view();
+  return static_cast<float>(std::min(v.windowWidth, v.windowHeight)) / kPhoneShortSideDp;
+}
+
 bool UiSystem::ScreenPointToLocal(const RectTransform& rect, Vec2 screen, Vec2& local) const {
   Affine inverse;
   if (!rect.transform().World().Invert(inverse)) return false;
@@ -270,6 +276,7 @@ PointerEvent UiSystem::EventFor(int id, const PointerState& st, Vec2 delta) cons
   e.pressPosition = st.pressPosition;
   e.hit = st.hit.get();
   e.press = st.press.get();
+  e.held = st.pressed;
   return e;
 }
 

@@ -49,6 +49,15 @@ class UiSystem final : public WorldService {
   void UpdateLayout();
   /// Screen pixels per local unit of `t` (for sharp text).
   float PixelsPerUnit(const Transform& t) const;
+  /// Window pixels per density-independent pixel (dp, a 160th of an inch), the unit a finger's
+  /// needs are measured in. A phone's display tells its own (SetPixelsPerDp); a window that has
+  /// none told is taken for a phone kPhoneShortSideDp across its shorter side.
+  float PixelsPerDp() const;
+  /// 0 goes back to the window's guess.
+  void SetPixelsPerDp(float pixels) { pixelsPerDp_ = pixels; }
+  /// dp across the shorter side of the narrowest common phones: guessing with it never makes a
+  /// control smaller than a finger on a real one.
+  static constexpr float kPhoneShortSideDp = 360;
   /// Window pixels (origin bottom left) to the local space of `rect`; false when it is flat.
   bool ScreenPointToLocal(const RectTransform& rect, Vec2 screen, Vec2& local) const;
   Vec2 ScreenToWorld(Vec2 screen) const { return view().ScreenToWorld(screen); }
@@ -96,6 +105,7 @@ class UiSystem final : public WorldService {
 
   World& world_;
   std::optional<View> override_;
+  float pixelsPerDp_ = 0;
   std::vector<Ref<Canvas>> canvases_;
   std::map<int, PointerState> pointers_;
   std::vector<PendingLabel> labels_;

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "services/destination.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
@@ -33,6 +34,7 @@ void GameEndExit::UpdateMemeryDataOverCall() { world().Service<eng::Scenes>().Lo
 
 void TriggerOver::Describe(eng::Type<TriggerOver>& type) {
   type.Base<BaseNet>()
+      .Implements<ISceneLink, ITriggerOver>()
       .Field("overPanel", &TriggerOver::overPanel)
       .Action("CallChangeOverSence", &TriggerOver::CallChangeOverSence);
 }
@@ -43,13 +45,14 @@ void TriggerOver::OnTriggerEnter(eng::Collider& other) {
   if (SoundManager* sound = SoundManager::Instance()) sound->StopBGaudio();
   if (GameManager* gm = GameManager::Instance()) gm->PauseGame();
   if (overPanel) overPanel->SetActive(true);
-  CompleteSysMission(kLastSideMission);
+  MissionService::CompleteSide(kLastSideMission);
 }
 
 void TriggerOver::CallChangeOverSence() { EndGame(true); }
 
 void DogOverVideo::Describe(eng::Type<DogOverVideo>& type) {
   type.Base<BaseNet>()
+      .Implements<ISceneLink>()
       .Field("allRunner", &DogOverVideo::allRunner)
       .Field("allEnemy", &DogOverVideo::allEnemy)
       .Field("rain", &DogOverVideo::rain)

@@ -10,6 +10,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
 #include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "rooms/mend/shop_wall.h"
 #include "services/destination.h"
 #include "services/game_manager.h"
@@ -20,6 +21,7 @@
 namespace game {
 
 void ShopRoomSpawner::Describe(eng::Type<ShopRoomSpawner>& type) {
+  type.Implements<IMendMissionStarter, IMendMission>();
   type.Base<BaseNet>()
       .Required("leftPos", &ShopRoomSpawner::leftPos)
       .Required("rightPos", &ShopRoomSpawner::rightPos)
@@ -61,7 +63,7 @@ void ShopRoomSpawner::StartMendMission() {
       (*wall)->isGood = false;
       (*wall)->Init();
     }
-  AcceptSysMission(kSideMission);
+  MissionService::AcceptSide(kSideMission);
 }
 
 bool ShopRoomSpawner::InStage1() const { return world().time().time - startTime < stageTime; }
@@ -111,7 +113,7 @@ void ShopRoomSpawner::ShowMendOver() {
     if (auto* coll = (*wall)->gameObject().GetComponent<eng::Collider>()) coll->SetEnabled(false);
     (*wall)->HidePiece();
   }
-  CompleteSysMission(kSideMission);
+  MissionService::CompleteSide(kSideMission);
 }
 
 void ShopRoomSpawner::BuilderEnemy() {

@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "services/item_manager.h"
 #include "shop/backpack/back_pack_ui_manager.h"
 #include "shop/backpack/dialog_window.h"
@@ -23,7 +23,8 @@ const Message kFailed{{"合成失败", "Fail", "合成失敗"}, {"资源不足",
 const LangText kSucceeded{"合成成功", "Success", "合成成功"};
 const LangText kGot{"获得【 ", "Get【 ", "獲得【 "};
 const LangText kConfirm{"确定", "Confirm", "確定"};
-const LangText kNeed{"\n需要", "\nNeed", "\n需要"};
+// The heading on a line of its own, each ingredient on its own line below it.
+const LangText kNeed{"需要：\n", "Need:\n", "需要：\n"};
 const LangText kThereAre{"</b></color> 现有<color=#00ffffff><b> ", "</b></color> There are<color=#00ffffff><b> ",
                          "</b></color> 现有<color=#00ffffff><b> "};
 constexpr const char* kNumberOpen = "<color=#00ffffff><b> ";
@@ -47,7 +48,7 @@ void BackPackUIManager::LoadItemsForCombines() {
     copy->SetName("CombineItem_" + std::to_string(recipe->Item_Id));
     copy->transform().SetLocalScale(1);
     if (auto* row = copy->GetComponent<PlayerBagItem>()) row->CopyFrom(*recipe);
-    if (auto name = ItemName(*recipe); name && !copy->children().empty())
+    if (auto name = MissionService::ItemName(*recipe); name && !copy->children().empty())
       if (auto* text = copy->children().front()->GetComponent<eng::ui::Text>()) text->SetText(*name);
     copy->SetActive(true);
   }

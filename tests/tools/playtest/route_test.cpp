@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 namespace playtest {
 namespace {
 
@@ -144,6 +150,33 @@ TEST_F(RouteTest, ChooseAndRepeatNameWhatFailedInsideThem) {
 
 namespace playtest {
 namespace {
+
+TEST(RouteFileTest, TheHeaderLineTakesOnlyTheOptionsTheTestsRunWith) {
+  const struct {
+    const char* text;
+    const char* error;  ///< Null: loads.
+  } cases[] = {
+      {"run: {save: a_save.json, language: tw, platform: android, seed: 3, stats: true}\nscene: Walk\nsteps: []\n", nullptr},
+      {"scene: Walk\nsteps: []\n", nullptr},
+      {"run: {langauge: tw}\nscene: Walk\nsteps: []\n", "unknown run option 'langauge'"},
+      {"run: android\nscene: Walk\nsteps: []\n", "run must be a map of options"},
+      {"platform: android\nscene: Walk\nsteps: []\n", "a route has only 'run', 'scene' and 'steps'"},
+  };
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("houndfall-route-header-" + std::to_string(::getpid()) + ".yaml");
+  for (const auto& c : cases) {
+    std::ofstream(file) << c.text;
+    try {
+      const Route route = LoadRoute(file);
+      EXPECT_EQ(c.error, nullptr) << c.text;
+      EXPECT_EQ(route.scene, "Walk");
+    } catch (const eng::LoadError& e) {
+      ASSERT_NE(c.error, nullptr) << c.text << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+    }
+  }
+  std::filesystem::remove(file);
+}
 
 TEST(ShotTest, WritesAPictureWithTheSceneInIt) {
   Options o;
