@@ -136,6 +136,7 @@ void UIController::OnEnable() {
 void UIController::OnStart() {
   Init();
   SetFirePictureByWeapon(MemeryManager::Instance().memeryData.curWaponId);
+  TellFailedSaves();  // a write that failed at the exit that brought him here
 }
 
 void UIController::OnDisable() { ClearHeldFlags(); }

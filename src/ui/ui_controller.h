@@ -108,6 +108,8 @@ class UIController final : public GamePause, public IFireIconHud {
   void InitUiText();
   void UpdateUI(const UIEventName& paramObj);
   void UpdateGold();
+  /// One short tip for each save write that failed since the last time he was told.
+  void TellFailedSaves();
   void UpdateDiamond();
   /// The health texts, and the two bars moving to the new health.
   void UpdateHpAnim();

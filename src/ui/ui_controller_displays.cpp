@@ -12,6 +12,7 @@
 #include "services/event_service.h"
 #include "services/lang_text.h"
 #include "services/memery_manager.h"
+#include "ui/tip_canvas.h"
 #include "ui/ui_controller.h"
 
 #include <algorithm>
@@ -170,6 +171,7 @@ void UIController::SubScribeUpdateUi() {
   bus.GetEvent<UIEvent>().Subscribe(this, &UIController::UpdateUI);
   bus.GetEvent<UIGoldEvent>().Subscribe(this, &UIController::UpdateGold);
   bus.GetEvent<UIDiamondEvent>().Subscribe(this, &UIController::UpdateDiamond);
+  bus.GetEvent<SaveFailedEvent>().Subscribe(this, &UIController::TellFailedSaves);
 }
 
 void UIController::UnSubScribeUpdateUi() {
@@ -179,6 +181,23 @@ void UIController::UnSubScribeUpdateUi() {
   bus.GetEvent<UIEvent>().UnSubscribe(this, &UIController::UpdateUI);
   bus.GetEvent<UIGoldEvent>().UnSubscribe(this, &UIController::UpdateGold);
   bus.GetEvent<UIDiamondEvent>().UnSubscribe(this, &UIController::UpdateDiamond);
+  bus.GetEvent<SaveFailedEvent>().UnSubscribe(this, &UIController::TellFailedSaves);
+}
+
+void UIController::TellFailedSaves() {
+  constexpr const char* kTip = "ui/tipCanvas";
+  constexpr int kFontSize = 10;
+  constexpr float kShowSeconds = 3, kRise = 20, kAboveCentre = 40, kStackGap = 14;  // s, world units
+  static const LangText kWords{"进度未能保存", "Your progress could not be saved.", "進度未能保存"};
+  const eng::GameObject* camera = world().FindWithTag("MainCamera");
+  const eng::Vec3 centre = camera ? camera->transform().position() : transform().position();
+  const int untold = MemeryManager::Instance().TakeUntoldFailedWrites();
+  for (int i = 0; i < untold; ++i) {
+    const eng::Vec3 at(centre.x, centre.y + kAboveCentre - kStackGap * static_cast<float>(i), 0);
+    eng::GameObject* tip = world().Service<eng::Templates>().Instantiate(kTip, at, 0);
+    if (auto* canvas = tip ? tip->GetComponent<TipCanvas>() : nullptr)
+      canvas->ShowTip(at, kWords.Current().value_or(kWords.en), eng::Color(1, 0.85f, 0.3f, 1), kFontSize, kShowSeconds, false, kRise);
+  }
 }
 
 void UIController::UpdateGold() { SetText(gold, std::to_string(SavedPlayer().Gold.Get())); }

@@ -2,7 +2,10 @@
 // main missions 22 and 29, and the black market's keeper and room on their shipped templates.
 #include "level_scene_fixture.h"
 
+#include "enemies/critters/bat_enemy.h"
+#include "enemies/flyers/fly_enemy.h"
 #include "enemies/spawners/pos_spawner.h"
+#include "player/base_player.h"
 #include "enemies/spawners/screen_spawner.h"
 #include "levels/level3_spawner.h"
 #include "mechanisms/exits/go_door.h"
@@ -145,6 +148,24 @@ TEST_F(ForestTest, TheForestFollowsTheMainMission) {
   EXPECT_FALSE(On("missBox1"));
   EXPECT_FALSE(On("missBox2"));
   EXPECT_EQ(eng::log::ErrorCount(), 0);
+}
+
+TEST_F(ForestTest, ByNightTheAreaBatsFlyAtTheHeroAndBiteWithoutMovingHim) {
+  Mission(13, 0);
+  LoadForest();
+  if (HasFatalFailure()) return;
+  ASSERT_FALSE(ScreenSpawner::IsDay()) << "the clock starts at midnight";
+  // He stands in the west box; its bats come within 9 s and hunt him for a few seconds.
+  player()->transform().SetPosition(eng::Vec3(-500, -40, 0));
+  Frames(30, "");
+  auto* hero = player()->GetComponent<BasePlayer>();
+  const float x = player()->transform().position().x, hp = hero->curHp;
+  for (int i = 0; i < 20 * 60 && world->FindObjectsOfType<FlyBatEnemy>().empty(); ++i) world->Step();
+  ASSERT_FALSE(world->FindObjectsOfType<FlyBatEnemy>().empty());
+  Seconds(4);
+  EXPECT_TRUE(world->FindObjectsOfType<BatEnemy>().empty()) << "no ledge bats on the open floor";
+  EXPECT_NEAR(player()->transform().position().x, x, 1) << "nothing shoves him";
+  EXPECT_LT(hero->curHp, hp) << "they bite";
 }
 
 TEST_F(ForestTest, TheTreeFallsOnceAndStaysFelled) {

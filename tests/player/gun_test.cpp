@@ -126,6 +126,23 @@ TEST_F(GunTest, TwoPullsWithinRateFireOnce) {
   EXPECT_EQ(Clip(15), 10);
 }
 
+TEST_F(GunTest, HeldFireShootsAtEachGunsRate) {
+  // A shot needs more than Rate since the last, counted in whole frames: one second of held fire
+  // gives 60 / (floor(Rate × 60) + 1) shots.
+  for (int id : {25, 18, 20, 15}) {
+    SCOPED_TRACE(id);
+    TearDown();
+    SetUp();
+    const int clip = ConfigManager::Instance()->tables().FindGun(id).Clip_Num.Get();
+    HoldGun(id, clip, 0);
+    Frames(30);
+    ASSERT_EQ(Clip(id), clip);
+    FireFrames(60);
+    const int framesPerShot = static_cast<int>(std::floor(Record(id).Rate * 60)) + 1;
+    EXPECT_NEAR(clip - Clip(id), 60.0 / framesPerShot, 1.0) << "rate " << Record(id).Rate << " s";
+  }
+}
+
 TEST_F(GunTest, TheCrossbowFiresTwoBoltsOrTheOneThatIsLeft) {
   struct Case {
     int clip, bolts;

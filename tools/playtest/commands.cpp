@@ -18,6 +18,7 @@
 #include "mechanisms/exits/arrival.h"
 #include "rooms/hub/story_rows_check.h"
 #include "route.h"
+#include "stop_signal.h"
 #include "services/config_manager.h"
 #include "services/main_chain.h"
 #include "story/story_text_check.h"
@@ -35,8 +36,6 @@
 
 namespace playtest {
 namespace fs = std::filesystem;
-namespace {
-
 /// Prepares the data folder (a fresh one unless given) and the save to start from.
 bool Prepare(Options& o) {
   if (o.settings.dataDir.empty()) o.settings.dataDir = TemporaryDataFolder();
@@ -51,6 +50,8 @@ bool Prepare(Options& o) {
   }
   return true;
 }
+
+namespace {
 
 /// The templates that another template extends: their required fields are checked in the
 /// templates that extend them, which fill what the base leaves open.
@@ -237,7 +238,7 @@ int Run(const Options& options, const fs::path& routeFile) {
   return Finish(o.stats ? &stats : nullptr, result.passed);
 }
 
-int Monkey(const Options& options, const std::string& scene, int frames) {
+int Monkey(const Options& options, const std::string& scene, int frames, int window) {
   Options o = options;
   if (!Prepare(o)) return 1;
   o.settings.scene = scene;
@@ -255,8 +256,10 @@ int Monkey(const Options& options, const std::string& scene, int frames) {
   // A phone has no keys or mouse of its own: there the monkey also plays with one to four fingers.
   const bool touch = o.settings.platform != "desktop";
   RandomFingers fingers{windowW, windowH};
-  FrameStats stats;
-  for (int f = 0; f < frames; ++f) {
+  FrameStats stats, first, last;
+  window = std::min(window, frames);
+  int ran = 0;
+  for (; ran < frames && !StopAsked(); ++ran) {
     if (monkey.Chance(kPressChance)) {
       const eng::Key k = kKeys[monkey.Range(0, static_cast<int>(std::size(kKeys)))];
       world->input().Queue({eng::InputEvent::Type::KeyDown, k});
@@ -278,11 +281,17 @@ int Monkey(const Options& options, const std::string& scene, int frames) {
     if (touch) fingers.Step(monkey, world->input());
     stats.Begin();
     world->Step();
-    stats.End();
+    const double ms = stats.End();
+    if (ran < window) first.Add(ms);
+    if (ran >= frames - window) last.Add(ms);
   }
-  fmt::print("monkey: {} frames in {}\n", frames, scene);
+  fmt::print("monkey: {} frames in {}{}\n", ran, scene, ran < frames ? ", stopped by a signal" : "");
+  if (window > 0 && ran == frames)
+    fmt::print("frames 1-{} median {:.3f} ms, frames {}-{} median {:.3f} ms (ratio {:.2f})\n", window,
+               first.Quantile(0.5), frames - window + 1, frames, last.Quantile(0.5),
+               last.Quantile(0.5) / std::max(first.Quantile(0.5), FrameStats::kFloorMs));
   world.reset();  // what its teardown logs counts too
-  return Finish(o.stats ? &stats : nullptr, true);
+  return Finish(o.stats ? &stats : nullptr, ran == frames);
 }
 
 }  // namespace playtest

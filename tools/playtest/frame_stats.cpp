@@ -55,7 +55,11 @@ double PeakMemoryMb() {
 }
 
 void FrameStats::Begin() { start_ = ClockMs(CLOCK_THREAD_CPUTIME_ID); }
-void FrameStats::End() { Add(ClockMs(CLOCK_THREAD_CPUTIME_ID) - start_); }
+double FrameStats::End() {
+  const double ms = ClockMs(CLOCK_THREAD_CPUTIME_ID) - start_;
+  Add(ms);
+  return ms;
+}
 
 void FrameStats::Add(double ms) {
   ++frames_;

@@ -18,17 +18,18 @@ class FrameStats {
   static constexpr size_t kBins = 4200;        ///< Up to about 130 s a frame.
 
   void Begin();
-  void End();
+  /// Counts the frame since Begin; returns its CPU milliseconds.
+  double End();
   /// Counts one frame of `ms` CPU milliseconds.
   void Add(double ms);
   /// "frames 600, cpu ms/frame median 0.12 p99 0.30 worst 1.10 (frame 7), peak memory 42 MB";
   /// the median and the 99th percentile to within half a percent.
   std::string Summary() const;
   uint64_t frames() const { return frames_; }
+  /// The frame time under or at which `share` of the frames lie (to within half a percent).
+  double Quantile(double share) const;
 
  private:
-  /// The frame time under or at which `share` of the frames lie.
-  double Quantile(double share) const;
 
   double start_ = 0;
   uint64_t frames_ = 0;

@@ -1,5 +1,6 @@
 // playtest: runs the real game on real content without a person (check, run, monkey).
 #include "commands.h"
+#include "stop_signal.h"
 
 #include <CLI/CLI.hpp>
 
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
   auto* monkey = cli.add_subcommand("monkey", "Random keys, clicks and touches");
   monkey->add_option("scene", scene, "Scene to start in")->required();
   monkey->add_option("--frames", frames, "Frames to run");
+  int span = 0;
+  monkey->add_option("--span", span, "Print the median frame time of the first and the last N frames")
+      ->check(CLI::PositiveNumber);
   common(monkey);
   std::string shotScene, shotOut, at;
   int shotFrames = 30;
@@ -67,6 +71,7 @@ int main(int argc, char** argv) {
   open->add_option("--frames", openFrames, "Close after this many shown frames")->check(CLI::PositiveNumber);
   common(open);
   CLI11_PARSE(cli, argc, argv);
+  playtest::InstallStopSignals();
 
   o.settings.headless = true;
   if (!window.empty() &&
@@ -92,6 +97,6 @@ int main(int argc, char** argv) {
   if (*open) return playtest::Open(o, openScene, watch, openFrames);
   if (*check) return playtest::Check(o);
   if (*run) return playtest::Run(o, route);
-  if (*monkey) return playtest::Monkey(o, scene, frames);
+  if (*monkey) return playtest::Monkey(o, scene, frames, span);
   return 2;
 }

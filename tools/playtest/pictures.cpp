@@ -18,6 +18,7 @@
 #include "route.h"
 #include "scene_watch.h"
 #include "services/application_quit.h"
+#include "stop_signal.h"
 
 #include <fmt/core.h>
 #include <glm/common.hpp>
@@ -43,8 +44,7 @@ eng::Camera& CameraOf(eng::World& world) {
 }
 
 std::unique_ptr<eng::World> Start(Options& o, const std::string& scene) {
-  if (o.settings.dataDir.empty()) o.settings.dataDir = TemporaryDataFolder();
-  eng::DataFolder::Set(o.settings.dataDir);
+  if (!Prepare(o)) return nullptr;
   o.settings.scene = scene;
   return app::Boot(o.settings);
 }
@@ -121,6 +121,7 @@ int Shot(const Options& options, const std::string& scene, const fs::path& out, 
   eng::Renderer& renderer = world->Service<eng::Renderer>();
   renderer.OpenHeadless(renderer.windowWidth(), renderer.windowHeight());
   for (int i = 0; i < frames; ++i) {
+    if (StopAsked()) return 1;
     if (at) CameraOf(*world).transform().SetPosition(*at);  // again each frame: a follower may move it
     world->Step();
   }
@@ -254,7 +255,7 @@ int Open(const Options& options, const std::string& scene, bool watch, std::opti
       }(),
       [&] {
         if (watch) watcher.Poll();
-        if (game::ApplicationQuit::AskedIn(w)) return false;
+        if (StopAsked() || game::ApplicationQuit::AskedIn(w)) return false;
         return !frames || stats.frames() < static_cast<size_t>(*frames);
       },
       [&] {

@@ -1,6 +1,7 @@
 #include "route.h"
 
 #include "frame_stats.h"
+#include "stop_signal.h"
 
 #include "engine/content/scenes.h"
 #include "engine/core/yaml.h"
@@ -1037,6 +1038,10 @@ RouteResult Runner::Play(const Value& steps, const std::optional<std::filesystem
       if (status == Goal::Status::Running && game::ApplicationQuit::AskedIn(world_)) {
         status = Goal::Status::Failed;
         why = "the game quit";
+      }
+      if (status == Goal::Status::Running && StopAsked()) {
+        status = Goal::Status::Failed;
+        why = "stopped by a signal";
       }
       if (status != Goal::Status::Running) break;
       if (world_.time().unscaledTime > deadline) {

@@ -106,6 +106,13 @@ class GameObject final : public Object {
 
   std::string Path() const override;
   unsigned long long serial() const { return serial_; }
+  /// Grows whenever something in this object's subtree comes, goes, is shown, hidden, switched,
+  /// re-parented or moved among its siblings (the UI lays a canvas out again only then).
+  unsigned long long subtreeEpoch() const { return subtreeEpoch_; }
+  /// Counts a change of that kind here, for this object and every ancestor.
+  void NoteSubtreeChange() {
+    for (GameObject* o = this; o; o = o->parent_) ++o->subtreeEpoch_;
+  }
 
  private:
   friend class World;
@@ -133,6 +140,7 @@ class GameObject final : public Object {
   bool destroyPending_ = false;
   bool indexed_ = false;
   unsigned long long serial_ = 0;
+  unsigned long long subtreeEpoch_ = 0;
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -45,7 +45,9 @@ class UiSystem final : public WorldService {
   /// Root canvases in drawing order (later on top).
   std::vector<Canvas*> canvases() const;
 
-  /// Fits screen canvases to the view, then sizes and places every rectangle.
+  /// Fits screen canvases to the view, then sizes and places every rectangle, now. The frame's
+  /// own pass does this once, in the camera phase; drawing and pointers lay out again only a
+  /// canvas whose tree changed since (GameObject::subtreeEpoch).
   void UpdateLayout();
   /// Screen pixels per local unit of `t` (for sharp text).
   float PixelsPerUnit(const Transform& t) const;
@@ -97,6 +99,21 @@ class UiSystem final : public WorldService {
     Color color;
   };
 
+  enum class LayoutWhich { All, Changed };
+  /// The main camera's view held for one pass over the canvases, so every node of it does not
+  /// look the camera up again.
+  struct ViewPass {
+    explicit ViewPass(UiSystem& ui) : ui_(ui), outer_(ui.passView_.has_value()) {
+      if (!outer_) ui_.passView_ = ui_.view();
+    }
+    ~ViewPass() {
+      if (!outer_) ui_.passView_.reset();
+    }
+    UiSystem& ui_;
+    bool outer_;
+  };
+
+  void LayOut(LayoutWhich which);
   void Route(const Sample& s);
   void Hover(PointerState& st, GameObject* hit, const PointerEvent& e);
   void Release(PointerState& st, const PointerEvent& e, bool click);
@@ -106,6 +123,7 @@ class UiSystem final : public WorldService {
   World& world_;
   std::optional<View> override_;
   float pixelsPerDp_ = 0;
+  std::optional<View> passView_;
   std::vector<Ref<Canvas>> canvases_;
   std::map<int, PointerState> pointers_;
   std::vector<PendingLabel> labels_;

@@ -148,6 +148,9 @@ TEST_F(RouteTest, ChooseAndRepeatNameWhatFailedInsideThem) {
 #include "commands.h"
 #include "engine/render/image_file.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace playtest {
 namespace {
 
@@ -195,6 +198,23 @@ TEST(ShotTest, WritesAPictureWithTheSceneInIt) {
     if (std::abs(image.rgba[i] - first[0]) + std::abs(image.rgba[i + 1] - first[1]) + std::abs(image.rgba[i + 2] - first[2]) > 60)
       ++differing;
   EXPECT_GT(differing, 1000u);
+}
+
+TEST(ShotTest, ShotAndMapStartFromTheSaveGivenAsRunDoes) {
+  const std::filesystem::path save = std::string(HOUNDFALL_SOURCE_DIR) + "/tests/routes/level_4_save.json";
+  auto text = [](const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  for (bool map : {false, true}) {
+    SCOPED_TRACE(map ? "map" : "shot");
+    Options o;
+    o.settings.dataDir = TemporaryDataFolder();
+    o.save = save;
+    const auto out = o.settings.dataDir / "sample.png";
+    ASSERT_EQ(map ? Map(o, "Sample", out, false) : Shot(o, "Sample", out, std::nullopt, 5), 0);
+    EXPECT_EQ(text(o.settings.dataDir / "MemeryData.txt"), text(save));
+  }
 }
 
 }  // namespace
