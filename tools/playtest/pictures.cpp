@@ -258,7 +258,11 @@ int Open(const Options& options, const std::string& scene, bool watch, std::opti
         if (StopAsked() || game::ApplicationQuit::AskedIn(w)) return false;
         return !frames || stats.frames() < static_cast<size_t>(*frames);
       },
-      [&] { stats.Shown(); });
+      [&] {
+        stats.Shown();
+        const eng::Renderer::Stats& r = w.Service<eng::Renderer>().stats();
+        stats.Drawn(r.quads, r.triangles, r.pixelsCopied, r.bytesUploaded);
+      });
   if (!opened) {
     eng::log::Error("no window could be opened");
     return 1;

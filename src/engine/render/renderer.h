@@ -64,6 +64,11 @@ class Renderer final : public WorldService {
   /// stretched with linear filtering, multiplies before it goes over the screen. Tests compare
   /// the fast paths with it.
   void SetReferenceDrawing(bool on) { reference_ = on; }
+  /// In software, pictures go straight into the frame by the display's own copies (at their drawn
+  /// size, turned ones by its span filler) and point lamps are computed into the light map (on by
+  /// default); off, they go through SDL's rectangle copies, triangles and tinted glow pictures as
+  /// they did before, which tests compare with.
+  void SetOwnCopies(bool on) { ownCopies_ = on; }
 
   struct Stats {
     int quads = 0;    ///< Drawn after culling.
@@ -71,6 +76,11 @@ class Renderer final : public WorldService {
     int batches = 0;  ///< Geometry calls.
     int lights = 0;
     int litRuns = 0;  ///< Stretches of lit quads multiplied by the light map.
+    int copies = 0;     ///< Pictures copied 1:1 at their drawn size into a software frame.
+    int resampled = 0;  ///< Of those, resampled to that size this frame (new, or not kept).
+    int triangles = 0;  ///< Left to SDL's triangle blitter in software (turned pictures, shapes).
+    int64_t pixelsCopied = 0;   ///< Pixels written by those copies.
+    int64_t bytesUploaded = 0;  ///< Texture pixels handed to SDL.
     double drawMs = 0;     ///< Wall time of the last Draw.
     double backendMs = 0;  ///< Of that, time inside SDL's renderer (rasterising, when in software).
     double lightMs = 0;    ///< Of that, making the light map and applying it to the lit runs.
@@ -91,6 +101,7 @@ class Renderer final : public WorldService {
   DrawList list_;
   std::vector<uint32_t> sorted_;
   bool reference_ = false;
+  bool ownCopies_ = true;
   /// A lamp's glow (its colour times the fade from the centre), by 1/32s of the inner radius.
   std::unordered_map<int, std::shared_ptr<Texture>> glows_;
   Stats stats_;
