@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/content/scenes.h"
 #include "engine/platform/preferences.h"
 #include "player/base_player.h"
@@ -15,6 +16,8 @@
 #include "services/sound_manager.h"
 #include "ui/menu_common.h"
 #include "ui/ui_controller.h"
+
+#include <array>
 
 #if __has_include("services/mavik_obj.h")
 #include "services/mavik_obj.h"
@@ -30,7 +33,55 @@ template <class C>
 void ShowOwner(const eng::Ref<C>& c, bool shown) {
   if (c) c->gameObject().SetActive(shown);
 }
+// The window's switches in their reading order, two to a row, and its ways out below them.
+constexpr const char* kWindow = "window";
+constexpr std::array<const char*, 6> kSwitches = {"btn_sound", "btn_music", "btn_Lan", "btn_autoAim", "pcHelp", "btn_reViewReplay"};
+constexpr std::array<const char*, 2> kHalfSwitches = {"btn_Grade", "btn_Share"};  // two in one slot
+constexpr std::array<const char*, 2> kWaysOut = {"btn_goOn", "btn_exit"};
+constexpr int kColumns = 2;
 }  // namespace
+
+void PauseLayer::PackShownButtons() {
+  eng::GameObject* window = gameObject().FindChild(kWindow);
+  auto rectOf = [&](const char* name) -> eng::ui::RectTransform* {
+    eng::GameObject* o = window ? window->FindChild(name) : nullptr;
+    return o ? o->GetComponent<eng::ui::RectTransform>() : nullptr;
+  };
+  auto* windowRect = window ? window->GetComponent<eng::ui::RectTransform>() : nullptr;
+  eng::ui::RectTransform *first = rectOf(kSwitches[0]), *second = rectOf(kSwitches[1]), *third = rectOf(kSwitches[2]);
+  if (!windowRect || !first || !second || !third) return;
+  for (const char* name : kHalfSwitches)
+    if (eng::ui::RectTransform* half = rectOf(name); half && half->gameObject().activeSelf()) return;  // a store's build keeps its grid
+  // The grid as the template lays it out: the first row's place, the columns, the row step.
+  const eng::Vec2 top = first->anchoredPosition();
+  const float columnX[kColumns] = {top.x, second->anchoredPosition().x};
+  const float step = top.y - third->anchoredPosition().y;
+  int templateSlots = 0, shown = 0;
+  for (const char* name : kSwitches) {
+    eng::ui::RectTransform* rect = rectOf(name);
+    if (!rect) continue;
+    // The replay review shares the help's slot (only one of them is ever offered).
+    if (name != kSwitches[5]) ++templateSlots;
+    if (rect->gameObject().activeSelf()) ++shown;
+  }
+  const int templateRows = (templateSlots + kColumns - 1) / kColumns;
+  const int rows = (shown + kColumns - 1) / kColumns;
+  const float shrink = static_cast<float>(templateRows - rows) * step;
+  if (shrink <= 0) return;
+  int slot = 0;
+  for (const char* name : kSwitches) {
+    eng::ui::RectTransform* rect = rectOf(name);
+    if (!rect || !rect->gameObject().activeSelf()) continue;
+    const bool alone = slot % kColumns == 0 && slot == shown - 1;  // a last one on its own row is centred
+    const float x = alone ? (columnX[0] + columnX[1]) * 0.5f : columnX[slot % kColumns];
+    rect->SetAnchoredPosition({x, top.y - shrink * 0.5f - static_cast<float>(slot / kColumns) * step});
+    ++slot;
+  }
+  // The window keeps its centre: its top comes down and its bottom up by half the rows it loses.
+  for (const char* name : kWaysOut)
+    if (eng::ui::RectTransform* rect = rectOf(name)) rect->SetAnchoredPosition(rect->anchoredPosition() + eng::Vec2(0, shrink * 0.5f));
+  windowRect->SetSizeDelta(windowRect->sizeDelta() - eng::Vec2(0, shrink));
+}
 
 void PauseLayer::Describe(eng::Type<PauseLayer>& type) {
   type.Implements<IHudWindow>();
@@ -94,6 +145,7 @@ void PauseLayer::OnStart() {
     ShowOwner(btn_reViewReplay, false);
 #endif
   }
+  PackShownButtons();
   Show(chooseLanPanel, false);
   if (auto* hud = world().FindObjectOfType<UIController>()) {
     mainUi = &hud->gameObject();

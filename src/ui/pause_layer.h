@@ -66,6 +66,9 @@ class PauseLayer final : public eng::Component, public IHudWindow {
   uint64_t openedFrame_ = 0;  ///< The Esc that opened the layer does not close it.
   /// The language mark for "cn", "en", "tw" (anything else shows the Chinese mark).
   void ShowLanguageMark(const std::string& lan);
+  /// Closes up the slots of the buttons this platform hides: the shown switches fill the two
+  /// columns in their order, and the window loses the rows left empty.
+  void PackShownButtons();
 };
 
 }  // namespace game

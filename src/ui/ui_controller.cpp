@@ -150,6 +150,8 @@ void UIController::ClearHeldFlags() {
 // --- the frame -----------------------------------------------------------------------------------
 
 void UIController::OnUpdate() {
+  // Before the pause test: the Missions finger shows while the arrival's story holds time still.
+  KeepFingerOnItsButton();
   if (paused) return;
   CheckShowMissionRedTip();
   eng::Input& input = world().input();

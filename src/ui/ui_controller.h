@@ -18,6 +18,7 @@
 #include "services/lang_text.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -217,24 +218,29 @@ class UIController final : public GamePause, public IFireIconHud {
   /// Freezes every enemy and counts them.
   void FreezeEnemies();
   void ThawEnemies();
-  void ShowButtonFinger(int kind, eng::Vec3 at, std::function<void()> callback);
+  void ShowButtonFinger(int kind, const char* button, std::function<void()> callback);
   eng::Ref<eng::GameObject> ShowFinger(eng::Vec3 at, float scale);
   eng::Ref<eng::GameObject> MakeUnder(const char* templatePath, eng::Vec3 at, float scale);
-  /// Where a finger under the HUD points at the HUD's child `button`; `fallback` without it.
-  eng::Vec3 BelowButton(const char* button, eng::Vec3 fallback);
-  /// The same at the middle of its left edge.
-  eng::Vec3 LeftOfButton(const char* button, eng::Vec3 fallback);
+  enum class FingerSide { Below, Left };
+  /// Where a finger under the HUD points at the HUD's child `button` from that side; none without it.
+  std::optional<eng::Vec3> FingerTipAt(const char* button, FingerSide side);
+  /// The finger at `button`, kept there as the layout moves the button (a resize, a density).
+  eng::Ref<eng::GameObject> ShowFingerAt(const char* button, FingerSide side, float scale);
+  void KeepFingerOnItsButton();
   eng::Ref<eng::GameObject> MakeBlinkCopy(const eng::Ref<eng::GameObject>& control, const eng::PicturePath& sprite);
   void Remove(eng::Ref<eng::GameObject>& object);
   void AskForRunDialog();
 
   eng::Ref<eng::GameObject> guideFinger;
+  const char* fingerButton_ = nullptr;  ///< The HUD child the finger points at.
+  FingerSide fingerSide_ = FingerSide::Left;
   std::function<void()> guideCallback;  ///< Run when the mission window opens from a finger.
   eng::TemplatePath guideFingerPreb;
   eng::PicturePath guideFireSp, guideBombSp, guideMoveRighSp;
   eng::Ref<eng::GameObject> _coloneFire, _coloneBombFire, _coloneMoveRight, _coloneChangeGun, _coloneBomb;
   eng::Ref<eng::GameObject> pcMouseAnim, pcGuideChangeGunAnim;
   bool reloadFingerShown_ = false;  ///< The reload finger shows once per HUD.
+  bool pillsStacked_ = false;       ///< The desktop's pills moved up under its smaller pause control.
   int changeGunGuideFrom_ = 0;      ///< The weapon in hand when the change-gun step began.
 };
 

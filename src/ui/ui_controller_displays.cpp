@@ -7,6 +7,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "services/common_util.h"
 #include "services/config_manager.h"
 #include "services/event_service.h"
@@ -16,6 +17,7 @@
 #include "ui/ui_controller.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 namespace game {
@@ -50,6 +52,21 @@ void SetText(const eng::Ref<eng::ui::Text>& text, std::string value) {
 void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
+
+/// Moves the column of `pills` up (or down) by as much as the pause control shown differs in
+/// height from the touch one they are laid out under, so the column keeps its gaps under it:
+/// the desktop's pause is half the touch one, and the pills once stood a touch button's height lower.
+void StackPillsUnder(eng::GameObject* shownPause, eng::GameObject* touchPause, std::initializer_list<eng::GameObject*> pills) {
+  auto* shown = shownPause ? shownPause->GetComponent<eng::ui::RectTransform>() : nullptr;
+  auto* laidOutUnder = touchPause ? touchPause->GetComponent<eng::ui::RectTransform>() : nullptr;
+  if (!shown || !laidOutUnder || shown == laidOutUnder) return;
+  // Both hang from the top right corner by their top edge (pivot [1, 1]).
+  auto bottom = [](eng::ui::RectTransform& r) { return r.anchoredPosition().y - r.sizeDelta().y; };
+  const float rise = bottom(*shown) - bottom(*laidOutUnder);
+  for (eng::GameObject* pill : pills)
+    if (auto* rect = pill ? pill->GetComponent<eng::ui::RectTransform>() : nullptr)
+      rect->SetAnchoredPosition(rect->anchoredPosition() + eng::Vec2(0, rise));
+}
 }  // namespace
 
 void UIController::HideTouchControls() {
@@ -67,6 +84,10 @@ void UIController::Init() {
       if (auto* button = btn_change->GetComponent<eng::ui::Button>()) button->interactable = false;
   }
   Show(desktopPause, pc);
+  if (pc && !pillsStacked_) {
+    pillsStacked_ = true;  // Init runs again on each enable
+    StackPillsUnder(desktopPause.get(), btn_set.get(), {gameObject().FindChild("btn_mission"), gameObject().FindChild("btn_bag")});
+  }
   Show(replayKitBtn, false);
 
   if (world().Service<eng::Scenes>().current() == kNoAmmoScene) {

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace game {
 namespace {
@@ -43,10 +44,7 @@ constexpr const char* kProduceField = "isProduceEnemy";
 const eng::Vec3 kMouseAnimAt{-240, -100, 0};
 constexpr float kAnimScale = 0.6f;
 const eng::Vec3 kChangeGunAnimAt{0, 0, 0};
-const eng::Vec3 kReloadFingerAt{45, -280, 0};
 constexpr float kReloadFingerScale = 4;
-const eng::Vec3 kMissionButtonAt{517, 215, 0};
-const eng::Vec3 kBackpackButtonAt{370, 233, 0};
 constexpr const char* kMissionButton = "btn_mission";
 constexpr const char* kReloadButton = "btn_bullet";
 constexpr const char* kBackpackButton = "btn_bag";
@@ -146,25 +144,35 @@ eng::Ref<eng::GameObject> UIController::MakeUnder(const char* templatePath, eng:
   return made;
 }
 
-eng::Vec3 UIController::BelowButton(const char* button, eng::Vec3 fallback) {
+std::optional<eng::Vec3> UIController::FingerTipAt(const char* button, FingerSide side) {
   eng::GameObject* target = gameObject().FindChild(button);
   auto* rect = target ? target->GetComponent<eng::ui::RectTransform>() : nullptr;
-  if (!rect) return fallback;
-  // The finger's tip is its top: it hangs from the middle of the button's lower edge, so it
-  // points at the button wherever the screen's shape puts it, and the caption stays readable.
+  if (!rect) return std::nullopt;
+  // Read from the button's own corners each time: its place follows the screen's shape and the
+  // phone's density, so no place is written down here.
   const std::array<eng::Vec2, 4> corners = rect->WorldCorners();
-  const eng::Vec2 lowerMiddle = (corners[0] + corners[3]) * 0.5f;
-  return eng::Vec3(transform().InverseTransformPoint(lowerMiddle), 0);
+  // Below: the tip (the finger's top) hangs from the middle of the lower edge, so the caption
+  // stays readable. Left: the middle of the left edge, as the mission and backpack buttons stand
+  // one over the other and a finger hanging below one would lie over the other's caption.
+  const eng::Vec2 at = side == FingerSide::Below ? (corners[0] + corners[3]) * 0.5f : (corners[0] + corners[1]) * 0.5f;
+  return eng::Vec3(transform().InverseTransformPoint(at), 0);
 }
 
-eng::Vec3 UIController::LeftOfButton(const char* button, eng::Vec3 fallback) {
-  eng::GameObject* target = gameObject().FindChild(button);
-  auto* rect = target ? target->GetComponent<eng::ui::RectTransform>() : nullptr;
-  if (!rect) return fallback;
-  // The middle of the button's left edge: the mission and backpack buttons stand one over the
-  // other, so a finger hanging below one would lie over the other's caption.
-  const std::array<eng::Vec2, 4> corners = rect->WorldCorners();
-  return eng::Vec3(transform().InverseTransformPoint((corners[0] + corners[1]) * 0.5f), 0);
+eng::Ref<eng::GameObject> UIController::ShowFingerAt(const char* button, FingerSide side, float scale) {
+  const std::optional<eng::Vec3> at = FingerTipAt(button, side);
+  if (!at) {
+    eng::log::Warn("{}: no {} for the guide finger to point at", gameObject().Path(), button);
+    return {};
+  }
+  fingerButton_ = button;
+  fingerSide_ = side;
+  return ShowFinger(*at, scale);
+}
+
+void UIController::KeepFingerOnItsButton() {
+  if (!guideFinger || !fingerButton_) return;
+  if (const std::optional<eng::Vec3> at = FingerTipAt(fingerButton_, fingerSide_))
+    if (guideFinger->transform().localPosition() != *at) guideFinger->transform().SetLocalPosition(*at);
 }
 
 eng::Ref<eng::GameObject> UIController::ShowFinger(eng::Vec3 at, float scale) {
@@ -239,7 +247,7 @@ void UIController::CheckGuideFire() {
   reloadFingerShown_ = true;
   isGuideChangeBullet = true;
   Remove(guideFinger);
-  guideFinger = ShowFinger(BelowButton(kReloadButton, kReloadFingerAt), kReloadFingerScale);
+  guideFinger = ShowFingerAt(kReloadButton, FingerSide::Below, kReloadFingerScale);
 }
 
 void UIController::CheckPcGuideFire() {
@@ -359,29 +367,29 @@ void UIController::EndGuideBomb() {
 
 // --- button fingers -------------------------------------------------------------------------------
 
-void UIController::ShowButtonFinger(int kind, eng::Vec3 at, std::function<void()> callback) {
+void UIController::ShowButtonFinger(int kind, const char* button, std::function<void()> callback) {
   Remove(guideFinger);
   guideType = kind;
   if (callback) guideCallback = std::move(callback);
-  guideFinger = ShowFinger(at, kButtonFingerScale);
+  guideFinger = ShowFingerAt(button, FingerSide::Left, kButtonFingerScale);
   // Pointing right, at the button, from the left of it.
   if (guideFinger) guideFinger->transform().SetLocalRotation(kFingerPointsRight);
 }
 
 void UIController::GuideOpenMissionPanel(std::function<void()> callbackAction) {
-  ShowButtonFinger(kOpenMissionFinger, LeftOfButton(kMissionButton, kMissionButtonAt), std::move(callbackAction));
+  ShowButtonFinger(kOpenMissionFinger, kMissionButton, std::move(callbackAction));
 }
 
 void UIController::GuidChangeWeapon() {
-  ShowButtonFinger(kBackpackFinger, LeftOfButton(kBackpackButton, kBackpackButtonAt), {});
+  ShowButtonFinger(kBackpackFinger, kBackpackButton, {});
 }
 
 void UIController::GuideOpneMissonDr(std::function<void()> callbackAction) {
-  ShowButtonFinger(kMissionDrFinger, LeftOfButton(kMissionButton, kMissionButtonAt), std::move(callbackAction));
+  ShowButtonFinger(kMissionDrFinger, kMissionButton, std::move(callbackAction));
 }
 
 void UIController::GuideOpemMissionOverPanel(std::function<void()> callbackAction) {
-  ShowButtonFinger(kMissionOverFinger, LeftOfButton(kMissionButton, kMissionButtonAt), std::move(callbackAction));
+  ShowButtonFinger(kMissionOverFinger, kMissionButton, std::move(callbackAction));
 }
 
 void UIController::FinishMissionFinger(eng::GameObject* window) {

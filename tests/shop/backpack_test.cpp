@@ -90,6 +90,17 @@ Box BoxOf(const eng::GameObject& o) {
   return b;
 }
 
+/// The tutorial finger shows with its tip at the lower edge of `button`.
+void ExpectFingerUnder(const BackPackUIManager& window, const eng::GameObject& button) {
+  ASSERT_TRUE(window.guideFinger && window.guideFinger->activeInHierarchy()) << button.name();
+  const Box box = BoxOf(button);
+  const eng::Vec2 finger(window.guideFinger->transform().position());
+  EXPECT_GT(finger.x, box.min.x - 40) << button.name();
+  EXPECT_LT(finger.x, box.max.x + 40) << button.name();
+  EXPECT_LT(finger.y, box.min.y + 5) << button.name() << ": below the button";
+  EXPECT_GT(finger.y, box.min.y - 80) << button.name();
+}
+
 TEST_F(BackpackTest, TheBagsEightColumnsFitTheTabsStandApartAndTheOpenTabLooksChosen) {
   for (int id : {63, 104, 106, 111, 60, 61, 1, 2, 3}) SetBag(id, 1);  // nine entries: a second row
   BackPackUIManager* window = Open(Kind::OutShop);
@@ -140,12 +151,12 @@ TEST_F(BackpackTest, TheItemPopUpTakesEveryPressAroundItAndTheBowsFingerPointsAt
   // The change-weapon guide's last step: the finger at the close button.
   window->GuideChangeWeaponOver();
   Frames(1);
-  const Box close = BoxOf(*window->gameObject().FindChild("顶部条/关闭"));
-  const eng::Vec2 finger(window->guideFinger->transform().position());
-  EXPECT_GT(finger.x, close.min.x - 40);
-  EXPECT_LT(finger.x, close.max.x + 40);
-  EXPECT_LT(finger.y, close.min.y + 5) << "below the button";
-  EXPECT_GT(finger.y, close.min.y - 80);
+  ExpectFingerUnder(*window, *window->gameObject().FindChild("顶部条/关闭"));
+  controller->CloseBackPack();
+  Frames(2);
+  // Its first: the finger at the Gear tab, wherever the layout puts it.
+  BackPackUIManager* guided = Open(Kind::OutShop, 0, BackPackUIManager::kChangeWeaponGuide);
+  ExpectFingerUnder(*guided, guided->btn_Cur->gameObject());
 }
 
 struct Room final : eng::Component, IShopRoomFinger {

@@ -331,10 +331,17 @@ TEST_F(GuideTest, AButtonFingerKeepsTheOtherWindowShutAndOpeningItsOwnRemovesIt)
 }
 
 TEST_F(GuideTest, AButtonFingerPointsAtItsButtonOnTheShippedHud) {
-  for (const bool pc : {false, true}) {
-    SetPc(pc);
+  struct Case {
+    bool pc;
+    int width, height;  // the window the finger's screen turns into once it shows
+  };
+  // The phones' pills grow to 48 dp and stand at the right edge of a 20:9 screen.
+  for (const Case& k : {Case{true, 1136, 640}, Case{false, 1136, 640}, Case{false, 2400, 1080}, Case{true, 1706, 640}}) {
+    SetPc(k.pc);
     for (const char* button : {"btn_mission", "btn_bag"}) {
+      SCOPED_TRACE(::testing::Message() << button << (k.pc ? " desktop " : " touch ") << k.width << "x" << k.height);
       if (hud) world->Destroy(hud);
+      world->Service<eng::ui::UiSystem>().OverrideView(eng::View::Make({0, 0}, eng::View::kDefaultHalfHeight, 1136, 640));
       Step();
       UIController& c = *world->Service<eng::Templates>().Instantiate("ui/MainUI")->GetComponent<UIController>();
       hud = &c.gameObject();
@@ -344,11 +351,14 @@ TEST_F(GuideTest, AButtonFingerPointsAtItsButtonOnTheShippedHud) {
       else
         c.GuideOpenMissionPanel([] {});
       Step(2);  // laid out
+      world->Service<eng::ui::UiSystem>().OverrideView(
+          eng::View::Make({0, 0}, eng::View::kDefaultHalfHeight, k.width, k.height));
+      Step(3);  // the layout moves the button; the finger follows it
       eng::GameObject* finger = c.shownGuideFinger();
       ASSERT_NE(finger, nullptr) << button;
       const auto corners = hud->FindChild(button)->GetComponent<eng::ui::RectTransform>()->WorldCorners();
       const eng::Vec2 tip(finger->transform().position());
-      EXPECT_NEAR(tip.x, corners[0].x, 1) << button << (pc ? " desktop" : " touch") << ": the tip at the left edge";
+      EXPECT_NEAR(tip.x, corners[0].x, 1) << button << ": the tip at the left edge";
       EXPECT_GT(tip.y, corners[0].y) << button;
       EXPECT_LT(tip.y, corners[1].y) << button;
       // The finger lies over neither button: the Missions finger once hid the Bag's caption.

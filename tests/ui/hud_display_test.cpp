@@ -104,6 +104,12 @@ TEST_F(HudDisplayTest, TheTopItemsKeepApartFromFourByThreeToTwentyOneByNine) {
         EXPECT_TRUE(b.min.x >= screenMin.x && b.max.x <= screenMax.x && b.min.y >= screenMin.y && b.max.y <= screenMax.y)
             << b.name << " leaves the screen";
       }
+      // The pills hang right under whichever pause control shows: on the desktop they once stood
+      // a touch button's height lower, a gap as tall as the pause control itself.
+      const Box& pause = boxes[8];
+      const Box& missions = boxes[6];
+      EXPECT_GE(pause.min.y, missions.max.y) << "Missions under the pause control";
+      EXPECT_LE(pause.min.y - missions.max.y, 0.25f * (pause.max.y - pause.min.y)) << "Missions right under the pause control";
       for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t j = i + 1; j < boxes.size(); ++j) {
           const Box &a = boxes[i], &b = boxes[j];

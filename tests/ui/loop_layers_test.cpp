@@ -21,7 +21,11 @@
 
 #include <glm/common.hpp>
 
+#include <cmath>
+#include <optional>
 #include <set>
+#include <string>
+#include <utility>
 
 namespace game::testing {
 namespace {
@@ -58,6 +62,70 @@ TEST_F(LoopLayersTest, PauseHidesTheHudAndContinueBringsEverythingBack) {
   EXPECT_EQ(world->FindObjectOfType<PauseLayer>(), nullptr);
   EXPECT_EQ(world->timeScale(), 1);
   EXPECT_NE(world->Find("MainUI"), nullptr);
+}
+
+TEST_F(LoopLayersTest, ThePauseWindowLeavesNoEmptySlotWhereThisPlatformHidesAButton) {
+  struct Box {
+    eng::Vec2 min{1e9f, 1e9f}, max{-1e9f, -1e9f};
+  };
+  auto boxOf = [](eng::GameObject& o) {
+    Box b;
+    for (eng::Vec2 c : o.GetComponent<eng::ui::RectTransform>()->WorldCorners()) {
+      b.min = glm::min(b.min, c);
+      b.max = glm::max(b.max, c);
+    }
+    return b;
+  };
+  struct Margins {
+    float top, bottom;
+  };
+  std::optional<Margins> desktop;
+  // The desktop shows every slot; the phone hides the auto-aim and the help; the start menu's
+  // settings have one way out.
+  for (const auto& [pc, layer] : {std::pair{true, "ui/menus/PauseLayer"}, std::pair{false, "ui/menus/PauseLayer"},
+                                  std::pair{false, "ui/menus/SettingsLayer"}, std::pair{true, "ui/menus/SettingsLayer"}}) {
+    SCOPED_TRACE(::testing::Message() << layer << (pc ? " desktop" : " phone"));
+    SetPc(pc);
+    eng::GameObject* root = world->Service<eng::Templates>().Instantiate(layer);
+    ASSERT_NE(root, nullptr);
+    Step(2);
+    eng::GameObject& window = *root->FindChild("window");
+    const Box frame = boxOf(window);
+    std::vector<Box> shown;
+    std::set<int> switchRows;
+    size_t switches = 0;
+    for (auto& child : window.children()) {
+      if (!child->activeSelf() || !child->GetComponent<eng::ui::Button>()) continue;
+      shown.push_back(boxOf(*child));
+      if (child->name() == "btn_goOn" || child->name() == "btn_exit") continue;
+      ++switches;
+      switchRows.insert(static_cast<int>(std::lround(shown.back().max.y)));
+    }
+    ASSERT_GE(shown.size(), 4u);
+    Box all;
+    for (const Box& b : shown) {
+      all.min = glm::min(all.min, b.min);
+      all.max = glm::max(all.max, b.max);
+    }
+    // Two switches to a row: a hidden one's slot is taken by the next.
+    EXPECT_EQ(switchRows.size(), (switches + 1) / 2);
+    // The window hugs them as the desktop's full one does.
+    const Margins m{frame.max.y - all.max.y, all.min.y - frame.min.y};
+    if (!desktop) desktop = m;
+    EXPECT_GE(m.top, 0);
+    EXPECT_GE(m.bottom, 0);
+    if (std::string(layer) == "ui/menus/PauseLayer") {
+      EXPECT_NEAR(m.top, desktop->top, 1);
+      EXPECT_NEAR(m.bottom, desktop->bottom, 1);
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        const Box &a = shown[i], &b = shown[j];
+        EXPECT_TRUE(a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y) << i << " and " << j;
+      }
+    world->Destroy(root);
+    Step();
+  }
 }
 
 TEST_F(LoopLayersTest, TheLanguageMarkTheAimSwitchAndTheSoundClickOnlyOnTheWayOn) {

@@ -35,11 +35,9 @@ constexpr int kBasketSlots = 5;
 constexpr int kClampFrames = 2;  // The fitter measures new rows over two layout passes.
 constexpr int kBigGunSlot = 0, kSmallGunSlot = 1, kBombSlot = 2, kMedicineSlot = 3, kArmourSlot = 4;
 
-const eng::Vec3 kChangeWeaponFinger{452, 206, 0};
-const eng::Vec3 kCloseFinger{-462, 290, 0};
-// From the close button's middle to the finger's: its tip (near the top of the picture) at the
-// button's lower edge.
-const eng::Vec3 kUnderCloseFinger{10, -62, 0};
+// From a button's middle to the finger's: its tip (near the top of the picture) at the lower edge
+// of a button 56 high (the close and Gear buttons).
+const eng::Vec3 kUnderButtonFinger{10, -62, 0};
 const eng::Vec3 kAmmoFingerOffset{100, -10, 0};
 constexpr float kTipScale = 2;
 constexpr int kTipFontSize = 15;
@@ -173,11 +171,7 @@ void BackPackUIManager::ApplyStartMasks() {
     ShowMask(root, kTopButtonsMask);
     ToFront(Child(root, kCurrentButton));
     ShowMask(Child(&self, kTopBar), kTutorialMask);
-    if (guideFinger) {
-      guideFinger->transform().SetLocalPosition(kChangeWeaponFinger);
-      guideFinger->SetActive(true);
-      ToFront(guideFinger.get());
-    }
+    PointFingerUnder(Child(root, kCurrentButton));
   }
 }
 
@@ -490,21 +484,7 @@ void BackPackUIManager::ShowGuideNext() {
 
 void BackPackUIManager::GuideBuyBulletOver() {
   eng::GameObject& self = gameObject();
-  if (guideFinger) {
-    guideFinger->SetActive(true);
-    // At the close button, wherever the layout puts it (the window's top left would point at
-    // nothing); the fixed place only without one.
-    eng::GameObject* close = Child(&self, kCloseButton);
-    eng::Transform* parent = guideFinger->transform().parent();
-    if (close && parent) {
-      // Synced before the move: a UI object takes the place it stands at as its anchored one.
-      if (auto* rect = guideFinger->GetComponent<eng::ui::RectTransform>()) rect->anchoredPosition();
-      const eng::Vec2 at = parent->InverseTransformPoint(eng::Vec2(close->transform().position()));
-      guideFinger->transform().SetLocalPosition(eng::Vec3(at.x, at.y, 0) + kUnderCloseFinger);
-    } else {
-      guideFinger->transform().SetLocalPosition(kCloseFinger);
-    }
-  }
+  PointFingerUnder(Child(&self, kCloseButton));
   ToFront(Child(&self, kTutorialMask));
   ToFront(Child(&self, kTopBar));
   ToFront(Child(&self, kCloseButton));
@@ -512,6 +492,24 @@ void BackPackUIManager::GuideBuyBulletOver() {
 }
 
 // --- helpers -------------------------------------------------------------------------------------
+
+void BackPackUIManager::PointFingerUnder(eng::GameObject* button) {
+  if (!guideFinger) return;
+  eng::Transform* parent = guideFinger->transform().parent();
+  // Wherever the layout puts the button: a place written down here pointed at the window's
+  // corner once the layout moved it. Without the button the finger stays hidden.
+  if (!button || !parent) {
+    eng::log::Warn("{}: no button for the guide finger", gameObject().Path());
+    guideFinger->SetActive(false);
+    return;
+  }
+  guideFinger->SetActive(true);
+  // Synced before the move: a UI object takes the place it stands at as its anchored one.
+  if (auto* rect = guideFinger->GetComponent<eng::ui::RectTransform>()) rect->anchoredPosition();
+  const eng::Vec2 at = parent->InverseTransformPoint(eng::Vec2(button->transform().position()));
+  guideFinger->transform().SetLocalPosition(eng::Vec3(at.x, at.y, 0) + kUnderButtonFinger);
+  ToFront(guideFinger.get());
+}
 
 eng::GameObject* BackPackUIManager::Child(eng::GameObject* under, const char* path) const {
   return under ? under->FindChild(path) : nullptr;

@@ -116,6 +116,8 @@ class BackPackUIManager final : public BaseNet {
   void ShowMask(eng::GameObject* under, const char* path);
   eng::GameObject* Child(eng::GameObject* under, const char* path) const;
   void ToFront(eng::GameObject* object);
+  /// Shows the tutorial finger under `button`, read from where the layout put it.
+  void PointFingerUnder(eng::GameObject* button);
   void SaveShopVisit();
 
   eng::Ref<PlayerBagItem> CurrentSelectedItem_;
