@@ -8,7 +8,7 @@ std::span<const eng::PortToCome> PortsToCome() {
   static constexpr eng::PortToCome kToCome[] = {
       {"IBossOverStory", "Level_25", "Level25Spawner's story after the flying mother's result"},
       {"ICagePuzzle", "Level_29", "GearSurvivorCage, the cage's lamp-pad puzzle (Level_31 has the second cage)"},
-      {"ILaserPuzzlePanel", "laser_yard", "PushBoxPanel, the push-box panel template the laser switch makes"},
+      {"IBombCountdownLevel", "Level_14", "Level14Spawner, the bomb's countdown the time trap and wire panels act on"},
       {"IArrowSlowDownEnemy", "defence_yard", "no arrow slows an enemy yet, and nothing asks"},
   };
   return kToCome;

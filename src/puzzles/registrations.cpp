@@ -4,6 +4,8 @@
 #include "puzzles/door/puzzle_door.h"
 #include "puzzles/drag/drag_drop.h"
 #include "puzzles/hosts/puzzle_host.h"
+#include "puzzles/panels/bomb_panels.h"
+#include "puzzles/panels/push_box_panel.h"
 #include "puzzles/panels/slot_panels.h"
 
 namespace game {
@@ -25,6 +27,10 @@ void RegisterPuzzlesComponents() {
   eng::Register<YearPanel>();
   eng::Register<GearDivinePanel>();
   eng::Register<GearRussialPanel>();
+  eng::Register<PushBase>();
+  eng::Register<PushBoxPanel>();
+  eng::Register<GearTimeTrapPanel>();
+  eng::Register<GearRemoveBombPanel>();
   eng::Register<PuzzleDoor>();
   eng::Register<PuzzleDoorPanel>();
 }

@@ -59,6 +59,13 @@ void PuzzleHost::ReArm() {
   if (openBar->bar) openBar->bar->SetActive(true);
 }
 
+void PuzzleHost::HideControl(bool spent) {
+  isOpened = spent;
+  if (!openBar) return;
+  openBar->isOpened = false;
+  if (openBar->bar) openBar->bar->SetActive(false);
+}
+
 void PuzzleHost::LiftStone(eng::GameObject* stone, float endPosY, float cameraSeconds, Step atStone, Step lifted,
                            Step back) {
   if (!stone) {

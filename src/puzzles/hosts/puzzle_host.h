@@ -21,6 +21,9 @@ class PuzzleHost : public SwitchSequence {
   /// The re-arm, as one step: the host and its control cleared and the control's bar shown.
   /// The panel resumes the game itself when it has closed.
   void ReArm();
+  /// The host `spent` (or armed), its control cleared and its bar hidden: the bomb panels' step
+  /// on the trap and defuse switches.
+  void HideControl(bool spent);
   /// Armed, open or spent, for tests and panels.
   bool isOpen() const { return isOpened && pp; }
 
