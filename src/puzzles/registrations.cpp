@@ -4,6 +4,8 @@
 #include "puzzles/door/puzzle_door.h"
 #include "puzzles/drag/drag_drop.h"
 #include "puzzles/hosts/puzzle_host.h"
+#include "puzzles/pads/cage_pads.h"
+#include "puzzles/pads/music_pads.h"
 #include "puzzles/panels/slot_panels.h"
 
 namespace game {
@@ -27,5 +29,10 @@ void RegisterPuzzlesComponents() {
   eng::Register<GearRussialPanel>();
   eng::Register<PuzzleDoor>();
   eng::Register<PuzzleDoorPanel>();
+  eng::Register<GearLightShow>();
+  eng::Register<GearSurvivorCage>();
+  eng::Register<GearCageLightTrigger>();
+  eng::Register<GearMusicTip>();
+  eng::Register<GearTriggerMusic>();
 }
 }  // namespace game
