@@ -6,6 +6,8 @@
 #include "puzzles/hosts/puzzle_host.h"
 #include "puzzles/panels/bomb_panels.h"
 #include "puzzles/panels/push_box_panel.h"
+#include "puzzles/pads/cage_pads.h"
+#include "puzzles/pads/music_pads.h"
 #include "puzzles/panels/slot_panels.h"
 
 namespace game {
@@ -33,5 +35,10 @@ void RegisterPuzzlesComponents() {
   eng::Register<GearRemoveBombPanel>();
   eng::Register<PuzzleDoor>();
   eng::Register<PuzzleDoorPanel>();
+  eng::Register<GearLightShow>();
+  eng::Register<GearSurvivorCage>();
+  eng::Register<GearCageLightTrigger>();
+  eng::Register<GearMusicTip>();
+  eng::Register<GearTriggerMusic>();
 }
 }  // namespace game
