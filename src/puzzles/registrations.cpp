@@ -4,7 +4,10 @@
 #include "puzzles/door/puzzle_door.h"
 #include "puzzles/drag/drag_drop.h"
 #include "puzzles/hosts/puzzle_host.h"
+#include "puzzles/panels/ring_panel.h"
 #include "puzzles/panels/slot_panels.h"
+#include "puzzles/panels/switch_panel.h"
+#include "puzzles/panels/temperature_panel.h"
 
 namespace game {
 void RegisterPuzzlesComponents() {
@@ -25,6 +28,10 @@ void RegisterPuzzlesComponents() {
   eng::Register<YearPanel>();
   eng::Register<GearDivinePanel>();
   eng::Register<GearRussialPanel>();
+  eng::Register<GearColorPanel>();
+  eng::Register<UITouchMove>();
+  eng::Register<GearSwitch>();
+  eng::Register<GearTemperaturePanel>();
   eng::Register<PuzzleDoor>();
   eng::Register<PuzzleDoorPanel>();
 }
