@@ -8,7 +8,10 @@
 #include "puzzles/panels/push_box_panel.h"
 #include "puzzles/pads/cage_pads.h"
 #include "puzzles/pads/music_pads.h"
+#include "puzzles/panels/ring_panel.h"
 #include "puzzles/panels/slot_panels.h"
+#include "puzzles/panels/switch_panel.h"
+#include "puzzles/panels/temperature_panel.h"
 
 namespace game {
 void RegisterPuzzlesComponents() {
@@ -33,6 +36,10 @@ void RegisterPuzzlesComponents() {
   eng::Register<PushBoxPanel>();
   eng::Register<GearTimeTrapPanel>();
   eng::Register<GearRemoveBombPanel>();
+  eng::Register<GearColorPanel>();
+  eng::Register<UITouchMove>();
+  eng::Register<GearSwitch>();
+  eng::Register<GearTemperaturePanel>();
   eng::Register<PuzzleDoor>();
   eng::Register<PuzzleDoorPanel>();
   eng::Register<GearLightShow>();

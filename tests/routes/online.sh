@@ -74,7 +74,8 @@ start_server() {
   waited=0
   port=
   while :; do
-    port=$(sed -n 's/^listening on .*:\([0-9][0-9]*\)$/\1/p' "$out")
+    # The shell may not have made the server's output file yet: no file is no port yet.
+    port=$(sed -n 's/^listening on .*:\([0-9][0-9]*\)$/\1/p' "$out" 2>/dev/null || true)
     [ -n "$port" ] && break
     kill -0 "$server_pid" 2>/dev/null || { server_pid=; fail "the server ended before it listened"; }
     waited=$((waited + 1))
