@@ -7,6 +7,7 @@
 #include "mechanisms/exits/go_door.h"
 #include "mechanisms/exits/pass_recoder.h"
 #include "mechanisms/petrol/gear_petrol.h"
+#include "services/destination.h"
 #include "services/game_manager.h"
 #include "services/piece_petrols.h"
 #include "services/sence_manager.h"
@@ -57,7 +58,8 @@ TEST_F(ExitTest, ExitWritesTheSaveBeforeTheLoad) {
   EXPECT_EQ(eng::Vec3(disk->saveSencePos.x, disk->saveSencePos.y, disk->saveSencePos.z), eng::Vec3(-573, -50, 0))
       << "where Level_2's arrival marker stands";
   EXPECT_TRUE(disk->perfectPassSence.empty()) << "no hurt counter: never a perfect pass";
-  EXPECT_EQ(SenceManager::Instance()->changeToSceneName, "Level_2");
+  EXPECT_EQ(SenceManager::Instance()->travel(), (Destination{"Level_2", "fromLevel1", true}))
+      << "the door's whole destination goes on to the next scene's placement";
   EXPECT_EQ(SenceManager::Instance()->GetPlayerPos("Level_1"), eng::Vec3(1306, -50, 0)) << "the tunnel's fromLevel2";
 }
 
@@ -106,7 +108,7 @@ TEST_F(ExitTest, OutsideStoryModeNothingIsStored) {
   world->CreateObject("GameManagers")->AddComponent<GameManager>()->isStory = false;
   MakeDoor();
   Frames(2);
-  EXPECT_EQ(SenceManager::Instance()->changeToSceneName, "StartSence") << "back to the start menu";
+  EXPECT_EQ(SenceManager::Instance()->travel().scene, "StartSence") << "back to the start menu";
   EXPECT_FALSE(DiskTarget().has_value());
   EXPECT_TRUE(Data().passedSence.empty());
 }
