@@ -44,7 +44,7 @@ using SceneMarkers = std::vector<std::pair<std::string, eng::Vec3>>;
 
 /// The per-scene marker index of this run (a run-context part: a test's fresh context starts
 /// empty). A scene's entry is built the first time the scene is loaded, checked or named, from its
-/// parsed file, and rebuilt when it is loaded again.
+/// parsed file, and rebuilt each time it is loaded (the scene manager answers every load).
 class MarkerIndex {
  public:
   /// The index of the current run context.

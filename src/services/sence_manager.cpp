@@ -13,6 +13,18 @@ void SenceManager::Describe(eng::Type<SenceManager>& type) {
   type.Base<GamePause>().Field("sysTipPrefb", &SenceManager::sysTipPrefb);
 }
 
+void SenceManager::OnEnable() {
+  // Every scene loaded, level or menu, has its markers read afresh from its file, so its
+  // placement and its exits' checks never use an index built from an older file.
+  loadedSubscription_ =
+      world().Service<eng::Scenes>().OnLoaded([](const std::string& scene) { MarkerIndex::Current().Build(scene); });
+}
+
+void SenceManager::OnDisable() {
+  if (auto* scenes = world().FindService<eng::Scenes>()) scenes->RemoveOnLoaded(loadedSubscription_);
+  loadedSubscription_ = -1;
+}
+
 void SenceManager::ChangeSence(Destination to) {
   world().scheduler().KillAll();
   SweepForSceneChange(world());

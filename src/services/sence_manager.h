@@ -1,6 +1,6 @@
 // The scene-change manager that lives as long as the game: tears a scene down and goes to the
-// loading scene carrying the change's destination, remembers where the player comes back to in
-// each scene, and shows the side-mission tip.
+// loading scene carrying the change's destination, refreshes a scene's marker index when it
+// loads, remembers where the player comes back to in each scene, and shows the side-mission tip.
 #pragma once
 
 #include "engine/content/scenes.h"
@@ -49,10 +49,15 @@ class SenceManager final : public Singleton<SenceManager> {
   std::string failedScene;
   eng::TemplatePath sysTipPrefb;  ///< The side-mission tip.
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   Destination travel_;
   std::map<std::string, eng::Vec3> sencePos;  ///< Return position per scene; never cleared.
   std::shared_ptr<eng::SceneLoad> async_operation;
+  int loadedSubscription_ = -1;
 };
 
 }  // namespace game

@@ -13,6 +13,9 @@
 #include "services/sence_manager.h"
 
 #include <algorithm>
+#include <fstream>
+
+#include <unistd.h>
 
 namespace game::testing {
 namespace {
@@ -139,6 +142,29 @@ TEST_F(ExitTest, TheCheckFailsExitsToAMissingSceneOrMarkerAndMarkersInTheAir) {
   EXPECT_EQ(names("inTheAir stands in no floor's reach"), 1);
   EXPECT_EQ(names("sound"), 0);
   EXPECT_EQ(names("onTheFloor"), 0);
+}
+
+TEST_F(ExitTest, AScenesMarkersAreReadAfreshFromItsFileEachTimeItLoads) {
+  const fs::path root = fs::temp_directory_path() / ("houndfall-markers-" + std::to_string(::getpid()));
+  fs::create_directories(root / "scenes");
+  auto write = [&](int x) {
+    std::ofstream(root / "scenes/moved_gate.yaml") << "- {name: gate, at: [" << x << ", -40], Arrival: {}}\n";
+    eng::Resources::Refresh();
+  };
+  const std::vector<fs::path> roots = eng::Resources::roots();
+  std::vector<fs::path> withFixture = roots;
+  withFixture.insert(withFixture.begin(), root);
+  eng::Resources::SetRoots(withFixture);
+  SenceManager::Instance();  // it answers every load
+  write(100);
+  EXPECT_EQ(MarkerPosition("moved_gate", "gate"), eng::Vec3(100, -40, 0)) << "built on first ask";
+  write(250);  // the file edited while the game runs
+  EXPECT_EQ(MarkerPosition("moved_gate", "gate"), eng::Vec3(100, -40, 0)) << "named again: the index as built";
+  std::vector<std::string> errors;
+  ASSERT_TRUE(world->Service<eng::Scenes>().LoadNow("moved_gate", &errors)) << errors.front();
+  EXPECT_EQ(MarkerPosition("moved_gate", "gate"), eng::Vec3(250, -40, 0)) << "loaded: the file it came from";
+  eng::Resources::SetRoots(roots);
+  fs::remove_all(root);
 }
 
 class PetrolTest : public LevelPieceTest {
