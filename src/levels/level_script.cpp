@@ -104,7 +104,20 @@ void LevelScript::Run(std::string name) {
 
 eng::Vec3 LevelScript::StartPosition() const {
   const SenceManager* scenes = SenceManager::Instance();
-  return !scenes || scenes->goNextSence ? EntryPosition() : BackPosition();
+  return !scenes || scenes->travel().goNext ? EntryPosition() : BackPosition();
+}
+
+std::optional<eng::Vec3> LevelScript::ArrivedAt() const {
+  const SenceManager* scenes = SenceManager::Instance();
+  if (!scenes) return std::nullopt;
+  // The change that brought the hero names its marker: its place in this scene's file, indexed
+  // when the scene loaded. A change naming none (a menu's, the game-over layer's) leaves the
+  // position remembered for the scene (the continue save's, or where the hero last came in).
+  const Destination& to = scenes->travel();
+  if (to.scene == Style().scene && !to.arrival.empty())
+    if (auto at = MarkerPosition(to.scene, to.arrival)) return at;
+  if (const eng::Vec3 remembered = scenes->GetPlayerPos(Style().scene); IsSet(remembered)) return remembered;
+  return std::nullopt;
 }
 
 eng::Vec3 LevelScript::EntryPosition() const {
@@ -137,10 +150,8 @@ void LevelScript::CameraStep() {
   const SenceManager* scenes = SenceManager::Instance();
   if (!camera || !scenes) return;
   eng::Transform& at = camera->transform();
-  const eng::Vec3 start = scenes->goNextSence ? EntryPosition() : BackPosition();
+  const eng::Vec3 start = ArrivedAt().value_or(scenes->travel().goNext ? EntryPosition() : BackPosition());
   at.SetPosition(eng::Vec3(start.x, start.y, at.position().z));
-  if (const eng::Vec3 remembered = scenes->GetPlayerPos(Style().scene); IsSet(remembered))
-    at.SetPosition(eng::Vec3(remembered.x, remembered.y, at.position().z));
 }
 
 void LevelScript::PlacePlayer(eng::Vec3 pos) {
@@ -156,12 +167,11 @@ void LevelScript::PlacePlayer(eng::Vec3 pos) {
 
 void LevelScript::StoryPlacement() {
   const GameManager* manager = GameManager::Instance();
-  const SenceManager* scenes = SenceManager::Instance();
-  if (!_player || !manager || !manager->isStory || !scenes) return;
-  const eng::Vec3 remembered = scenes->GetPlayerPos(Style().scene);
-  if (!IsSet(remembered)) return;
+  if (!_player || !manager || !manager->isStory) return;
+  const auto arrived = ArrivedAt();
+  if (!arrived) return;
   eng::Transform& at = _player->transform();
-  at.SetPosition(eng::Vec3(remembered.x, remembered.y, at.position().z));
+  at.SetPosition(eng::Vec3(arrived->x, arrived->y, at.position().z));
 }
 
 void LevelScript::RememberReturnPosition() {

@@ -103,6 +103,9 @@ class LevelScript : public BaseNet, public ILevelScriptRoot, public StepHost {
   /// scene without an entry marker is logged and gives the origin.
   eng::Vec3 EntryPosition() const;
   eng::Vec3 BackPosition() const;
+  /// Where the change that loaded this scene puts the hero: its arrival marker, else the position
+  /// remembered for the scene; none when neither is known.
+  std::optional<eng::Vec3> ArrivedAt() const;
   /// Start step 9: the switching by the current main mission; the rows of `missionMap`.
   virtual void InitMapByStatus();
   /// Right after the map: the level's own story for the mission read at start (an opening, an

@@ -129,19 +129,24 @@ std::optional<eng::Vec3> RememberArrival(const Destination& to, std::string_view
   return at;
 }
 
-void GoTo(eng::World& world, const Destination& to, bool goNext) {
+void GoTo(eng::World& world, const Destination& to) {
   RememberArrival(to, "scene change");
   if (SceneEffectManager* effects = SceneEffectManager::Find(world)) {
-    effects->LoadScene(to.scene, goNext);
+    effects->LoadScene(to);
     return;
   }
   eng::log::Warn("no \"{}\" in the scene: {} is loaded without the cover", SceneEffectManager::kObjectName, to.scene);
-  SenceManager::Instance()->ChangeSence(to.scene, goNext);
+  SenceManager::Instance()->ChangeSence(to);
 }
 
-void GoToUncovered(eng::World&, const Destination& to, bool goNext) {
+void GoTo(eng::World& world, Destination to, bool goNext) {
+  to.goNext = goNext;
+  GoTo(world, to);
+}
+
+void GoToUncovered(eng::World&, const Destination& to) {
   RememberArrival(to, "scene change");
-  SenceManager::Instance()->ChangeSence(to.scene, goNext);
+  SenceManager::Instance()->ChangeSence(to);
 }
 
 void SaveContinue(BaseNet& saver, const Destination& to, const std::optional<Destination>& back) {

@@ -21,11 +21,13 @@ namespace game {
 
 class BaseNet;
 
-/// A scene and the name of an arrival marker in it. An empty arrival leaves the placement to the
-/// scene's own default marker (or, for a menu scene, to nothing).
+/// A scene, the name of an arrival marker in it and the direction. An empty arrival leaves the
+/// placement to the position remembered for the scene, else to its default marker by direction
+/// (or, for a menu scene, to nothing).
 struct Destination {
   std::string scene;
   std::string arrival;
+  bool goNext = true;  ///< On to the scene's entry marker; false: back to its back marker.
 
   bool operator==(const Destination&) const = default;
 };
@@ -42,7 +44,7 @@ using SceneMarkers = std::vector<std::pair<std::string, eng::Vec3>>;
 
 /// The per-scene marker index of this run (a run-context part: a test's fresh context starts
 /// empty). A scene's entry is built the first time the scene is loaded, checked or named, from its
-/// parsed file, and rebuilt when it is loaded again.
+/// parsed file, and rebuilt each time it is loaded (the scene manager answers every load).
 class MarkerIndex {
  public:
   /// The index of the current run context.
@@ -85,10 +87,12 @@ std::optional<eng::Vec3> RememberArrival(const Destination& to, std::string_view
 
 /// The one scene change: remembers `to`'s arrival, then covers the screen through the scene
 /// object "SceneEffectManager" and loads `to.scene` by the loading scene; without that object,
-/// the scene manager's change alone. `goNext` is the direction (false: coming back).
-void GoTo(eng::World& world, const Destination& to, bool goNext = true);
+/// the scene manager's change alone. `to` is carried whole to the new scene's placement.
+void GoTo(eng::World& world, const Destination& to);
+/// The same with the direction given apart (the menus: `goNext` false comes back).
+void GoTo(eng::World& world, Destination to, bool goNext);
 /// The same without the cover: the scene manager's change at once.
-void GoToUncovered(eng::World& world, const Destination& to, bool goNext = true);
+void GoToUncovered(eng::World& world, const Destination& to);
 
 /// The save route: `back` (the scene left and where the hero comes back into it) remembered and
 /// passed, `to` remembered and made the continue point (saveSenceName, and saveSencePos computed

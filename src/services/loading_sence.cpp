@@ -72,7 +72,7 @@ void LoadingSence::OnStart() {
   const std::vector<std::string>& tips = ConfigManager::Instance()->tables().loadingTip;
   if (tipWord) tipWord->SetText(tips.empty() ? std::string() : tips[random.Range(0, static_cast<int>(tips.size()))]);
   if (loadBg && !sps.empty()) loadBg->sprite = sps[random.Range(0, static_cast<int>(sps.size()))];
-  if (SenceManager* manager = SenceManager::Instance()) sceneName = manager->changeToSceneName;
+  if (SenceManager* manager = SenceManager::Instance(); manager && to.scene.empty()) to = manager->travel();
   SweepForSceneChange(world());
   // A game pause of the scene left behind (the game-over layer's) would otherwise hold the
   // managers that outlive it, the day clock among them, in every scene after.
@@ -98,7 +98,7 @@ void LoadingSence::StartLoadSence() { StartRoutine(StartLoading(), "StartLoading
 
 eng::Routine LoadingSence::StartLoading() {
   // A member, read through `this`: GCC 12 destroys the closure of a co_await expression twice.
-  load_ = world().Service<eng::Scenes>().LoadAsync(sceneName);
+  load_ = world().Service<eng::Scenes>().LoadAsync(to.scene);
   if (load_->failed()) {
     BackToStartMenu();
     co_return;
@@ -122,9 +122,9 @@ eng::Routine LoadingSence::StartLoading() {
 }
 
 void LoadingSence::BackToStartMenu() {
-  eng::log::Error("loading scene: '{}' cannot be loaded; back to the start menu", sceneName);
-  if (sceneName == kStartScene) return;  // Nowhere left to go back to.
-  if (SenceManager* manager = SenceManager::Instance()) manager->failedScene = sceneName;
+  eng::log::Error("loading scene: '{}' cannot be loaded; back to the start menu", to.scene);
+  if (to.scene == kStartScene) return;  // Nowhere left to go back to.
+  if (SenceManager* manager = SenceManager::Instance()) manager->failedScene = to.scene;
   world().Service<eng::Scenes>().Load(kStartScene);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/picture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "services/destination.h"
 #include "services/shown_texts.h"
 
 #include <memory>
@@ -40,7 +41,8 @@ class LoadingSence final : public eng::Component, public IShownTexts {
   eng::Ref<eng::ui::Text> tipWord;
   eng::Ref<eng::ui::Text> loadTxt;
   eng::Ref<eng::ui::Image> percentBar;
-  std::string sceneName;  ///< The target, from the scene manager.
+  /// Where the change goes: the scene manager's change under way, unless set before the start.
+  Destination to;
 
  protected:
   void OnStart() override;

@@ -3,6 +3,7 @@
 
 #include "engine/content/scenes.h"
 #include "engine/core/log.h"
+#include "engine/core/reflection.h"
 #include "engine/core/resources.h"
 #include "engine/core/run_context.h"
 #include "engine/core/yaml.h"
@@ -64,8 +65,30 @@ const std::vector<Value>& ListOf(const Value& map, std::string_view key) {
   return v->Items();
 }
 
+/// Whether an object of `items` or below is named `name`.
+bool NamesObject(const Value& items, std::string_view name) {
+  if (!items.IsList()) return false;
+  for (const Value& item : items.Items()) {
+    if (!item.IsMap()) continue;
+    if (const Value* n = item.Find("name"); n && n->IsScalar() && n->AsString() == name) return true;
+    if (const Value* children = item.Find("children"); children && NamesObject(*children, name)) return true;
+  }
+  return false;
+}
+
+/// Whether the file of `scene` names an object `name`; false for a missing or unreadable file.
+bool SceneNamesObject(std::string_view scene, std::string_view name) {
+  const auto file = eng::Scenes::FindScene(scene);
+  if (!file) return false;
+  try {
+    return NamesObject(*eng::LoadYamlFile(*file, file->generic_string()), name);
+  } catch (const LoadError&) {
+    return false;  // the scene check reports it
+  }
+}
+
 ChainStep ReadStep(const Value& v, const ChainMission& mission) {
-  OnlyKeys(v, {"status", "on", "by", "scene", "set", "next", "accept", "complete", "awards", "texts"});
+  OnlyKeys(v, {"status", "on", "by", "later", "scene", "set", "next", "accept", "complete", "awards", "texts"});
   ChainStep step;
   step.mission = mission.id;
   step.mark = v.mark();
@@ -84,6 +107,10 @@ ChainStep ReadStep(const Value& v, const ChainMission& mission) {
   step.by = OptionalText(v, "by");
   if (step.on.empty() == step.by.empty())
     throw LoadError(v.mark(), "a step names exactly one of \"on\" (a happening) and \"by\" (what carries it)");
+  if (const Value* later = v.Find("later"); later && !later->IsNull()) {
+    step.later = later->AsBool();
+    if (step.by.empty()) throw LoadError(later->mark(), "only a step carried \"by\" a script or room can wait for it (\"later\")");
+  }
   step.scene = OptionalText(v, "scene");
   if (step.scene.empty()) step.scene = mission.scene;
   step.set = OptionalInt(v, "set");
@@ -269,6 +296,14 @@ std::vector<std::string> CheckChain(const MainChain& chain, const std::vector<Ch
       for (int id : *list)
         if (const MissionAttribute* side = tables.FindMission(id); !side || side->MissionId != id)
           problem(fmt::format("{}: no side mission {}", at, id));
+  }
+  // A carrier names a component class or an object of the scene, so a misspelt one is found.
+  for (const ChainStep& step : chain.steps()) {
+    if (step.by.empty() || step.later) continue;
+    if (eng::TypeRegistry::Get().Find(step.by) || SceneNamesObject(step.scene, step.by)) continue;
+    problem(fmt::format("{}: \"{}\" carries main mission {}, but is no registered component and no object of {} "
+                        "(a carrier still to come is marked \"later: true\")",
+                        Where(step.mark), step.by, step.mission, step.scene));
   }
   return problems;
 }

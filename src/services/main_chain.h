@@ -31,6 +31,7 @@ struct ChainStep {
   bool AnyStatus() const;
   std::string on;             ///< The happening the code raises, or empty.
   std::string by;             ///< The script, room or row that carries it, or empty.
+  bool later = false;         ///< Its carrier is still to come (a script or room not built yet).
   std::string scene;          ///< Where it happens (the mission's scene unless given).
   std::optional<int> set;     ///< The status the mission gets.
   std::optional<int> next;    ///< The next current main mission.
@@ -87,7 +88,8 @@ struct ChainSetter {
 /// mission the table lacks, a setter setting a status no step of its mission is at or sets, a
 /// happening in `raised` no step answers, and, with `tables`, a scene (neither a scene file nor in
 /// the level list "config/senceConf"), text (in each of the three languages), item or side
-/// mission that does not exist.
+/// mission that does not exist, and a carrier (`by`) that is neither a registered component nor
+/// an object named in its step's scene file, unless the step marks it `later`.
 std::vector<std::string> CheckChain(const MainChain& chain, const std::vector<ChainSetter>& setters,
                                     const std::vector<std::string>& raised, const ConfigTables* tables);
 

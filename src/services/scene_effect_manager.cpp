@@ -56,27 +56,25 @@ bool SceneEffectManager::IsIdle() const {
   return true;
 }
 
-void SceneEffectManager::LoadScene(std::string sceneName, bool isStart) {
-  StartRoutine(WaiteForChangeSence(std::move(sceneName), isStart));
-}
+void SceneEffectManager::LoadScene(Destination to) { StartRoutine(WaiteForChangeSence(std::move(to))); }
 
-eng::Routine SceneEffectManager::WaiteForChangeSence(std::string sceneName, bool isStart) {
+eng::Routine SceneEffectManager::WaiteForChangeSence(Destination to) {
   co_await eng::RealSeconds(kPollSeconds);
   if (!IsIdle()) {
-    StartRoutine(WaiteForChangeSence(std::move(sceneName), isStart));
+    StartRoutine(WaiteForChangeSence(std::move(to)));
     co_return;
   }
   if (Switch == ScreenEffectMethod::In) {
-    SenceManager::Instance()->ChangeSence(sceneName, isStart);
+    SenceManager::Instance()->ChangeSence(to);
     co_return;
   }
-  effectRoutine = StartRoutine(GotoGameScene(std::move(sceneName), isStart));
+  effectRoutine = StartRoutine(GotoGameScene(std::move(to)));
 }
 
-eng::Routine SceneEffectManager::GotoGameScene(std::string sceneName, bool isStart) {
+eng::Routine SceneEffectManager::GotoGameScene(Destination to) {
   LayTiles(ScreenOutEffect);
   co_await eng::Seconds(AnimationTime);
-  SenceManager::Instance()->ChangeSence(sceneName, isStart);
+  SenceManager::Instance()->ChangeSence(to);
 }
 
 void SceneEffectManager::OnSceneLoaded() {

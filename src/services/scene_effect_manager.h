@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/resources.h"
 #include "engine/core/routine.h"
+#include "services/destination.h"
 
 #include <string>
 
@@ -25,9 +26,8 @@ class SceneEffectManager final : public eng::Component {
   /// The scene's "SceneEffectManager", or null when the scene has none.
   static SceneEffectManager* Find(eng::World& world);
 
-  /// Starts an ordinary change; `isStart` is the direction flag (true: on to the next scene).
-  /// Returns at once.
-  void LoadScene(std::string sceneName, bool isStart);
+  /// Starts an ordinary change to `to` (its direction included). Returns at once.
+  void LoadScene(Destination to);
   /// Lays the cover tiles now and destroys them 1.5 s of game time later.
   void PlayOutEffect();
   /// The same with the uncover tiles.
@@ -50,8 +50,8 @@ class SceneEffectManager final : public eng::Component {
   void OnUpdate() override;
 
  private:
-  eng::Routine WaiteForChangeSence(std::string sceneName, bool isStart);
-  eng::Routine GotoGameScene(std::string sceneName, bool isStart);
+  eng::Routine WaiteForChangeSence(Destination to);
+  eng::Routine GotoGameScene(Destination to);
   eng::Routine PlaySenceInEffect();
   /// Lays the tiles of `effect` with this manager's grid size.
   void LayTiles(const eng::TemplatePath& effect);

@@ -10,19 +10,32 @@
 namespace game {
 
 void SenceManager::Describe(eng::Type<SenceManager>& type) {
-  type.Base<GamePause>()
-      .Field("sysTipPrefb", &SenceManager::sysTipPrefb)
-      .Field("goNextSence", &SenceManager::goNextSence)
-      .Field("changeToSceneName", &SenceManager::changeToSceneName);
+  type.Base<GamePause>().Field("sysTipPrefb", &SenceManager::sysTipPrefb);
 }
 
-void SenceManager::ChangeSence(const std::string& sceneName, bool goNext) {
+void SenceManager::OnEnable() {
+  // Every scene loaded, level or menu, has its markers read afresh from its file, so its
+  // placement and its exits' checks never use an index built from an older file.
+  loadedSubscription_ =
+      world().Service<eng::Scenes>().OnLoaded([](const std::string& scene) { MarkerIndex::Current().Build(scene); });
+}
+
+void SenceManager::OnDisable() {
+  if (auto* scenes = world().FindService<eng::Scenes>()) scenes->RemoveOnLoaded(loadedSubscription_);
+  loadedSubscription_ = -1;
+}
+
+void SenceManager::ChangeSence(Destination to) {
   world().scheduler().KillAll();
   SweepForSceneChange(world());
-  goNextSence = goNext;
-  changeToSceneName = sceneName;
+  travel_ = std::move(to);
   // At the frame's end: the caller is often a routine of an object the load destroys.
   world().Service<eng::Scenes>().Load(kLoadingScene);
+}
+
+void SenceManager::LoadStraight(Destination to) {
+  travel_ = std::move(to);
+  world().Service<eng::Scenes>().Load(travel_.scene);
 }
 
 void SenceManager::UpdateBackPos(const std::string& sceneName, eng::Vec3 backPos) { sencePos[sceneName] = backPos; }
@@ -45,8 +58,8 @@ void SenceManager::ShowSysTip(const SysMission& sm) {
     eng::log::Error("{}: the side-mission tip has no ISysMissionTip", tip->Path());
 }
 
-eng::Routine SenceManager::LoadScene(std::string sceneName) {
-  changeToSceneName = std::move(sceneName);
+eng::Routine SenceManager::LoadScene(Destination to) {
+  travel_ = std::move(to);
   async_operation = world().Service<eng::Scenes>().LoadAsync(kLoadingScene);
   // The member is read through `this`: GCC 12 destroys the closure of a co_await expression
   // twice, so a shared_ptr captured by copy would be released once too often.

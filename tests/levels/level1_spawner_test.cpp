@@ -225,7 +225,6 @@ TEST_F(TunnelTest, InStoryModeTheHeroComesBackWhereHeLeft) {
   LoadTunnel();
   if (HasFatalFailure()) return;
   SenceManager::Instance()->UpdateBackPos("Level_1", eng::Vec3(kLeftAtX, -40, 0));
-  SenceManager::Instance()->goNextSence = true;
   std::vector<std::string> errors;
   ASSERT_TRUE(world->Service<eng::Scenes>().LoadNow("Level_1", &errors));
   world->Step();

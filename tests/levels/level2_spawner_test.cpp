@@ -8,6 +8,8 @@
 #include "player/player_controller.h"
 #include "rooms/spawner_randow_box.h"
 #include "rooms/triggers/level2_tips.h"
+#include "services/destination.h"
+#include "services/sence_manager.h"
 #include "story/game_dialog.h"
 #include "world/daynight/day_time_manager.h"
 
@@ -76,6 +78,34 @@ TEST_F(HubTest, TheArrivalIsAtDawnWithTheLampOnAndSideMission40IsDoneOnEveryLoad
     ASSERT_TRUE(pc->playerLight);
     EXPECT_TRUE(pc->playerLight->gameObject().activeSelf()) << "dawn is dark: the lamp is on";
     EXPECT_FALSE(script->player()->activeSelf()) << "hidden until the arrival's figure has told its story";
+  }
+}
+
+TEST_F(HubTest, TheHeroStandsWhereTheChangeThatBroughtHimLeads) {
+  Mission(13, 0);
+  LoadHub();  // the scene manager outlives the loads below
+  if (HasFatalFailure()) return;
+  const auto fromForest = MarkerPosition("Level_2", "fromLevel3");
+  const auto fromTunnel = MarkerPosition("Level_2", "fromLevel1");
+  ASSERT_TRUE(fromForest && fromTunnel);
+  struct Case {
+    Destination to;
+    eng::Vec3 at;
+  };
+  const Case cases[] = {
+      {{"Level_2", "fromLevel3", false}, *fromForest},  // its marker, whatever was remembered
+      {{"Level_2", "", true}, *fromTunnel},             // none named: the place remembered (a continue save's)
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "arrival '" << c.to.arrival << "'");
+    SenceManager::Instance()->UpdateBackPos("Level_2", *fromTunnel);
+    SenceManager::Instance()->LoadStraight(c.to);
+    world->Step();
+    world->Step();
+    script = world->FindObjectOfType<Level2Spawner>();
+    ASSERT_NE(script, nullptr);
+    ASSERT_NE(script->player(), nullptr);
+    EXPECT_NEAR(script->player()->transform().position().x, c.at.x, 0.5f);
   }
 }
 

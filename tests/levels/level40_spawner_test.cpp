@@ -16,9 +16,9 @@ TEST_F(Level40Test, FiveSecondsAfterTheStartTheRoomLeadsToThePowerStation) {
   const std::string before = world->Service<eng::Scenes>().current();
   Step(static_cast<int>(4.5 * 60));
   EXPECT_EQ(world->Service<eng::Scenes>().current(), before) << "not before the embrace is over";
-  EXPECT_NE(SenceManager::Instance()->changeToSceneName, "Level_37");
+  EXPECT_NE(SenceManager::Instance()->travel().scene, "Level_37");
   Step(3 * 60);  // the load, behind the cover
-  EXPECT_EQ(SenceManager::Instance()->changeToSceneName, "Level_37");
+  EXPECT_EQ(SenceManager::Instance()->travel().scene, "Level_37");
 }
 
 }  // namespace

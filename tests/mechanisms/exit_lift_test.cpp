@@ -95,7 +95,7 @@ TEST_F(ExitLiftTest, AStoreMadeOnTheLiftGoesOnToLevel10OnceWritten) {
   Frames(2);
   lift->gameObject().GetComponent<GearLiftExitStore>()->UpdateMemeryData();
   Frames(200);
-  EXPECT_EQ(SenceManager::Instance()->changeToSceneName, GearLiftExitStore::kNextScene);
+  EXPECT_EQ(SenceManager::Instance()->travel().scene, GearLiftExitStore::kNextScene);
 }
 
 TEST_F(ExitLiftTest, TheTransferLiftRidesToItsChangePointAndJumpsToItsStopUnderTheCover) {

@@ -7,11 +7,15 @@
 #include "mechanisms/exits/go_door.h"
 #include "mechanisms/exits/pass_recoder.h"
 #include "mechanisms/petrol/gear_petrol.h"
+#include "services/destination.h"
 #include "services/game_manager.h"
 #include "services/piece_petrols.h"
 #include "services/sence_manager.h"
 
 #include <algorithm>
+#include <fstream>
+
+#include <unistd.h>
 
 namespace game::testing {
 namespace {
@@ -57,7 +61,8 @@ TEST_F(ExitTest, ExitWritesTheSaveBeforeTheLoad) {
   EXPECT_EQ(eng::Vec3(disk->saveSencePos.x, disk->saveSencePos.y, disk->saveSencePos.z), eng::Vec3(-573, -50, 0))
       << "where Level_2's arrival marker stands";
   EXPECT_TRUE(disk->perfectPassSence.empty()) << "no hurt counter: never a perfect pass";
-  EXPECT_EQ(SenceManager::Instance()->changeToSceneName, "Level_2");
+  EXPECT_EQ(SenceManager::Instance()->travel(), (Destination{"Level_2", "fromLevel1", true}))
+      << "the door's whole destination goes on to the next scene's placement";
   EXPECT_EQ(SenceManager::Instance()->GetPlayerPos("Level_1"), eng::Vec3(1306, -50, 0)) << "the tunnel's fromLevel2";
 }
 
@@ -106,7 +111,7 @@ TEST_F(ExitTest, OutsideStoryModeNothingIsStored) {
   world->CreateObject("GameManagers")->AddComponent<GameManager>()->isStory = false;
   MakeDoor();
   Frames(2);
-  EXPECT_EQ(SenceManager::Instance()->changeToSceneName, "StartSence") << "back to the start menu";
+  EXPECT_EQ(SenceManager::Instance()->travel().scene, "StartSence") << "back to the start menu";
   EXPECT_FALSE(DiskTarget().has_value());
   EXPECT_TRUE(Data().passedSence.empty());
 }
@@ -137,6 +142,29 @@ TEST_F(ExitTest, TheCheckFailsExitsToAMissingSceneOrMarkerAndMarkersInTheAir) {
   EXPECT_EQ(names("inTheAir stands in no floor's reach"), 1);
   EXPECT_EQ(names("sound"), 0);
   EXPECT_EQ(names("onTheFloor"), 0);
+}
+
+TEST_F(ExitTest, AScenesMarkersAreReadAfreshFromItsFileEachTimeItLoads) {
+  const fs::path root = fs::temp_directory_path() / ("houndfall-markers-" + std::to_string(::getpid()));
+  fs::create_directories(root / "scenes");
+  auto write = [&](int x) {
+    std::ofstream(root / "scenes/moved_gate.yaml") << "- {name: gate, at: [" << x << ", -40], Arrival: {}}\n";
+    eng::Resources::Refresh();
+  };
+  const std::vector<fs::path> roots = eng::Resources::roots();
+  std::vector<fs::path> withFixture = roots;
+  withFixture.insert(withFixture.begin(), root);
+  eng::Resources::SetRoots(withFixture);
+  SenceManager::Instance();  // it answers every load
+  write(100);
+  EXPECT_EQ(MarkerPosition("moved_gate", "gate"), eng::Vec3(100, -40, 0)) << "built on first ask";
+  write(250);  // the file edited while the game runs
+  EXPECT_EQ(MarkerPosition("moved_gate", "gate"), eng::Vec3(100, -40, 0)) << "named again: the index as built";
+  std::vector<std::string> errors;
+  ASSERT_TRUE(world->Service<eng::Scenes>().LoadNow("moved_gate", &errors)) << errors.front();
+  EXPECT_EQ(MarkerPosition("moved_gate", "gate"), eng::Vec3(250, -40, 0)) << "loaded: the file it came from";
+  eng::Resources::SetRoots(roots);
+  fs::remove_all(root);
 }
 
 class PetrolTest : public LevelPieceTest {

@@ -44,7 +44,7 @@ TEST_F(LabDoorTest, WhileMissionSixWaitsTheQuizComesFirstAndItsCloseLeadsIn) {
   ASSERT_TRUE(door->isOpened);
   EXPECT_TRUE(door->pp) << "the quiz panel";
   EXPECT_TRUE(GameManager::Instance()->paused);
-  EXPECT_NE(SenceManager::Instance()->changeToSceneName, "Level_2");
+  EXPECT_NE(SenceManager::Instance()->travel().scene, "Level_2");
 
   // The quiz closes: it gives its order by name, as its panel's template writes it.
   eng::Call order;
@@ -59,7 +59,7 @@ TEST_F(LabDoorTest, WhileMissionSixWaitsTheQuizComesFirstAndItsCloseLeadsIn) {
   ASSERT_TRUE(lab);
   EXPECT_EQ(eng::Vec3(Data().saveSencePos.x, Data().saveSencePos.y, Data().saveSencePos.z), *lab);
   EXPECT_EQ(SenceManager::Instance()->GetPlayerPos("Level_2"), *lab);
-  EXPECT_EQ(SenceManager::Instance()->changeToSceneName, "Level_2");
+  EXPECT_EQ(SenceManager::Instance()->travel().scene, "Level_2");
 }
 
 TEST_F(LabDoorTest, PastMissionSixTheHoldLeadsStraightInUnlessTheSceneTestsTheQuiz) {
@@ -70,14 +70,14 @@ TEST_F(LabDoorTest, PastMissionSixTheHoldLeadsStraightInUnlessTheSceneTestsTheQu
   Frames(2, "");
   Hold(*quiz);
   EXPECT_TRUE(quiz->pp) << "a test scene always shows the quiz";
-  EXPECT_TRUE(SenceManager::Instance()->changeToSceneName.empty());
+  EXPECT_TRUE(SenceManager::Instance()->travel().scene.empty());
   GameManager::Instance()->ResumeGame();
   world->Destroy(&quiz->gameObject());
 
   GearLabDoor* door = MakeDoor();
   Frames(2, "");
   Hold(*door);
-  EXPECT_EQ(SenceManager::Instance()->changeToSceneName, "Level_2") << "straight in";
+  EXPECT_EQ(SenceManager::Instance()->travel().scene, "Level_2") << "straight in";
   EXPECT_EQ(MemeryManager::Instance().GetMainMission(6).missionStatus, 1);
 }
 
@@ -89,7 +89,7 @@ TEST_F(LabDoorTest, OutsideStoryModeTheDoorLeadsToTheStartMenuAndStoresNothing) 
   GearLabDoor* door = MakeDoor();
   Frames(2, "");
   Hold(*door);
-  EXPECT_EQ(SenceManager::Instance()->changeToSceneName, "StartSence");
+  EXPECT_EQ(SenceManager::Instance()->travel().scene, "StartSence");
   EXPECT_EQ(Data().saveSenceName, "Level_1");
 }
 

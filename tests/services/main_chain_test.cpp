@@ -77,6 +77,8 @@ TEST(MainChainTable, BadInputNamesTheFileAndLine) {
        5, "lower to the higher"},
       {"a word for a number", "missions:\n  - id: one\n    scene: A\n", 2, ""},
       {"no missions", "missions: []\n", 1, "no main mission"},
+      {"later on a happening", "missions:\n  - id: 1\n    scene: A\n    steps:\n      - {status: 0, on: x, later: true, set: 1}\n",
+       5, "only a step carried"},
   };
   for (const Case& c : cases) {
     try {
@@ -218,6 +220,24 @@ TEST_F(ShippedChainTest, TheShippedTableIsWholeAndItsReferencesExist) {
   EXPECT_TRUE(Mentions(refs, "no text \"Dialog_Text/Level_1/nothing_tw\"")) << Joined(refs);
   EXPECT_TRUE(Mentions(refs, "item 99999 has no record")) << Joined(refs);
   EXPECT_TRUE(Mentions(refs, "no side mission 9999")) << Joined(refs);
+  // A carrier is a registered component or an object of its scene's file, or is marked to come.
+  const MainChain carried = MainChain::Parse(R"(missions:
+  - id: 1
+    scene: Level_2
+    steps:
+      - {status: 0, by: ShopRom, set: 1}
+      - {status: 1, by: ShopRom, later: true, set: 2}
+      - {status: 2, by: ShopRoom, set: 3}
+      - {status: 3, by: fromLevel3, set: 4}
+      - {status: 4, by: fromLevel3, scene: Level_1, set: 5}
+)",
+                                             "carried.yaml");
+  const auto carriers = CheckChain(carried, {}, {}, &tables);
+  EXPECT_EQ(carriers.size(), 2u) << Joined(carriers);
+  EXPECT_TRUE(Mentions(carriers, "carried.yaml:5:9: \"ShopRom\" carries main mission 1, but is no registered component"))
+      << Joined(carriers);
+  EXPECT_TRUE(Mentions(carriers, "\"fromLevel3\" carries main mission 1, but is no registered component and no object of Level_1"))
+      << Joined(carriers);
 }
 
 // The check knows what the code raises from the one list: every name declared is in it.

@@ -95,17 +95,17 @@ TEST_F(SceneChangeTest, AChangeWaitsInTenthsOfARealSecondForARunningEffect) {
   SceneEffectManager& effects = Effects(SceneEffectManager::ScreenEffectMethod::In);
   eng::GameObject* tile = world->CreateObject("tile", &effects.gameObject());
   world->SetTimeScale(0);  // the waits are in real time
-  effects.LoadScene("scene_change_target", true);
+  effects.LoadScene({"scene_change_target", ""});
   SenceManager* manager = SenceManager::Instance();
   Step(30);
-  EXPECT_EQ(manager->changeToSceneName, "");
+  EXPECT_EQ(manager->travel().scene, "");
   world->Destroy(tile);  // the effect ends
   int frames = 0;
-  while (manager->changeToSceneName.empty() && frames < kFps) {
+  while (manager->travel().scene.empty() && frames < kFps) {
     Step();
     ++frames;
   }
-  EXPECT_EQ(manager->changeToSceneName, "scene_change_target");
+  EXPECT_EQ(manager->travel().scene, "scene_change_target");
   EXPECT_LE(frames, 6);  // at the next look, at most 0.1 s later
   Step();
   EXPECT_EQ(world->Service<eng::Scenes>().current(), SenceManager::kLoadingScene);
@@ -114,12 +114,12 @@ TEST_F(SceneChangeTest, AChangeWaitsInTenthsOfARealSecondForARunningEffect) {
 TEST_F(SceneChangeTest, SwitchInCallsTheSceneManagerAtTheFirstIdleLookWithoutACover) {
   SceneEffectManager& effects = Effects(SceneEffectManager::ScreenEffectMethod::In);
   effects.ScreenOutEffect = {"no/such/cover"};  // never used with In
-  effects.LoadScene("scene_change_target", false);
+  effects.LoadScene({"scene_change_target", "gate", false});
   Step(5);
-  EXPECT_EQ(SenceManager::Instance()->changeToSceneName, "");
+  EXPECT_EQ(SenceManager::Instance()->travel().scene, "");
   Step();
-  EXPECT_EQ(SenceManager::Instance()->changeToSceneName, "scene_change_target");
-  EXPECT_FALSE(SenceManager::Instance()->goNextSence);
+  EXPECT_EQ(SenceManager::Instance()->travel(), (Destination{"scene_change_target", "gate", false}))
+      << "the scene, arrival and direction as one value";
 }
 
 TEST_F(SceneChangeTest, TheTearDownKillsTweensAndSweepsMarkedObjectsFirst) {
@@ -186,9 +186,9 @@ TEST_F(SceneChangeTest, WithNoTipsAndNoBackgroundsTheBarStillRunsToOneHundredAnd
   ConfigTables tables = ConfigManager::Instance()->tables();
   tables.loadingTip.clear();
   ConfigManager::Instance()->ReplaceTables(tables);
-  SenceManager::Instance()->changeToSceneName = "scene_change_target";
   eng::GameObject* ui = world->CreateObject("LoadingUI");
   auto* loading = ui->AddComponent<LoadingSence>();
+  loading->to = {"scene_change_target", ""};
   loading->tipWord = world->CreateObject("tip", ui)->AddComponent<eng::ui::Text>();
   loading->percentBar = world->CreateObject("bar", ui)->AddComponent<eng::ui::Image>();
   loading->loadBg = world->CreateObject("bg", ui)->AddComponent<eng::ui::Image>();
@@ -212,8 +212,7 @@ TEST_F(SceneChangeTest, TheLoadingSceneLiftsAGamePauseThatTheSceneBeforeLeftOnTh
   auto* manager = world->CreateObject("GameManager")->AddComponent<GameManager>();
   manager->PauseGame();
   ASSERT_TRUE(manager->paused);
-  SenceManager::Instance()->changeToSceneName = "scene_change_target";
-  world->CreateObject("LoadingUI")->AddComponent<LoadingSence>();
+  world->CreateObject("LoadingUI")->AddComponent<LoadingSence>()->to = {"scene_change_target", ""};
   Step();
   EXPECT_FALSE(manager->paused);
 }

@@ -339,12 +339,12 @@ TEST_F(SafeSpotTest, WithBothSurvivorsInTheHerosEntryCompletesTheEscortSavesThen
   EXPECT_EQ(disk->missionDic->Find("9")->missionStatus, 1) << "the step is in the stored save";
   EXPECT_EQ(SenceManager::Instance()->GetPlayerPos(LuckyMissionArea::kNextScene), kCamp);
   EXPECT_FALSE(health->paused) << "the game runs again";
-  EXPECT_TRUE(SenceManager::Instance()->changeToSceneName.empty()) << "the cover plays before the change";
+  EXPECT_TRUE(SenceManager::Instance()->travel().scene.empty()) << "the cover plays before the change";
 
   ASSERT_TRUE(FramesUntil("Stop", [&] { return savedWhenLoaded.has_value(); }, 180));
   EXPECT_EQ(*savedWhenLoaded, LuckyMissionArea::kNextScene) << "the continue point was on disk when the load came";
-  EXPECT_EQ(SenceManager::Instance()->changeToSceneName, LuckyMissionArea::kNextScene);
-  EXPECT_TRUE(SenceManager::Instance()->goNextSence);
+  EXPECT_EQ(SenceManager::Instance()->travel().scene, LuckyMissionArea::kNextScene);
+  EXPECT_TRUE(SenceManager::Instance()->travel().goNext);
 }
 
 TEST_F(SafeSpotTest, TheHerosEntryDoesNothingUntilBothAreInDuringTheEscortsFirstStep) {
@@ -371,7 +371,7 @@ TEST_F(SafeSpotTest, TheHerosEntryDoesNothingUntilBothAreInDuringTheEscortsFirst
     Frames(90);  // Longer than the cover before a change.
     EXPECT_EQ(MemeryManager::Instance().GetMainMission(c.mission).missionStatus, c.status);
     EXPECT_FALSE(DiskTarget().has_value()) << "nothing stored";
-    EXPECT_TRUE(SenceManager::Instance()->changeToSceneName.empty());
+    EXPECT_TRUE(SenceManager::Instance()->travel().scene.empty());
     EXPECT_EQ(loads, 0);
     world->Destroy(&area->gameObject());
   }

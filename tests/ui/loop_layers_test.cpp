@@ -215,7 +215,7 @@ TEST_F(LoopLayersTest, ExitFromALevelDropsTheHeroAndGoesToTheMenuWithoutTheCover
   EXPECT_EQ(Tiles(), 0);
   Step();  // no cover: the loading scene comes at the end of this very frame
   EXPECT_EQ(scenes().current(), SenceManager::kLoadingScene);
-  EXPECT_EQ(SenceManager::Instance()->changeToSceneName, "StartSence");
+  EXPECT_EQ(SenceManager::Instance()->travel().scene, "StartSence");
   for (int i = 0; i < 10 * kFps && scenes().current() != "StartSence"; ++i) Step();
   EXPECT_EQ(scenes().current(), "StartSence");
 }
@@ -323,7 +323,7 @@ TEST_F(LoopLayersTest, TryAgainGoesToTheSavedSceneInStoryModeAndToThisOneInRepla
     std::string target;
     for (int i = 0; i < 10 * kFps && target.empty(); ++i) {
       Step();
-      if (scenes().current() == SenceManager::kLoadingScene) target = SenceManager::Instance()->changeToSceneName;
+      if (scenes().current() == SenceManager::kLoadingScene) target = SenceManager::Instance()->travel().scene;
     }
     EXPECT_EQ(target, c.expected) << c.story;
   }

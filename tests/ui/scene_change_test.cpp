@@ -55,7 +55,7 @@ TEST_F(SceneChangeTest, FromOneLevelToTheNextThroughTheLoadingScene) {
   EXPECT_EQ(Tiles(), 0);
 
   const auto began = std::chrono::steady_clock::now();
-  world->FindObjectOfType<SceneEffectManager>()->LoadScene("HudLevelB", true);
+  world->FindObjectOfType<SceneEffectManager>()->LoadScene({"HudLevelB", ""});
   int frames = 0, coveredAt = -1, loadingAt = -1;
   std::vector<int> bar;
   std::string tip, label;
@@ -66,8 +66,8 @@ TEST_F(SceneChangeTest, FromOneLevelToTheNextThroughTheLoadingScene) {
     if (auto* loading = world->FindObjectOfType<LoadingSence>()) {
       if (loadingAt < 0) {
         loadingAt = frames;
-        EXPECT_EQ(SenceManager::Instance()->changeToSceneName, "HudLevelB");
-        EXPECT_TRUE(SenceManager::Instance()->goNextSence);
+        EXPECT_EQ(SenceManager::Instance()->travel().scene, "HudLevelB");
+        EXPECT_TRUE(SenceManager::Instance()->travel().goNext);
       }
       bar.push_back(loading->shownPercent());
       tip = loading->tipWord->text;

@@ -78,7 +78,7 @@ TEST_F(StartMenuTest, WithoutASaveContinueIsNotOfferedAndANewGameGoesToTheFirstL
   std::string target;
   for (int i = 0; i < 10 * kFps && target.empty(); ++i) {
     Step();
-    if (scenes().current() == SenceManager::kLoadingScene) target = SenceManager::Instance()->changeToSceneName;
+    if (scenes().current() == SenceManager::kLoadingScene) target = SenceManager::Instance()->travel().scene;
   }
   EXPECT_EQ(target, "Level_1");
 }

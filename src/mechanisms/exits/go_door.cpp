@@ -92,7 +92,7 @@ void GoDoor::ShowPassCallBack() { RunRoute(); }
 
 void GoDoor::RunRoute() { SaveContinue(*this, To(), Back()); }
 
-void GoDoor::ChangeSence() { GoTo(world(), To(), goNextSence); }
+void GoDoor::ChangeSence() { GoTo(world(), To()); }
 
 void GoDoor::UpdateMemeryDataOverCall() {
   ChangeSence();
@@ -141,6 +141,6 @@ void ChooseDoor::GoIn() {
   RunRoute();
 }
 
-void ChooseDoor::UpdateMemeryDataOverCall() { GoToUncovered(world(), To(), goNextSence); }
+void ChooseDoor::UpdateMemeryDataOverCall() { GoToUncovered(world(), To()); }
 
 }  // namespace game

@@ -39,7 +39,7 @@ class GoDoor : public BaseNet, public ISceneLink {
   std::string arrival;      ///< The arrival marker of sceneName: where the player is placed there.
   std::string backArrival;  ///< The arrival marker of curSceneName: where the player comes back in.
 
-  Destination To() const { return {sceneName, arrival}; }
+  Destination To() const { return {sceneName, arrival, goNextSence}; }
   Destination Back() const { return {curSceneName, backArrival}; }
 
  protected:

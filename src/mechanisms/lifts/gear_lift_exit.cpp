@@ -124,7 +124,7 @@ void GearLiftExitStore::UpdateMemeryDataOverCall() {
     eng::log::Error("{}: no SceneEffectManager to go on to {}", Path(), kNextScene);
     return;
   }
-  loader->LoadScene(kNextScene, true);
+  loader->LoadScene({kNextScene, ""});
 }
 
 }  // namespace game

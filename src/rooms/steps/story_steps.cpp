@@ -249,7 +249,7 @@ void Load(eng::World& world, const Step& step, const std::string& who) {
     return;
   }
   if (!step.arrival.empty()) RememberArrival(to, who);
-  world.Service<eng::Scenes>().Load(step.name);
+  SenceManager::Instance()->LoadStraight(to);
 }
 
 eng::Routine Guide(eng::World& world, const std::string& name) {
