@@ -5,6 +5,8 @@
 #include "puzzles/drag/drag_drop.h"
 #include "puzzles/hosts/puzzle_host.h"
 #include "puzzles/panels/slot_panels.h"
+#include "puzzles/quiz/gear_video_phone.h"
+#include "puzzles/quiz/guess_panel.h"
 
 namespace game {
 void RegisterPuzzlesComponents() {
@@ -27,5 +29,7 @@ void RegisterPuzzlesComponents() {
   eng::Register<GearRussialPanel>();
   eng::Register<PuzzleDoor>();
   eng::Register<PuzzleDoorPanel>();
+  eng::Register<GearVideoPhone>();
+  eng::Register<GuessPanel>();
 }
 }  // namespace game
