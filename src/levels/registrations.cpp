@@ -22,6 +22,7 @@ void RegisterLevelsComponents() {
   eng::Register<Level38Spawner>();
   eng::Register<Level18Spawner>();
   eng::Register<Level4Spawner>();
+  eng::Register<Level6Spawner>();
   eng::Register<Level10Spawner>();
   eng::Register<Level11Spawner>();
   eng::Register<Level20Spawner>();
