@@ -2,6 +2,7 @@
 #include "levels/boss_level_spawners.h"
 
 #include "mechanisms/exits/level_steps.h"
+#include "services/destination.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
 
@@ -21,11 +22,8 @@ void Level18Spawner::Describe(eng::Type<Level18Spawner>& type) {
 void Level18Spawner::SaveStoryMission() {
   GameManager* game = GameManager::Instance();
   if (!game || !game->isStory) return;
-  MemeryData& data = MemeryManager::Instance().memeryData;
-  data.saveSenceName = kNextScene;
-  data.saveSencePos = SavedVector{kNextPos.x, kNextPos.y, kNextPos.z};
-  AddPassedSence(data, kScene);
-  UpdateMemeryData();
+  AddPassedSence(MemeryManager::Instance().memeryData, kScene);
+  SaveContinue(*this, {kNextScene, kEntryMarker});
 }
 
 }  // namespace game

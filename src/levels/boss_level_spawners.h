@@ -25,7 +25,6 @@ class Level18Spawner final : public LevelScript, public IStoryMissionSave {
   static constexpr const char* kScene = "Level_18";
   static constexpr const char* kMusic = "FaDianShi_Bg";
   static constexpr const char* kNextScene = "Level_26";
-  static inline const eng::Vec3 kNextPos{205, -22, 0};
 
   static void Describe(eng::Type<Level18Spawner>& type);
 

@@ -48,7 +48,7 @@ class Level1Spawner final : public LevelScript, public IGuideRunDialog {
  protected:
   LevelStyle Style() const override { return {kScene, kMusic, LevelForm::Indoor}; }
   /// The tunnel builds the hero at its return position whatever the direction.
-  eng::Vec3 StartPosition() const override { return backPlayerPos; }
+  eng::Vec3 StartPosition() const override { return BackPosition(); }
   void Opening(MainMission& mission) override;
   void OnStart() override;
 

@@ -8,6 +8,7 @@
 #include "mechanisms/exits/level_steps.h"
 #include "puzzles/door/puzzle_door.h"
 #include "rooms/triggers/level2_tips.h"
+#include "services/destination.h"
 #include "services/memery_manager.h"
 #include "story/npc/story_npcs.h"
 #include "story/survivors/luck_player.h"
@@ -167,7 +168,7 @@ void Level2Spawner::StartEscort() {
 void Level2Spawner::ReStartLuckMission() { LoadMemeryData(); }
 
 void Level2Spawner::LoadNetOverCall() {
-  LoadSceneCovered(world(), MemeryManager::Instance().memeryData.saveSenceName.value_or(GoDoor::kStartScene), true);
+  GoTo(world(), {MemeryManager::Instance().memeryData.saveSenceName.value_or(GoDoor::kStartScene), ""});
 }
 
 }  // namespace game

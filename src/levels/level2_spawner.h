@@ -52,7 +52,7 @@ class Level2Spawner final : public LevelScript, public IGuideShopDoorOwner, publ
  protected:
   LevelStyle Style() const override { return {kScene, kMusic, LevelForm::Outdoor}; }
   /// The hub builds the hero at its entry whatever the direction.
-  eng::Vec3 StartPosition() const override { return initPlayerPos; }
+  eng::Vec3 StartPosition() const override { return EntryPosition(); }
   void OnStart() override;
   void InitMapByStatus() override;
   void Opening(MainMission& mission) override;

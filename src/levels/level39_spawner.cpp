@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "mechanisms/exits/level_steps.h"
 #include "player/player_controller.h"
+#include "services/destination.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
 #include "services/sence_manager.h"
@@ -55,17 +56,11 @@ void Level39Spawner::CallChangeSence() {
   if (SoundManager* sound = SoundManager::Instance()) sound->StopBGaudio();
   const GameManager* game = GameManager::Instance();
   if (!game || !game->isStory) {
-    LoadSceneCovered(world(), kMenuScene, true);
+    GoTo(world(), {kMenuScene, ""});
     return;
   }
-  if (SenceManager* scenes = SenceManager::Instance()) scenes->UpdateBackPos(kContinueScene, kContinuePos);
-  MemeryData& data = MemeryManager::Instance().memeryData;
-  const SavedVector at{kContinuePos.x, kContinuePos.y, kContinuePos.z};
-  data.saveSencePos = at;
-  AddPassedSence(data, kScene);
-  data.saveSenceName = kContinueScene;
-  data.saveSencePos = at;
-  UpdateMemeryData();
+  AddPassedSence(MemeryManager::Instance().memeryData, kScene);
+  SaveContinue(*this, {kContinueScene, kContinueArrival});
 }
 
 void Level39Spawner::UpdateMemeryDataOverCall() { world().Service<eng::Scenes>().Load(kNextScene); }

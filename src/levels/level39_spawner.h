@@ -17,7 +17,7 @@ class Level39Spawner final : public LevelScript, public IFinalFightLevel, public
   static constexpr int kArrivalSideMission = 51;
   static constexpr double kShowBossDelay = 1;  ///< Game seconds after the start.
   static constexpr const char* kContinueScene = "Level_37";
-  static constexpr eng::Vec3 kContinuePos{-633, -14, 0};
+  static constexpr const char* kContinueArrival = "fromLevel40";
   static constexpr const char* kNextScene = "Level_40";
   static constexpr const char* kMenuScene = "StartSence";
 

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "enemies/spawners/screen_spawner.h"
 #include "mechanisms/exits/level_steps.h"
+#include "services/destination.h"
 #include "services/event_service.h"
 #include "services/events.h"
 #include "services/memery_manager.h"
@@ -112,7 +113,7 @@ void Level3Spawner::ShoTaoliOver() {
   UpdateMemeryData();
 }
 
-void Level3Spawner::UpdateMemeryDataOverCall() { LoadSceneCovered(world(), kChaseScene, true); }
+void Level3Spawner::UpdateMemeryDataOverCall() { GoTo(world(), {kChaseScene, ""}); }
 
 void Level3Spawner::GearTreeDown() {
   eng::log::Info("GearTreeDown");

@@ -9,10 +9,12 @@
 #include "engine/ui/canvas.h"
 #include "enemies/spawners/pos_spawner.h"
 #include "enemies/spawners/screen_spawner.h"
+#include "mechanisms/exits/arrival.h"
 #include "mechanisms/exits/level_steps.h"
 #include "player/pet/pet_control_switch.h"
 #include "player/player_controller.h"
 #include "services/config_manager.h"
+#include "services/destination.h"
 #include "services/event_service.h"
 #include "services/events.h"
 #include "services/game_manager.h"
@@ -38,8 +40,6 @@ bool IsSet(eng::Vec3 p) { return p != eng::Vec3(0, 0, 0); }
 
 void LevelScript::Describe(eng::Type<LevelScript>& type) {
   type.Base<BaseNet>()
-      .Field("initPlayerPos", &LevelScript::initPlayerPos)
-      .Field("backPlayerPos", &LevelScript::backPlayerPos)
       .Field("playerPoolName", &LevelScript::playerPoolName)
       .Field("isDebug", &LevelScript::isDebug)
       .Field("mainUI", &LevelScript::mainUI)
@@ -70,7 +70,18 @@ void LevelScript::OnStart() {
 
 eng::Vec3 LevelScript::StartPosition() const {
   const SenceManager* scenes = SenceManager::Instance();
-  return !scenes || scenes->goNextSence ? initPlayerPos : backPlayerPos;
+  return !scenes || scenes->goNextSence ? EntryPosition() : BackPosition();
+}
+
+eng::Vec3 LevelScript::EntryPosition() const {
+  if (auto at = LiveMarker(world(), kEntryMarker)) return *at;
+  eng::log::Error("{}: the scene has no arrival marker '{}'", Path(), kEntryMarker);
+  return eng::Vec3(0);
+}
+
+eng::Vec3 LevelScript::BackPosition() const {
+  if (auto at = LiveMarker(world(), kBackMarker)) return *at;
+  return EntryPosition();
 }
 
 void LevelScript::InitMapByStatus() {
@@ -97,7 +108,7 @@ void LevelScript::CameraStep() {
   const SenceManager* scenes = SenceManager::Instance();
   if (!camera || !scenes) return;
   eng::Transform& at = camera->transform();
-  const eng::Vec3 start = scenes->goNextSence ? initPlayerPos : backPlayerPos;
+  const eng::Vec3 start = scenes->goNextSence ? EntryPosition() : BackPosition();
   at.SetPosition(eng::Vec3(start.x, start.y, at.position().z));
   if (const eng::Vec3 remembered = scenes->GetPlayerPos(Style().scene); IsSet(remembered))
     at.SetPosition(eng::Vec3(remembered.x, remembered.y, at.position().z));

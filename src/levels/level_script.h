@@ -45,8 +45,6 @@ class LevelScript : public BaseNet, public ILevelScriptRoot {
 
   static void Describe(eng::Type<LevelScript>& type);
 
-  eng::Vec3 initPlayerPos{0, 0, 0};  ///< Entry: where the hero stands when coming forward.
-  eng::Vec3 backPlayerPos{0, 0, 0};  ///< Return: where the hero stands when coming back.
   std::string playerPoolName;        ///< Kept for the scene files; not read.
   bool isDebug = false;              ///< Kept for the scene files; not read.
   eng::Ref<eng::GameObject> mainUI;  ///< The HUD root "MainUI"; found by name when unset.
@@ -66,9 +64,13 @@ class LevelScript : public BaseNet, public ILevelScriptRoot {
   // --- hooks where a level differs --------------------------------------------------------------
   /// Scene name, music, indoor or outdoor: the music and clock steps.
   virtual LevelStyle Style() const = 0;
-  /// Start step 1: where the hero is built. The entry position when coming forward, else the
-  /// return position.
+  /// Start step 1: where the hero is built. The entry marker when coming forward, else the back
+  /// marker.
   virtual eng::Vec3 StartPosition() const;
+  /// The scene's default markers "heroEntry" and "heroBack" (the entry where it has no back); a
+  /// scene without an entry marker is logged and gives the origin.
+  eng::Vec3 EntryPosition() const;
+  eng::Vec3 BackPosition() const;
   /// Start step 9: the switching by the current main mission; the rows of `missionMap`.
   virtual void InitMapByStatus();
   /// Right after the map: the level's own story for the mission read at start (an opening, an

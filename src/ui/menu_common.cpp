@@ -3,6 +3,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "services/destination.h"
 #include "services/scene_effect_manager.h"
 #include "services/sence_manager.h"
 #include "services/sound_manager.h"
@@ -18,13 +19,7 @@ bool SceneEffectRunning(eng::World& world) {
 }
 
 void ChangeSceneThroughCover(eng::World& world, const std::string& scene, bool isStart) {
-  eng::GameObject* effect = world.Find(SceneEffectManager::kObjectName);
-  if (auto* manager = effect ? effect->GetComponent<SceneEffectManager>() : nullptr) {
-    manager->LoadScene(scene, isStart);
-    return;
-  }
-  eng::log::Warn("no {} in the scene: changing to {} without the cover", SceneEffectManager::kObjectName, scene);
-  SenceManager::Instance()->ChangeSence(scene, isStart);
+  GoTo(world, {scene, ""}, isStart);
 }
 
 void PlayMenuClick() {

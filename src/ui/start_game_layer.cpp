@@ -13,6 +13,7 @@
 #include "services/lang_text.h"
 #include "services/memery_manager.h"
 #include "services/no_net_layer.h"
+#include "services/destination.h"
 #include "services/sence_manager.h"
 #include "services/sound_manager.h"
 #include "ui/choose_sence_item.h"
@@ -182,8 +183,7 @@ void StartGameLayer::LoadResetOverCall() {
   if (GameManager* manager = GameManager::Instance())
     if (eng::GameObject* player = manager->GetSceneObject(GameManager::kPlayerKey)) manager->SavePlayer(player);
   SetStory(true);
-  SenceManager::Instance()->UpdateBackPos(kFirstScene, kFirstScenePos);
-  ChangeSceneThroughCover(world(), kFirstScene, true);
+  GoTo(world(), {kFirstScene, kEntryMarker});
 }
 
 // --- continue ----------------------------------------------------------------------------------
@@ -202,7 +202,7 @@ void StartGameLayer::LoadNetOverCall() {
   if (!data.saveSenceName) return;
   if (*data.saveSenceName == kComingScene) {
     data.saveSenceName = kComingContinueScene;
-    data.saveSencePos = {kComingContinuePos.x, kComingContinuePos.y, kComingContinuePos.z};
+    if (auto at = ArrivalPosition({kComingContinueScene, kComingContinueArrival}, Path())) data.saveSencePos = SavedAt(*at);
   }
   const std::string scene = *data.saveSenceName;
   SenceManager::Instance()->UpdateBackPos(scene, eng::Vec3(data.saveSencePos.x, data.saveSencePos.y, data.saveSencePos.z));

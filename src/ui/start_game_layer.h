@@ -20,11 +20,10 @@ class StartGameLayer final : public BaseNet, public IShownTexts {
   /// The restart warning, as the content check lays it out.
   std::vector<Shown> ShownTexts() const override;
   static constexpr const char* kFirstScene = "Level_1";
-  static constexpr eng::Vec3 kFirstScenePos{316, -40, 0};
   static constexpr const char* kComingScene = "ComingSence";
   /// Where a save left in the coming-soon scene continues: the last playable level.
   static constexpr const char* kComingContinueScene = "Level_3";
-  static constexpr eng::Vec3 kComingContinuePos{320, -40, 0};
+  static constexpr const char* kComingContinueArrival = "camp";
 
   static void Describe(eng::Type<StartGameLayer>& type);
 

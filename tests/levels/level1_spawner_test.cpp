@@ -18,6 +18,7 @@
 #include "mechanisms/registrations.h"
 #include "rooms/registrations.h"
 #include "rooms/spawner_randow_box.h"
+#include "services/destination.h"
 #include "services/game_manager.h"
 #include "services/sence_manager.h"
 #include "story/game_dialog.h"
@@ -214,9 +215,11 @@ TEST_F(TunnelTest, TheHeroIsBuiltAtTheReturnPosition) {
   if (HasFatalFailure()) return;
   ASSERT_NE(script->player(), nullptr) << "the game manager built the hero";
   EXPECT_EQ(world->FindObjectsOfType<PlayerController>().size(), 1u) << "no hero of the scene's own";
-  EXPECT_FLOAT_EQ(script->player()->transform().position().x, script->backPlayerPos.x);
-  EXPECT_EQ(SenceManager::Instance()->GetPlayerPos("Level_1").x, script->backPlayerPos.x)
-      << "the return position is remembered";
+  // The tunnel has no back marker of its own: its entry serves as both.
+  const auto back = MarkerPosition("Level_1", kEntryMarker);
+  ASSERT_TRUE(back) << "the tunnel's default marker";
+  EXPECT_FLOAT_EQ(script->player()->transform().position().x, back->x);
+  EXPECT_EQ(SenceManager::Instance()->GetPlayerPos("Level_1").x, back->x) << "the return position is remembered";
   auto* follow = world->FindObjectOfType<eng::CameraFollow>();
   ASSERT_NE(follow, nullptr);
   EXPECT_TRUE(follow->IsCameraTarget(*script->player()));

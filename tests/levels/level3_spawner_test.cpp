@@ -5,14 +5,18 @@
 #include "enemies/spawners/pos_spawner.h"
 #include "enemies/spawners/screen_spawner.h"
 #include "levels/level3_spawner.h"
+#include "mechanisms/exits/go_door.h"
 #include "mechanisms/hold/gear_open_bar.h"
+#include "player/player_controller.h"
 #include "rooms/hub/black_shop_room.h"
 #include "rooms/hub/gear_black_shop_door.h"
 #include "rooms/spawner_randow_box.h"
 #include "services/config_manager.h"
+#include "services/destination.h"
 #include "services/event_service.h"
 #include "services/events.h"
 #include "services/game_manager.h"
+#include "services/sence_manager.h"
 #include "shop/backpack/backpack_button_controller.h"
 #include "story/game_dialog.h"
 #include "story/missions/sys_mission_tip.h"
@@ -352,6 +356,33 @@ TEST_F(ForestTest, AtEighteenOneTheKeeperTellsHisLastStoriesAndWalksOff) {
   EXPECT_FALSE(GameManager::Instance()->paused);
   EXPECT_EQ(Side(29)->missionStatus, 1);
   EXPECT_EQ(Banners(), 1);
+}
+
+TEST_F(ForestTest, TheRoadToTownSavesByItsMarkersAndTheTownBuildsTheHeroOnTheOneItNames) {
+  Mission(6, 0);
+  LoadForest();
+  if (HasFatalFailure()) return;
+  GoDoor* road = nullptr;
+  for (GoDoor* door : world->FindObjectsOfType<GoDoor>())
+    if (door->sceneName == "Level_2") road = door;
+  ASSERT_NE(road, nullptr) << "the forest's road up to the town";
+  const auto there = MarkerPosition("Level_2", road->arrival);
+  const auto back = MarkerPosition("Level_3", road->backArrival);
+  ASSERT_TRUE(there && back);
+
+  road->ShowPassCallBack();  // the route, as the door runs it once the hero is in
+  auto disk = MemeryManager::Instance().GetDiskMemeryCountData();
+  ASSERT_TRUE(disk);
+  EXPECT_EQ(disk->saveSenceName, "Level_2");
+  EXPECT_EQ(eng::Vec3(disk->saveSencePos.x, disk->saveSencePos.y, disk->saveSencePos.z), *there);
+  EXPECT_EQ(SenceManager::Instance()->GetPlayerPos("Level_3"), *back) << "the way back into the forest";
+
+  // Cover, loading scene, the town: its script builds the hero where the door said.
+  auto* scenes = &world->Service<eng::Scenes>();
+  ASSERT_TRUE(FramesUntil("", [&] { return scenes->current() == "Level_2" && world->FindObjectOfType<PlayerController>(); }, 1500));
+  const eng::Vec3 at = world->FindObjectOfType<PlayerController>()->transform().position();
+  EXPECT_FLOAT_EQ(at.x, there->x);
+  EXPECT_NEAR(at.y, there->y, 1.0f) << "on the floor at the marker";
 }
 
 }  // namespace

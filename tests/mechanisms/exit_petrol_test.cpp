@@ -34,8 +34,8 @@ class ExitTest : public LevelPieceTest {
     auto* door = o->AddComponent<GoDoor>();
     door->curSceneName = "Level_1";
     door->sceneName = "Level_2";
-    door->playerBackPos = eng::Vec3(590, -40, 0);
-    door->arrival = "fromLevel1";  // Level_2's marker gives the next position
+    door->arrival = "fromLevel1";      // Level_2's marker gives the next position
+    door->backArrival = "fromLevel2";  // and the tunnel's the way back in
     return door;
   }
   std::optional<std::string> DiskTarget() {
@@ -58,7 +58,7 @@ TEST_F(ExitTest, ExitWritesTheSaveBeforeTheLoad) {
       << "where Level_2's arrival marker stands";
   EXPECT_TRUE(disk->perfectPassSence.empty()) << "no hurt counter: never a perfect pass";
   EXPECT_EQ(SenceManager::Instance()->changeToSceneName, "Level_2");
-  EXPECT_EQ(SenceManager::Instance()->GetPlayerPos("Level_1"), eng::Vec3(590, -40, 0));
+  EXPECT_EQ(SenceManager::Instance()->GetPlayerPos("Level_1"), eng::Vec3(1306, -50, 0)) << "the tunnel's fromLevel2";
 }
 
 TEST_F(ExitTest, LeftUnhurtTheAwardComesFirstThenTheRoute) {

@@ -6,6 +6,7 @@
 #include "engine/content/templates.h"
 #include "engine/core/call.h"
 #include "mechanisms/exits/gear_lab_door.h"
+#include "services/destination.h"
 #include "services/game_manager.h"
 #include "services/sence_manager.h"
 
@@ -54,8 +55,10 @@ TEST_F(LabDoorTest, WhileMissionSixWaitsTheQuizComesFirstAndItsCloseLeadsIn) {
   Frames(2, "");
   EXPECT_EQ(MemeryManager::Instance().GetMainMission(6).missionStatus, 1);
   EXPECT_EQ(Data().saveSenceName, "Level_2");
-  EXPECT_EQ(eng::Vec3(Data().saveSencePos.x, Data().saveSencePos.y, Data().saveSencePos.z), GearLabDoor::kLabPos);
-  EXPECT_EQ(SenceManager::Instance()->GetPlayerPos("Level_2"), GearLabDoor::kLabPos);
+  const auto lab = MarkerPosition("Level_2", kEntryMarker);  // the laboratory's entry, always
+  ASSERT_TRUE(lab);
+  EXPECT_EQ(eng::Vec3(Data().saveSencePos.x, Data().saveSencePos.y, Data().saveSencePos.z), *lab);
+  EXPECT_EQ(SenceManager::Instance()->GetPlayerPos("Level_2"), *lab);
   EXPECT_EQ(SenceManager::Instance()->changeToSceneName, "Level_2");
 }
 

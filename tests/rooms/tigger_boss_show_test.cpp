@@ -81,8 +81,8 @@ TEST_F(TiggerBossShowTest, OutsideStoryModeTheContinuePointStaysButTheReturnIsSe
   Enter();
   EXPECT_TRUE(trigger->isShow);
   EXPECT_EQ(data.saveSenceName, "Level_1");
-  const eng::Vec3 back = SenceManager::Instance()->GetPlayerPos(world->Service<eng::Scenes>().current());
-  EXPECT_EQ(back, TiggerBossShow::kContinuePos);
+  // The church's continue marker, where the saves made before the markers put the hero.
+  EXPECT_EQ(SenceManager::Instance()->GetPlayerPos(TiggerBossShow::kScene), eng::Vec3(171, -348, 0));
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include "engine/content/scenes.h"
 #include "engine/content/templates.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/register.h"
 #include "engine/ui/text.h"
 #include "services/base_net.h"
 #include "services/config_manager.h"
+#include "services/destination.h"
 #include "services/game_manager.h"
 #include "services/loading_sence.h"
 #include "services/memery_manager.h"
@@ -144,6 +146,40 @@ TEST_F(SceneChangeTest, ReturnPositionsAreKeptByExactName) {
   EXPECT_EQ(manager->GetPlayerPos("Level_4"), eng::Vec3(0));
   world->ClearScene();  // it lives across scene loads
   EXPECT_EQ(SenceManager::Instance()->GetPlayerPos("Level_3"), eng::Vec3(130, -40, 0));
+}
+
+TEST_F(SceneChangeTest, TheMarkerIndexGivesAScenesMarkersAndNamesWhatADestinationLacks) {
+  const SceneMarkers* town = MarkerIndex::Current().Of("Level_2");
+  ASSERT_NE(town, nullptr) << "read from the town's file";
+  std::set<std::string> names;
+  for (const auto& [name, at] : *town) names.insert(name);
+  for (const char* marker : {kEntryMarker, "fromLevel1", "eveningArrival", "fromLevel10", "fromLevel3"})
+    EXPECT_TRUE(names.contains(marker)) << marker;
+  // Where the saves made before the markers put the hero: the default entry, and the road back
+  // from the forest that chapter one's kept end saves continue from.
+  EXPECT_EQ(MarkerPosition("Level_2", kEntryMarker), eng::Vec3(-573, -40, 0));
+  EXPECT_EQ(MarkerPosition("Level_2", "fromLevel3"), eng::Vec3(1140, -50, 0));
+  EXPECT_EQ(MarkerIndex::Current().Of("Level_99"), nullptr);
+
+  struct Case {
+    Destination to;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {{"Level_2", "fromLevel1"}, ""},
+      {{"Level_99", "fromLevel1"}, "leads to a missing scene 'Level_99'"},
+      {{"Level_2", ""}, "names no arrival marker in Level_2"},
+      {{"Level_2", "nowhere"}, "leads to a missing arrival marker 'nowhere' of Level_2"},
+      {{"Level_2", "FromLevel1"}, "leads to a missing arrival marker 'FromLevel1' of Level_2"},  // exact names
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DestinationProblem(c.to), c.problem) << c.to.scene << " / " << c.to.arrival;
+    EXPECT_EQ(MarkerPosition(c.to.scene, c.to.arrival).has_value(), c.problem.empty()) << c.to.arrival;
+  }
+  const int errors = eng::log::ErrorCount();
+  EXPECT_FALSE(RememberArrival({"Level_2", "nowhere"}, "a door"));
+  EXPECT_EQ(eng::log::ErrorCount(), errors + 1) << "a missing marker is logged, never silent";
+  EXPECT_EQ(SenceManager::Instance()->GetPlayerPos("Level_2"), eng::Vec3(0)) << "and nothing remembered";
 }
 
 TEST_F(SceneChangeTest, WithNoTipsAndNoBackgroundsTheBarStillRunsToOneHundredAndLoads) {

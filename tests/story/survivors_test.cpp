@@ -6,6 +6,7 @@
 #include "enemies/base_enemy.h"
 #include "enemies/enemy_strike.h"
 #include "engine/content/scenes.h"
+#include "services/destination.h"
 #include "services/game_manager.h"
 #include "services/scene_effect_manager.h"
 #include "services/sence_manager.h"
@@ -325,15 +326,18 @@ TEST_F(SafeSpotTest, WithBothSurvivorsInTheHerosEntryCompletesTheEscortSavesThen
   EXPECT_FALSE(DiskTarget().has_value()) << "the survivors alone store nothing";
   EXPECT_EQ(MemeryManager::Instance().GetMainMission(LuckyMissionArea::kEscortMission).missionStatus, 0);
 
+  // Level_3's camp marker, where the saves made before the markers put the hero.
+  const eng::Vec3 kCamp{320, -40, 0};
+  EXPECT_EQ(MarkerPosition(LuckyMissionArea::kNextScene, LuckyMissionArea::kNextArrival), kCamp);
   health->SetPaused(true);  // Stands for a game paused by the level when the hero arrives.
   WalkHeroIn();
   EXPECT_EQ(MemeryManager::Instance().GetMainMission(LuckyMissionArea::kEscortMission).missionStatus, 1);
   auto disk = MemeryManager::Instance().GetDiskMemeryCountData();
   ASSERT_TRUE(disk);
   EXPECT_EQ(disk->saveSenceName, LuckyMissionArea::kNextScene);
-  EXPECT_EQ(eng::Vec3(disk->saveSencePos.x, disk->saveSencePos.y, disk->saveSencePos.z), LuckyMissionArea::kNextScenePos);
+  EXPECT_EQ(eng::Vec3(disk->saveSencePos.x, disk->saveSencePos.y, disk->saveSencePos.z), kCamp);
   EXPECT_EQ(disk->missionDic->Find("9")->missionStatus, 1) << "the step is in the stored save";
-  EXPECT_EQ(SenceManager::Instance()->GetPlayerPos(LuckyMissionArea::kNextScene), LuckyMissionArea::kNextScenePos);
+  EXPECT_EQ(SenceManager::Instance()->GetPlayerPos(LuckyMissionArea::kNextScene), kCamp);
   EXPECT_FALSE(health->paused) << "the game runs again";
   EXPECT_TRUE(SenceManager::Instance()->changeToSceneName.empty()) << "the cover plays before the change";
 

@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "mechanisms/exits/level_steps.h"
 #include "player/base_player.h"
+#include "services/destination.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
 #include "services/sence_manager.h"
@@ -182,17 +183,13 @@ void SnakeBossContiner::GoNextSence() {
   GameManager* game = GameManager::Instance();
   if (auto* hero = world().FindObjectOfType<BasePlayer>(); hero && game) game->SavePlayer(&hero->gameObject());
   if (!game || !game->isStory) {
-    LoadSceneCovered(world(), kMenuScene, true);
+    GoTo(world(), {kMenuScene, ""});
     return;
   }
-  SenceManager::Instance()->UpdateBackPos(kNextScene, kReturnPos);
-  MemeryData& data = MemeryManager::Instance().memeryData;
-  AddPassedSence(data, kThisScene);
-  data.saveSenceName = kNextScene;
-  data.saveSencePos = SavedVector{kReturnPos.x, kReturnPos.y, kReturnPos.z};
-  UpdateMemeryData();
+  AddPassedSence(MemeryManager::Instance().memeryData, kThisScene);
+  SaveContinue(*this, {kNextScene, kEntryMarker});
 }
 
-void SnakeBossContiner::UpdateMemeryDataOverCall() { LoadSceneCovered(world(), kNextScene, true); }
+void SnakeBossContiner::UpdateMemeryDataOverCall() { GoTo(world(), {kNextScene, kEntryMarker}); }
 
 }  // namespace game

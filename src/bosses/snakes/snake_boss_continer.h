@@ -30,7 +30,6 @@ class SnakeBossContiner final : public BaseNet, public ISceneLink {
   static constexpr double kSummonSeconds = 4;  ///< From the frozen snake to the summon snake.
   static constexpr double kRetrySeconds = 5;
   static constexpr double kResultSeconds = 1;
-  static inline const eng::Vec3 kReturnPos{130, -40, 0};
 
   static void Describe(eng::Type<SnakeBossContiner>& type);
 

@@ -1,6 +1,6 @@
 // Arrival points: each level scene names the places where the hero comes in (a marker object per
 // entrance), and exits name the target scene and marker, so moving a door in one scene cannot
-// silently break another.
+// silently break another. The positions come from the marker index (services/destination.h).
 #pragma once
 
 #include "engine/core/component.h"
@@ -26,13 +26,9 @@ class Arrival final : public eng::Component {
   static void Describe(eng::Type<Arrival>&) {}
 };
 
-/// The world position of the arrival marker `marker` of the scene `scene`, read from the scene's
-/// file (the exit's own scene or another); none when the scene or the marker is missing.
-std::optional<eng::Vec3> FindArrival(std::string_view scene, std::string_view marker);
-
-/// Where an exit's route places the hero: the marker's position when the exit names one (logged as
-/// an error when it is missing), else the position the exit gives itself.
-eng::Vec3 ArrivalOr(const std::string& scene, const std::string& marker, eng::Vec3 given, const std::string& exit);
+/// The world position of the marker `name` among the objects of the scene loaded in `world`,
+/// hidden ones included; none when it has no such marker.
+std::optional<eng::Vec3> LiveMarker(eng::World& world, std::string_view name);
 
 /// The arrival problems of the scene loaded in `world`: an exit that names a missing scene, names
 /// no marker or a missing one, and a marker with no floor within reach below it.

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "mechanisms/exits/level_steps.h"
+#include "services/destination.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
 #include "services/sence_manager.h"

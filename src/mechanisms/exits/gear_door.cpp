@@ -5,7 +5,6 @@
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
-#include "mechanisms/exits/arrival.h"
 #include "mechanisms/exits/level_steps.h"
 #include "services/game_manager.h"
 
@@ -23,8 +22,6 @@ void GearDoor::Describe(eng::Type<GearDoor>& type) {
       .Field("curSceneName", &GearDoor::curSceneName)
       .Field("nextSceneName", &GearDoor::nextSceneName)
       .Field("spTransform", &GearDoor::spTransform)
-      .Field("playerBackPos", &GearDoor::playerBackPos)
-      .Field("playerNextPos", &GearDoor::playerNextPos)
       .Field("arrival", &GearDoor::arrival)
       .Field("backArrival", &GearDoor::backArrival)
       .Action("OpenDoor", &GearDoor::OpenDoor)
@@ -76,13 +73,12 @@ void GearDoor::ChangeScene() {
   DestroyAllEnemies(world());
   GameManager* gm = GameManager::Instance();
   if (gm && !gm->isStory) {
-    LoadSceneCovered(world(), "StartSence", true);
+    GoTo(world(), {"StartSence", ""});
     return;
   }
-  RunSaveRoute(*this, curSceneName, nextSceneName, ArrivalOr(curSceneName, backArrival, playerBackPos, Path()),
-               ArrivalOr(nextSceneName, arrival, playerNextPos, Path()));
+  SaveContinue(*this, To(), Back());
 }
 
-void GearDoor::UpdateMemeryDataOverCall() { LoadSceneCovered(world(), nextSceneName, true); }
+void GearDoor::UpdateMemeryDataOverCall() { GoTo(world(), To()); }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "mechanisms/hold/gear_open_bar.h"
 #include "mechanisms/exits/scene_link.h"
 #include "services/base_net.h"
+#include "services/destination.h"
 
 #include <string>
 
@@ -23,6 +24,8 @@ class GearDoor final : public BaseNet, public ISceneLink {
   void OpenDoorOver();
   void ChangeScene();
   std::string LeadsTo() const override { return nextSceneName; }
+  Destination To() const { return {nextSceneName, arrival}; }
+  Destination Back() const { return {curSceneName, backArrival}; }
   void OnTriggerEnter(eng::Collider& other) override;
   void OnTriggerStay(eng::Collider& other) override;
 
@@ -32,8 +35,8 @@ class GearDoor final : public BaseNet, public ISceneLink {
   float openTime = 3;  ///< Seconds the door takes to rise.
   std::string curSceneName, nextSceneName;
   eng::Ref<eng::GameObject> spTransform;  ///< The picture that rises.
-  eng::Vec3 playerBackPos{0}, playerNextPos{0};
-  /// Arrival markers of nextSceneName and curSceneName; when set they give the two positions.
+  /// Arrival markers of nextSceneName and curSceneName: where the player is placed there, and
+  /// where he comes back in.
   std::string arrival, backArrival;
   bool isChangeScene = false;
 

@@ -66,17 +66,13 @@ void GearLabDoor::GoInLab() {
   if (gm)
     if (auto* hero = world().FindObjectOfType<PlayerController>()) gm->SavePlayer(&hero->gameObject());
   if (!gm || !gm->isStory) {
-    SenceManager::Instance()->ChangeSence("StartSence", true);
+    GoToUncovered(world(), {"StartSence", ""});
     return;
   }
-  SenceManager::Instance()->UpdateBackPos(sceneName, kLabPos);
-  MemeryData& data = memory.memeryData;
-  AddPassedSence(data, curSceneName);
-  data.saveSenceName = sceneName;
-  data.saveSencePos = SavedVector{kLabPos.x, kLabPos.y, kLabPos.z};
-  UpdateMemeryData();
+  AddPassedSence(memory.memeryData, curSceneName);
+  SaveContinue(*this, To());
 }
 
-void GearLabDoor::UpdateMemeryDataOverCall() { LoadSceneCovered(world(), sceneName, true); }
+void GearLabDoor::UpdateMemeryDataOverCall() { GoTo(world(), To()); }
 
 }  // namespace game

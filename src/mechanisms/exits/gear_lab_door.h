@@ -8,6 +8,7 @@
 #include "mechanisms/hold/gear_open_bar.h"
 #include "mechanisms/exits/scene_link.h"
 #include "services/base_net.h"
+#include "services/destination.h"
 
 #include <string>
 
@@ -16,8 +17,8 @@ namespace game {
 class GearLabDoor final : public BaseNet, public ISceneLink {
  public:
   static constexpr int kQuizMission = 6;
-  /// Where the hero appears in the laboratory, every time.
-  static constexpr eng::Vec3 kLabPos{98, -82, 0};
+  /// Where the hero appears in the laboratory, every time: its default entry marker.
+  Destination To() const { return {sceneName, kEntryMarker}; }
   static void Describe(eng::Type<GearLabDoor>& type);
 
   /// The way in: mission 6 raised, enemies gone, the hero saved, the progress stored (or, out of

@@ -9,7 +9,6 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
-#include "mechanisms/exits/arrival.h"
 #include "mechanisms/exits/level_steps.h"
 #include "mechanisms/exits/pass_recoder.h"
 #include "player/base_player.h"
@@ -41,8 +40,6 @@ void GoDoor::Describe(eng::Type<GoDoor>& type) {
       .Field("curSceneName", &GoDoor::curSceneName)
       .Field("sceneName", &GoDoor::sceneName)
       .Field("goNextSence", &GoDoor::goNextSence)
-      .Field("playerBackPos", &GoDoor::playerBackPos)
-      .Field("playerNextPos", &GoDoor::playerNextPos)
       .Field("arrival", &GoDoor::arrival)
       .Field("backArrival", &GoDoor::backArrival)
       .Action("ShowPassCallBack", &GoDoor::ShowPassCallBack)
@@ -56,7 +53,7 @@ void GoDoor::OnTriggerEnter(eng::Collider& other) {
   DestroyAllEnemies(world());
   ReleasePlayer(&entering);
   if (!StoryMode()) {
-    LoadSceneCovered(world(), kStartScene, true);
+    GoTo(world(), {kStartScene, ""});
     return;
   }
   if (PerfectPass()) return;  // The award layer runs the route when it closes.
@@ -92,12 +89,9 @@ bool GoDoor::PerfectPass() {
 
 void GoDoor::ShowPassCallBack() { RunRoute(); }
 
-void GoDoor::RunRoute() {
-  RunSaveRoute(*this, curSceneName, sceneName, ArrivalOr(curSceneName, backArrival, playerBackPos, Path()),
-               ArrivalOr(sceneName, arrival, playerNextPos, Path()));
-}
+void GoDoor::RunRoute() { SaveContinue(*this, To(), Back()); }
 
-void GoDoor::ChangeSence() { LoadSceneCovered(world(), sceneName, goNextSence); }
+void GoDoor::ChangeSence() { GoTo(world(), To(), goNextSence); }
 
 void GoDoor::UpdateMemeryDataOverCall() {
   ChangeSence();
@@ -140,12 +134,12 @@ void ChooseDoor::GoIn() {
   if (btnOpen) btnOpen->interactable = false;
   if (auto* player = world().FindObjectOfType<BasePlayer>()) ReleasePlayer(&player->gameObject());
   if (!StoryMode()) {
-    SenceManager::Instance()->ChangeSence(kStartScene, true);
+    GoToUncovered(world(), {kStartScene, ""});
     return;
   }
   RunRoute();
 }
 
-void ChooseDoor::UpdateMemeryDataOverCall() { SenceManager::Instance()->ChangeSence(sceneName, goNextSence); }
+void ChooseDoor::UpdateMemeryDataOverCall() { GoToUncovered(world(), To(), goNextSence); }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "mechanisms/exits/scene_link.h"
 #include "services/base_net.h"
+#include "services/destination.h"
 
 #include <string>
 
@@ -35,17 +36,18 @@ class GoDoor : public BaseNet, public ISceneLink {
   std::string sceneName;     ///< The scene it leads to.
   bool goNextSence = true;   ///< It leads forward.
   bool isGoing = false;      ///< In use; blocks a second entry.
-  eng::Vec3 playerBackPos{0};  ///< Where the player comes back into curSceneName.
-  eng::Vec3 playerNextPos{0};  ///< Where the player is placed in sceneName.
-  std::string arrival;      ///< The arrival marker of sceneName; when set it gives playerNextPos.
-  std::string backArrival;  ///< The arrival marker of curSceneName; when set it gives playerBackPos.
+  std::string arrival;      ///< The arrival marker of sceneName: where the player is placed there.
+  std::string backArrival;  ///< The arrival marker of curSceneName: where the player comes back in.
+
+  Destination To() const { return {sceneName, arrival}; }
+  Destination Back() const { return {curSceneName, backArrival}; }
 
  protected:
   void UpdateMemeryDataOverCall() override;
   /// Records a perfect pass and opens its award layer; false (nothing done) when the level was
   /// not passed unhurt.
   bool PerfectPass();
-  /// The save route, with the positions the markers give.
+  /// The save route to To(), coming back by Back().
   void RunRoute();
 };
 

@@ -1,11 +1,11 @@
 // The small save-data steps that level exits, level scripts and story pickups share: side
-// missions accepted and completed, main-mission steps, bag grants and the ammunition cap, the
-// enemies cleared at an exit, and the ordinary scene change. None of them writes the save file.
+// missions accepted and completed, main-mission steps, bag grants and the ammunition cap, and the
+// enemies cleared at an exit. None of them writes the save file. Scene changes and the save route
+// are in services/destination.h.
 #pragma once
 
 #include "engine/core/math.h"
 #include "engine/core/world.h"
-#include "services/base_net.h"
 #include "services/records/config_records.h"
 #include "services/records/memery_records.h"
 
@@ -39,16 +39,5 @@ void SyncAmmunition(int gunId, PlayerBagItemSave& ammo);
 
 /// Destroys the object of every active enemy; returns how many.
 int DestroyAllEnemies(eng::World& world);
-/// The ordinary covered scene change through the object "SceneEffectManager"; without it, the
-/// scene manager's own change.
-void LoadSceneCovered(eng::World& world, const std::string& sceneName, bool goNext);
-/// Adds `scene` to the passed scenes unless it is there.
-void AddPassedSence(MemeryData& data, const std::string& scene);
-
-/// The exits' save route: the return position of `current` and the entry position of `target`
-/// remembered, `current` passed, `target` at `nextPos` the continue point, then the store, which
-/// ends in `saver`'s UpdateMemeryDataOverCall.
-void RunSaveRoute(BaseNet& saver, const std::string& current, const std::string& target, eng::Vec3 backPos,
-                  eng::Vec3 nextPos);
 
 }  // namespace game

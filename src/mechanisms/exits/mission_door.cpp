@@ -3,10 +3,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider2d.h"
-#include "mechanisms/exits/arrival.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/destination.h"
 #include "services/memery_manager.h"
-#include "services/sence_manager.h"
 #include "world/daynight/day_time_manager.h"
 
 namespace game {
@@ -19,10 +17,10 @@ void MissionDoor::OnTriggerEnter(eng::Collider& other) {
   if (DayTimeManager* clock = DayTimeManager::Instance()) clock->curHour = kEveningHour;
   MemeryData& data = MemeryManager::Instance().memeryData;
   data.curMissionId = kEscortMission;
-  const eng::Vec3 arrival = ArrivalOr(kHubScene, kHubMarker, kHubArrival, Path());
-  SenceManager::Instance()->UpdateBackPos(kHubScene, arrival);
-  data.saveSencePos = SavedVector{arrival.x, arrival.y, arrival.z};
-  LoadSceneCovered(world(), kHubScene, true);
+  // No file is written: the next save point stores the step.
+  const Destination hub{kHubScene, kHubMarker};
+  if (const auto at = RememberArrival(hub, Path())) data.saveSencePos = SavedAt(*at);
+  GoTo(world(), hub);
 }
 
 }  // namespace game

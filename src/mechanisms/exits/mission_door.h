@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/core/math.h"
 #include "mechanisms/exits/scene_link.h"
 
 namespace game {
@@ -14,7 +13,6 @@ class MissionDoor final : public eng::Component, public ISceneLink {
   static constexpr int kEveningHour = 18;
   static constexpr int kEscortMission = 9;
   static constexpr const char* kHubMarker = "eveningArrival";  ///< The hub's arrival marker.
-  static constexpr eng::Vec3 kHubArrival{-673, -43, 0};            ///< Where it stands.
 
   static void Describe(eng::Type<MissionDoor>& type);
   void OnTriggerEnter(eng::Collider& other) override;

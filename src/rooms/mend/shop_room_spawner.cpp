@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "mechanisms/exits/level_steps.h"
 #include "rooms/mend/shop_wall.h"
+#include "services/destination.h"
 #include "services/game_manager.h"
 #include "story/keeper/shop_boss.h"
 
@@ -182,7 +183,7 @@ void ShopRoomSpawner::Retry() { LoadMemeryData(); }
 
 void ShopRoomSpawner::LoadNetOverCall() {
   if (GameManager* manager = GameManager::Instance()) manager->ResumeGame();
-  LoadSceneCovered(world(), kScene, true);
+  GoTo(world(), {kScene, ""});
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/render/light.h"
 #include "enemies/bugs/bug_hive_enemy.h"
 #include "enemies/bugs/small_bug.h"
+#include "services/destination.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
 #include "services/scene_effect_manager.h"
@@ -42,13 +43,12 @@ void TiggerBossShow::Describe(eng::Type<TiggerBossShow>& type) {
 void TiggerBossShow::OnTriggerEnter(eng::Collider& other) {
   if (other.gameObject().tag() != "player" || isShow) return;
   isShow = true;
-  if (SenceManager* scenes = SenceManager::Instance())
-    scenes->UpdateBackPos(world().Service<eng::Scenes>().current(), kContinuePos);
+  const auto at = RememberArrival({kScene, kContinueArrival}, Path());
   GameManager* game = GameManager::Instance();
   if (game && game->isStory) {
     MemeryData& data = MemeryManager::Instance().memeryData;
     data.saveSenceName = kScene;
-    data.saveSencePos = SavedVector{kContinuePos.x, kContinuePos.y, kContinuePos.z};
+    if (at) data.saveSencePos = SavedAt(*at);
   }
   UpdateMemeryData();
 }

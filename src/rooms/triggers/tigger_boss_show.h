@@ -16,7 +16,7 @@ class TiggerBossShow final : public BaseNet {
   static constexpr double kCoveredSeconds = 1.4999;
   static constexpr double kUncoverSeconds = 1.5;
   static constexpr float kCameraLightIntensity = 0.8f;
-  static inline const eng::Vec3 kContinuePos{171, -348, 0};
+  static constexpr const char* kContinueArrival = "continuePoint";  ///< The marker before the arena.
 
   static void Describe(eng::Type<TiggerBossShow>& type);
 

@@ -6,6 +6,7 @@
 #include "engine/physics/collider2d.h"
 #include "mechanisms/exits/level_steps.h"
 #include "player/base_player.h"
+#include "services/destination.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
 #include "services/sence_manager.h"
@@ -37,16 +38,12 @@ void LuckyMissionArea::GoNextMission() {
   if (mission.missionId != kEscortMission || mission.missionStatus != 0) return;
   mission.missionStatus = 1;
   saves.UpdateMainMissionStatus(mission);
-  SenceManager::Instance()->UpdateBackPos(kNextScene, kNextScenePos);
-  MemeryData& data = saves.memeryData;
-  data.saveSenceName = kNextScene;
-  data.saveSencePos = SavedVector{kNextScenePos.x, kNextScenePos.y, kNextScenePos.z};
-  UpdateMemeryData();
+  SaveContinue(*this, {kNextScene, kNextArrival});
 }
 
 void LuckyMissionArea::UpdateMemeryDataOverCall() {
   if (GameManager* manager = GameManager::Instance()) manager->ResumeGame();
-  LoadSceneCovered(world(), kNextScene, true);
+  GoTo(world(), {kNextScene, kNextArrival});
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@ class LuckyMissionArea final : public BaseNet, public ISceneLink {
   static constexpr int kEscortMission = 9;
   static constexpr int kSurvivors = 2;  ///< Survivors that must be in before the hero ends it.
   static constexpr const char* kNextScene = "Level_3";
-  static constexpr eng::Vec3 kNextScenePos{320, -40, 0};  ///< Where the hero starts in Level_3.
+  static constexpr const char* kNextArrival = "camp";  ///< Where the hero starts in Level_3.
   static constexpr const char* kSurvivorPrefix = "luckyPlayer";
   static constexpr const char* kPlayerPrefix = "player";
 
