@@ -1,5 +1,8 @@
 # Fails when a file under src/<folder>/ includes "<other>/..." for a folder that comes
-# after <folder> in the order of the code. Run with -DSRC=<path to src>.
+# after <folder> in the order of the code, or when a file writes mission state outside the
+# mission service (CheckMissionWrites.cmake, with its allow-list mission_writes_allowed.txt).
+# Run with -DSRC=<path to src>.
+cmake_minimum_required(VERSION 3.20)
 include(${CMAKE_CURRENT_LIST_DIR}/LayerList.cmake)
 set(bad 0)
 file(GLOB_RECURSE files "${SRC}/*.h" "${SRC}/*.cpp")
@@ -41,3 +44,7 @@ endforeach()
 if(bad)
   message(FATAL_ERROR "layer order broken")
 endif()
+if(NOT ALLOW)
+  set(ALLOW "${CMAKE_CURRENT_LIST_DIR}/mission_writes_allowed.txt")
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/CheckMissionWrites.cmake)

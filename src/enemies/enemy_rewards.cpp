@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "services/memery_manager.h"
+#include "services/mission_service.h"
 #include "services/sence_manager.h"
 
 namespace game {
@@ -42,15 +43,9 @@ int DropCoins(eng::World& world, eng::Vec2 at, int count) {
 
 void CountKill() {
   auto& save = MemeryManager::Instance();
-  if (SysMission* found = save.GetSysMission(kKillMissionId); found && found->missionStatus == 0) {
-    SysMission mission = *found;
-    if (mission.missionNum < kKillMissionTarget) {
-      ++mission.missionNum;
-    } else {
-      mission.missionStatus = 1;
-      if (SenceManager* scenes = SenceManager::Instance()) scenes->ShowSysTip(mission);
-    }
-    save.UpdateSysMission(mission);
+  if (const SysMission* found = MissionService::Side(kKillMissionId); found && found->missionStatus == 0) {
+    if (found->missionNum < kKillMissionTarget) MissionService::SetSideCount(kKillMissionId, found->missionNum + 1);
+    else MissionService::CompleteSide(kKillMissionId);
   }
   ++save.memeryData.killNum;
 }

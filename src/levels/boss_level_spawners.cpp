@@ -3,6 +3,7 @@
 
 #include "mechanisms/exits/level_steps.h"
 #include "services/destination.h"
+#include "services/mission_service.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
 
@@ -12,7 +13,7 @@ void Level38Spawner::Describe(eng::Type<Level38Spawner>& type) { type.Base<Level
 
 void Level38Spawner::Opening(MainMission& mission) {
   (void)mission;
-  if (GameManager* game = GameManager::Instance(); game && game->isStory) AcceptSysMission(kSideMission);
+  if (GameManager* game = GameManager::Instance(); game && game->isStory) MissionService::AcceptSide(kSideMission);
 }
 
 void Level18Spawner::Describe(eng::Type<Level18Spawner>& type) {

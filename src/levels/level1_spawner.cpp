@@ -3,7 +3,7 @@
 #include "engine/content/templates.h"
 #include "engine/core/world.h"
 #include "enemies/base_enemy.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "services/config_manager.h"
 #include "services/event_service.h"
 #include "services/events.h"
@@ -64,7 +64,7 @@ eng::Routine Level1Spawner::OpeningStory() {
   co_await Story("Dialog_Text/Level_1/story_2", story2);
   StoryPose(false);
   SetProducing(&gameObject(), false);
-  AcceptSysMission(kFirstSideMission);
+  MissionService::AcceptSide(kFirstSideMission);
   if (UIController* ui = hudController()) {
     if (IsPc()) {
       EventService::Instance().GetEvent<ControlPlayerEvent>().Publish("MoveLeft");
@@ -133,7 +133,7 @@ eng::Routine Level1Spawner::EscortEnd() {
       survivor->isFlowerPlayer = true;
       survivor->isDestory = true;
     }
-  AcceptSysMission(kEscortSideMission);
+  MissionService::AcceptSide(kEscortSideMission);
   GrantItems(kAwardItems, kAwardCounts, awardTipPreafab);
 }
 

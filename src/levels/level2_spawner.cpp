@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "mechanisms/exits/go_door.h"
 #include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "puzzles/door/puzzle_door.h"
 #include "rooms/triggers/level2_tips.h"
 #include "services/destination.h"
@@ -53,16 +54,16 @@ void Level2Spawner::InitMapByStatus() {
   const int id = mission.missionId, status = mission.missionStatus;
   if (id == kArrivalMission && status == kPuzzleStatus) GuidDoor();
   if (id == kEscortMission && status == 0) StartEscort();
-  if (id == kShopReturnMission) AcceptSysMission(kShopReturnSideMission);
+  if (id == kShopReturnMission) MissionService::AcceptSide(kShopReturnSideMission);
   if (id == kBookGuideMission && status == 0) {
     PauseGame();
-    AcceptSysMission(kBookGuideSideMission, MissionTip::Quiet);
+    MissionService::AcceptSide(kBookGuideSideMission, MissionTip::Quiet);
     if (UIController* ui = hudController())
       ui->GuideOpneMissonDr([] { ResumeGame(); });
     else
       ResumeGame();
   }
-  CompleteSysMission(kEveryLoadSideMission);
+  MissionService::CompleteSide(kEveryLoadSideMission);
 }
 
 void Level2Spawner::Opening(MainMission& mission) {
@@ -110,12 +111,12 @@ eng::Routine Level2Spawner::Arrival() {
   if (_player) _player->SetActive(true);
   SetProducing(&gameObject(), false);
   PausePlayerOnly(true);
-  CompleteSysMission(kFirstSideMission);
+  MissionService::CompleteSide(kFirstSideMission);
   if (eng::GameObject* hudRoot = hud(); hudRoot && !hudRoot->activeSelf()) hudRoot->SetActive(true);
   co_await After(kSideMission2Delay);
   // The first time only: side mission 2 and the finger on the mission book.
   if (!MemeryManager::Instance().GetSysMission(kFoodSideMission)) {
-    AcceptSysMission(kFoodSideMission);
+    MissionService::AcceptSide(kFoodSideMission);
     PauseGame();
     eng::Ref<Level2Spawner> self(this);
     if (UIController* ui = hudController())

@@ -7,6 +7,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
 #include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "player/player_controller.h"
 #include "services/destination.h"
 #include "services/game_manager.h"
@@ -32,7 +33,7 @@ void Level39Spawner::OnStart() {
 
 void Level39Spawner::Opening(MainMission&) {
   const GameManager* game = GameManager::Instance();
-  if (game && game->isStory) AcceptSysMission(kArrivalSideMission);
+  if (game && game->isStory) MissionService::AcceptSide(kArrivalSideMission);
 }
 
 void Level39Spawner::ShowBoss() {

@@ -6,6 +6,7 @@
 #include "enemies/spawners/screen_spawner.h"
 #include "mechanisms/exits/level_steps.h"
 #include "services/destination.h"
+#include "services/mission_service.h"
 #include "services/event_service.h"
 #include "services/events.h"
 #include "services/memery_manager.h"
@@ -61,7 +62,7 @@ void Level3Spawner::InitMapByStatus() {
   }
   LevelScript::InitMapByStatus();
   if (DayTimeManager* clock = DayTimeManager::Instance()) clock->StartClock();
-  for (int id : kDoneSideMissions) CompleteSysMission(id);
+  for (int id : kDoneSideMissions) MissionService::CompleteSide(id);
 }
 
 void Level3Spawner::Opening(MainMission& mission) {
@@ -92,11 +93,11 @@ eng::Routine Level3Spawner::AllyStory() {
   co_await Story(kStory36, std::string());
   ShowOverStory();
   co_await After(kNextSideDelay);
-  AcceptSysMission(kNextSideMission);
+  MissionService::AcceptSide(kNextSideMission);
 }
 
 void Level3Spawner::ShowOverStory() {
-  AcceptSysMission(kAllySideMission);
+  MissionService::AcceptSide(kAllySideMission);
   SetShown(gameObject().FindChild("GearScene (1)"), false);
 }
 

@@ -11,6 +11,7 @@
 #include "enemies/spawners/screen_spawner.h"
 #include "mechanisms/exits/arrival.h"
 #include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "player/pet/pet_control_switch.h"
 #include "player/player_controller.h"
 #include "services/config_manager.h"
@@ -191,8 +192,8 @@ void LevelScript::GrantItems(std::span<const int> ids, std::span<const int> coun
   for (size_t i = 0; i < ids.size() && i < counts.size(); ++i) {
     const Item* item = ConfigManager::Instance()->tables().FindItem(ids[i]);
     if (!item) continue;
-    if (auto name = ItemName(*item)) text += (text.empty() ? "" : "\n") + *name + " X " + std::to_string(counts[i]);
-    AddToBag(ids[i], counts[i]);
+    if (auto name = MissionService::ItemName(*item)) text += (text.empty() ? "" : "\n") + *name + " X " + std::to_string(counts[i]);
+    MissionService::AddToBag(ids[i], counts[i]);
   }
   if (tip.empty()) return;
   if (eng::GameObject* layer = world().Service<eng::Templates>().Instantiate(tip.path))

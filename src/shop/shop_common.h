@@ -44,7 +44,7 @@ eng::PicturePath IconIn(const Item& item, const char* folder);
 eng::PicturePath ShopPicture(int itemId);
 
 /// The item's description in the player's language; none for an unknown language (its name:
-/// ItemName of mechanisms/exits/level_steps.h).
+/// MissionService::ItemName of services/mission_service.h).
 std::optional<std::string> ItemDesc(const Item& item);
 
 }  // namespace game

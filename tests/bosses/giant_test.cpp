@@ -167,7 +167,7 @@ TEST_F(GiantTest, InTheStoryItsEndOpensTheLiftMovesMission17OnAndEndsTheRecord) 
   giant->BeAttack(4000, {10, 40}, 1, 1);
   Seconds(6);
   EXPECT_FALSE(wall->activeSelf());
-  EXPECT_EQ(memory.memeryData.curMissionId, HurgeBossEnemy::kNextMission);
+  EXPECT_EQ(memory.memeryData.curMissionId, 18);
   EXPECT_EQ(memory.GetMainMission(HurgeBossEnemy::kStoryMission).missionStatus, 0);  // the record is left
   Seconds(1.2);  // 1 s after the fall the record stops and its result is on its way
   EXPECT_FALSE(record->isStartRecord);

@@ -12,7 +12,7 @@
 #include "engine/content/scenes.h"
 #include "engine/core/layers.h"
 #include "engine/physics/collider2d.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
 #include "services/sence_manager.h"
@@ -238,7 +238,7 @@ TEST_F(SnakePitTest, AReturningSnakeDrawsEachFreeHoleEvenly) {
 }
 
 TEST_F(SnakePitTest, TheWinNeedsAllThreeAtZeroThenSavesTheWayToLevel11) {
-  AcceptSysMission(SnakeBossContiner::kSideMission, MissionTip::Quiet);
+  MissionService::AcceptSide(SnakeBossContiner::kSideMission, MissionTip::Quiet);
   AllOut();
   GameManager::Instance()->isStory = true;
   summon->curHp = 0;  // emptied by a swing: alive at 0, counts as dead for the win

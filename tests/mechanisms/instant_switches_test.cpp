@@ -178,7 +178,7 @@ TEST_F(InstantSwitchTest, TheLadderDoorShowsOnlyToAClimberAndMovesTheStoryOnOnce
   auto* trigger = area->AddComponent<GearTriggerDoor>();
   trigger->door.Reset(door);
   auto& memory = MemeryManager::Instance();
-  memory.memeryData.curMissionId = GearTriggerDoor::kFromMission;
+  memory.memeryData.curMissionId = 20;
   memory.GetCurMainMission().missionStatus = 0;
   ASSERT_EQ(memory.GetSysMission(GearTriggerDoor::kSideMission), nullptr);
   auto* body = heroObject->GetComponent<eng::Collider>();

@@ -15,6 +15,7 @@
 #include "mechanisms/exits/arrival.h"
 #include "route.h"
 #include "services/config_manager.h"
+#include "services/main_chain.h"
 #include "story/story_text_check.h"
 #include "text_rules.h"
 
@@ -181,6 +182,7 @@ int Check(const Options& options) {
   report(eng::Pictures::MissingPages());
   report(game::CheckConfigTables());
   report(game::CheckStoryTexts());
+  report(game::CheckMainChain());
   fmt::print("checked {} scenes and {} templates: {} problem(s)\n", scenes.size(), templates.size(), problems);
   return problems == 0 && eng::log::ErrorCount() == 0 ? 0 : 1;
 }

@@ -11,7 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera_follow.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "player/base_player.h"
 #include "services/event_service.h"
 #include "services/events.h"
@@ -110,11 +110,11 @@ void BossHive::ResumeCameSmooth() {
   world().Service<EventService>().GetEvent<ShowBossHpBarEvent>().Publish();
   GameManager* game = GameManager::Instance();
   if (!game || !game->isStory) return;
-  CompleteSysMission(kMetTheBossMission);
+  MissionService::CompleteSide(kMetTheBossMission);
   world().scheduler().DelayedCall(*this, kNextTipDelay, [this] { ShowNextSysTip(); });
 }
 
-void BossHive::ShowNextSysTip() { AcceptSysMission(kBeatTheBossMission); }
+void BossHive::ShowNextSysTip() { MissionService::AcceptSide(kBeatTheBossMission); }
 
 void GrowUpBoss::Describe(eng::Type<GrowUpBoss>& type) {
   type.Field("continer", &GrowUpBoss::continer)

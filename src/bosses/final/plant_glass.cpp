@@ -14,7 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera_follow.h"
 #include "engine/render/sprite_renderer.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "player/base_player.h"
 #include "services/event_service.h"
 #include "services/events.h"
@@ -161,7 +161,7 @@ void PlantGlass::RemuseBoss() {
     EventService::Instance().GetEvent<FireAlertEnemy>().Subscribe(this, &PlantGlass::GameAlertBomb);
     subscribed_ = true;
   }
-  AcceptSysMission(kBeastSideMission);
+  MissionService::AcceptSide(kBeastSideMission);
   if (auto* machine = world().FindObjectOfType<MachineShopTime>()) machine->StartTime();
 }
 
@@ -175,7 +175,7 @@ void PlantGlass::StartTrainBossFire() {
   if (trainBoss)
     if (auto* boss = trainBoss->GetComponentInChildren<TrainBoss>()) boss->isStartFire = true;
   if (laser) laser->SetActive(true);
-  CompleteSysMission(kTrainSideMission);
+  MissionService::CompleteSide(kTrainSideMission);
 }
 
 void PlantGlass::CallSadaFire() {
@@ -194,7 +194,7 @@ void PlantGlass::ShowSaDanFire() {
 }
 
 void PlantGlass::ChangSaDanFireMode() {
-  AcceptSysMission(kColourSideMission);
+  MissionService::AcceptSide(kColourSideMission);
   if (laser) laser->SetActive(true);
   PanToPlayer([this] { RemuseSaDanBossAttack(); });
 }

@@ -14,7 +14,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "mechanisms/player_zone.h"
 
 namespace game {
@@ -271,7 +271,7 @@ void SaDanBoss::CallDie() {
       effect->transform().SetParent(nullptr);
       effect->SetActive(true);
     }
-  CompleteSysMission(kColourSideMission);
+  MissionService::CompleteSide(kColourSideMission);
   if (auto* glass = world().FindObjectOfType<PlantGlass>()) glass->PassLimitTime();
   eng::World* w = &world();
   w->scheduler().FreeDelayedCall(kStopFireDelay, [w] {

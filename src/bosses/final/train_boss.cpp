@@ -14,7 +14,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "mechanisms/player_zone.h"
 #include "player/base_player.h"
 
@@ -218,7 +218,7 @@ void TrainBoss::Anim_Die(int) {
 }
 
 void TrainBoss::AnimCallDieOver() {
-  CompleteSysMission(kTrainSideMission);
+  MissionService::CompleteSide(kTrainSideMission);
   if (eng::Animator* a = animator()) a->SetEnabled(false);
   if (auto* glass = world().FindObjectOfType<PlantGlass>()) glass->CallSadaFire();
   world().Destroy(&gameObject());

@@ -20,7 +20,7 @@
 #include "enemies/flyers/fly_enemy.h"
 #include "enemies/flyers/guard_flyer.h"
 #include "enemies/spawners/pos_spawner.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "mechanisms/hazards/spikes.h"
 #include "services/config_manager.h"
 #include "services/game_manager.h"
@@ -276,7 +276,7 @@ void FlyBoss::ShowDieAnim() {
 void FlyBoss::RemuseTimeScale() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGaudio(kAfterMusic);
   world().SetTimeScale(1);
-  if (GameManager* game = GameManager::Instance(); game && game->isStory) CompleteSysMission(kSideMission);
+  if (GameManager* game = GameManager::Instance(); game && game->isStory) MissionService::CompleteSide(kSideMission);
   if (bosshpBar) world().Destroy(&bosshpBar->gameObject());
 }
 

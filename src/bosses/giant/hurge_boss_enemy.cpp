@@ -25,7 +25,9 @@
 #include "mechanisms/lifts/gear_lift_exit.h"
 #include "player/base_player.h"
 #include "services/game_manager.h"
+#include "services/happenings.h"
 #include "services/memery_manager.h"
+#include "services/mission_service.h"
 #include "services/sound_manager.h"
 #include "world/camera/camera_shake.h"
 
@@ -348,9 +350,7 @@ void HurgeBossEnemy::AnimCallDieOver() {
     eng::log::Error("{}: no exit lift to open", Path());
   }
   if (GameManager* game = GameManager::Instance(); game && game->isStory) {
-    MemeryManager& memory = MemeryManager::Instance();
-    const MainMission mission = memory.GetCurMainMission();
-    if (mission.missionId == kStoryMission && mission.missionStatus == 0) memory.memeryData.curMissionId = kNextMission;
+    MissionService::Raise(happening::kGiantDefeated);
   }
   world().SetTimeScale(1);
   world().Destroy(&gameObject(), kRemoveDelay);

@@ -37,7 +37,7 @@ class HurgeBossEnemy final : public BaseEnemy {
   static constexpr float kStoneTilt = 30;
   static constexpr float kStoneCastLength = 1500;
   static constexpr double kStoneGapMin = 0.1, kStoneGapMax = 0.5;
-  static constexpr int kStoryMission = 17, kNextMission = 18;
+  static constexpr int kStoryMission = 17;  ///< Its defeat moves the chain on (main_chain.yaml).
   static constexpr const char* kStationMusic = "FaDianShi_Bg";
   static constexpr const char* kGroundStone = "groundStone";
 

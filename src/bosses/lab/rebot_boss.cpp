@@ -20,7 +20,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "enemies/flyers/fly_enemy.h"
 #include "enemies/frogs/small_forg_enemy.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "mechanisms/hazards/rebot_bass_laser_light.h"
 #include "mechanisms/hazards/spikes.h"
 #include "player/base_player.h"
@@ -337,7 +337,7 @@ void RebotBossContiner::ShowDieAnim() {
   After(2 * kDieFrameStep, &RebotBossContiner::ChangeDieSp2);
   After(3 * kDieFrameStep, &RebotBossContiner::ChangeDieSp3);
   GameManager* game = GameManager::Instance();
-  if (game && game->isStory) CompleteSysMission(kSideMission);
+  if (game && game->isStory) MissionService::CompleteSide(kSideMission);
 }
 
 void RebotBossContiner::DieFrame(int frame) {

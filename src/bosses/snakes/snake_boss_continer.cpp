@@ -11,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "player/base_player.h"
 #include "services/destination.h"
 #include "services/game_manager.h"
@@ -160,7 +161,7 @@ void SnakeBossContiner::Die() {
     if (snake && snake->curHp > 0) return;
   if (won_) return;
   won_ = true;
-  CompleteSysMission(kSideMission);
+  MissionService::CompleteSide(kSideMission);
   const eng::Ref<SnakeBossContiner> self(this);
   world().scheduler().DelayedCall(*this, kResultSeconds, [self] {
     if (self) self->ShowFightResult();

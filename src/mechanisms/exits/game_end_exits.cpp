@@ -7,6 +7,7 @@
 #include "engine/physics/collider2d.h"
 #include "mechanisms/exits/level_steps.h"
 #include "services/destination.h"
+#include "services/mission_service.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
 #include "services/sence_manager.h"
@@ -43,7 +44,7 @@ void TriggerOver::OnTriggerEnter(eng::Collider& other) {
   if (SoundManager* sound = SoundManager::Instance()) sound->StopBGaudio();
   if (GameManager* gm = GameManager::Instance()) gm->PauseGame();
   if (overPanel) overPanel->SetActive(true);
-  CompleteSysMission(kLastSideMission);
+  MissionService::CompleteSide(kLastSideMission);
 }
 
 void TriggerOver::CallChangeOverSence() { EndGame(true); }

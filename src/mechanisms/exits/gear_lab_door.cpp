@@ -8,7 +8,9 @@
 #include "mechanisms/exits/level_steps.h"
 #include "player/player_controller.h"
 #include "services/game_manager.h"
+#include "services/happenings.h"
 #include "services/memery_manager.h"
+#include "services/mission_service.h"
 #include "services/sence_manager.h"
 
 namespace game {
@@ -56,11 +58,7 @@ void GearLabDoor::OnUpdate() {
 
 void GearLabDoor::GoInLab() {
   MemeryManager& memory = MemeryManager::Instance();
-  if (QuizWaits()) {
-    MainMission& mission = memory.GetCurMainMission();
-    mission.missionStatus = 1;
-    memory.UpdateMainMissionStatus(mission);
-  }
+  MissionService::Raise(happening::kLabDoorOpened);
   DestroyAllEnemies(world());
   GameManager* gm = GameManager::Instance();
   if (gm)

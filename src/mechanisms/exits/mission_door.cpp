@@ -4,7 +4,9 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "services/destination.h"
+#include "services/happenings.h"
 #include "services/memery_manager.h"
+#include "services/mission_service.h"
 #include "world/daynight/day_time_manager.h"
 
 namespace game {
@@ -16,7 +18,7 @@ void MissionDoor::OnTriggerEnter(eng::Collider& other) {
   isGoing = true;
   if (DayTimeManager* clock = DayTimeManager::Instance()) clock->curHour = kEveningHour;
   MemeryData& data = MemeryManager::Instance().memeryData;
-  data.curMissionId = kEscortMission;
+  MissionService::RaiseFor(happening::kEveningDoorEntered, kChurchMission);
   // No file is written: the next save point stores the step.
   const Destination hub{kHubScene, kHubMarker};
   if (const auto at = RememberArrival(hub, Path())) data.saveSencePos = SavedAt(*at);

@@ -11,7 +11,7 @@ class MissionDoor final : public eng::Component, public ISceneLink {
  public:
   static constexpr const char* kHubScene = "Level_2";
   static constexpr int kEveningHour = 18;
-  static constexpr int kEscortMission = 9;
+  static constexpr int kChurchMission = 8;  ///< Its step makes the escort current.
   static constexpr const char* kHubMarker = "eveningArrival";  ///< The hub's arrival marker.
 
   static void Describe(eng::Type<MissionDoor>& type);

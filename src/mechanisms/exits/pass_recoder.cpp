@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "services/event_service.h"
 #include "services/events.h"
 #include "services/lang_text.h"
@@ -56,7 +56,7 @@ void PassTip::CloseLayer() {
 void PassTip::ReceiveAward() {
   if (awardType != AwardType::Ammunition) return;
   for (int gun : kAwardGuns)
-    if (PlayerBagItemSave* ammo = AddToBag(gun * kAmmunitionFactor, kAwardRounds)) SyncAmmunition(gun, *ammo);
+    if (PlayerBagItemSave* ammo = MissionService::AddToBag(gun * kAmmunitionFactor, kAwardRounds)) MissionService::SyncAmmunition(gun, *ammo);
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "mechanisms/guns/boss_gun.h"
 #include "mechanisms/lifts/moving_floors.h"
 #include "services/game_manager.h"
@@ -93,7 +93,7 @@ void GearBossLadder::LowerLadder(Step next) {
 }
 
 void GearBossLadder::Finish() {
-  if (InStory()) AcceptSysMission(kSideMission);
+  if (InStory()) MissionService::AcceptSide(kSideMission);
   PlayMusic(kChaseMusic);
 }
 
@@ -179,7 +179,7 @@ void GearGunOff::OpenGear() {
 }
 
 void GearGunOff::Finish() {
-  if (InStory()) CompleteSysMission(kSideMission);
+  if (InStory()) MissionService::CompleteSide(kSideMission);
   PlayMusic(kHallMusic);
 }
 

@@ -8,7 +8,8 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/happenings.h"
+#include "services/mission_service.h"
 #include "services/config_manager.h"
 #include "services/event_service.h"
 #include "services/events.h"
@@ -116,8 +117,7 @@ void GearTnt::StartExplosion() {
   if (GameManager* gm = GameManager::Instance()) gm->PauseGame();
   const int pieces = world().random().Range(1, kMostPieces + 1);
   for (int i = 0; i < pieces; ++i) world().Service<eng::Pool>().Spawn(kPiecePool, transform().position());
-  SetMainMissionStatus(kTunnelMission, 1);
-  MemeryManager::Instance().memeryData.curMissionId = kStationMission;
+  MissionService::RaiseFor(happening::kTunnelBlown, kTunnelMission);
   eng::GameObject* parent = gameObject().parent();
   eng::GameObject* level = parent ? parent->parent() : nullptr;
   if (!level) {

@@ -52,7 +52,7 @@ class GearTnt final : public GamePause {
   static constexpr const char* kPiecePool = "bombPiece";
   static constexpr int kMostPieces = 9;  ///< Stone pieces thrown: 1 to this many.
   static constexpr const char* kWallPath = "missionObjs/bombWall";
-  static constexpr int kTunnelMission = 1, kStationMission = 2;
+  static constexpr int kTunnelMission = 1;
   static constexpr double kEscapeSeconds = 1.5;  ///< Game seconds before the player runs.
 
   static void Describe(eng::Type<GearTnt>& type);

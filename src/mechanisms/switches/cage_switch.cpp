@@ -9,8 +9,10 @@
 #include "services/event_service.h"
 #include "services/events.h"
 #include "services/game_manager.h"
+#include "services/happenings.h"
 #include "services/lang_text.h"
 #include "services/memery_manager.h"
+#include "services/mission_service.h"
 #include "services/sence_manager.h"
 #include "ui/tip_layer.h"
 
@@ -98,14 +100,9 @@ void GearCageOnOff::LuckyPlayerRun() {
 
 void GearCageOnOff::ShowDialog() {
   const char* story = nullptr;
-  MemeryData& data = MemeryManager::Instance().memeryData;
-  if (mainMissionId == 25) {
-    story = "Dialog_Text/Level_31/story1";
-    data.curMissionId = 26;
-  } else if (mainMissionId == 24) {
-    story = "Dialog_Text/Level_29/story1";
-    data.curMissionId = 25;
-  }
+  if (mainMissionId == 25) story = "Dialog_Text/Level_31/story1";
+  else if (mainMissionId == 24) story = "Dialog_Text/Level_29/story1";
+  if (story) MissionService::RaiseFor(happening::kCageOpened, mainMissionId);
   eng::Ref<GearCageOnOff> self(this);
   if (story && Hook() && Hook()(story, [self] { if (self) self->ShowDialogOver(); })) return;
   if (story) eng::log::Error("{}: no dialogue box took '{}'", Path(), story);
@@ -117,20 +114,8 @@ void GearCageOnOff::ShowDialogOver() {
   LuckyPlayerRun();
   Resume();
   ShowGiveAward();
-  MemeryManager& memory = MemeryManager::Instance();
-  SysMission* side = memory.GetSysMission(kSideMission);
-  if (mainMissionId == 25 && side && side->missionStatus == 0) {
-    side->missionStatus = 1;
-    const SysMission done = *side;
-    memory.UpdateSysMission(done);
-    SenceManager::Instance()->ShowSysTip(done);
-  } else if (mainMissionId == 24 && !side) {
-    SysMission accepted;
-    accepted.missionId = kSideMission;
-    accepted.missionStatus = 0;
-    memory.UpdateSysMission(accepted);
-    SenceManager::Instance()->ShowSysTip(accepted);
-  }
+  if (mainMissionId == 25) MissionService::CompleteSide(kSideMission);
+  else if (mainMissionId == 24) MissionService::AcceptSide(kSideMission);
 }
 
 void GearCageOnOff::ShowGiveAward() {

@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
+#include "services/mission_service.h"
 
 namespace game {
 namespace {
@@ -61,12 +62,7 @@ void GearLaserDoor::ShowMoveDoor() {
 void GearLaserDoor::ShowSysMission() {
   GameManager* gm = GameManager::Instance();
   if (!gm || !gm->isStory) return;
-  MemeryManager& memory = MemeryManager::Instance();
-  if (memory.GetSysMission(kSideMission)) return;
-  SysMission accepted;
-  accepted.missionId = kSideMission;
-  accepted.missionStatus = 0;
-  memory.UpdateSysMission(accepted);
+  MissionService::AcceptSide(kSideMission, MissionTip::Quiet);
 }
 
 void GearLaserDoor::CloseLaserDoor() {

@@ -17,8 +17,10 @@
 #include "player/base_player.h"
 #include "player/player_controller.h"
 #include "services/config_manager.h"
+#include "services/happenings.h"
 #include "services/lang_text.h"
 #include "services/memery_manager.h"
+#include "services/mission_service.h"
 #include "services/player_bag_manager.h"
 #include "ui/tip_canvas.h"
 
@@ -259,15 +261,9 @@ void GearTriggerDoor::OnTriggerEnter(eng::Collider& other) {
   const bool climbing = controller && controller->playerStaus == 1 && controller->inLabber;
   if (door) door->SetActive(climbing);
   if (!climbing) return;
-  MemeryManager& memory = MemeryManager::Instance();
-  MainMission& current = memory.GetCurMainMission();
-  if (current.missionId == kFromMission && current.missionStatus == 0) memory.memeryData.curMissionId = kToMission;
-  if (!memory.GetSysMission(kSideMission)) {
-    SysMission side;
-    side.missionId = kSideMission;
-    side.missionStatus = 1;
-    memory.UpdateSysMission(side);
-  }
+  MissionService::Raise(happening::kLadderDoorClimbed);
+  // Recorded done at once, with no tip, the first time only.
+  if (MissionService::AcceptSide(kSideMission, MissionTip::Quiet)) MissionService::CompleteSide(kSideMission, MissionTip::Quiet);
 }
 
 }  // namespace game

@@ -135,7 +135,7 @@ class GearObstacleOnOff final : public eng::Component {
 /// The first climb moves the story from main mission 20 to 21 and opens side mission 31.
 class GearTriggerDoor final : public eng::Component {
  public:
-  static constexpr int kFromMission = 20, kToMission = 21, kSideMission = 31;
+  static constexpr int kSideMission = 31;
   static void Describe(eng::Type<GearTriggerDoor>& type);
   void OnTriggerEnter(eng::Collider& other) override;
 

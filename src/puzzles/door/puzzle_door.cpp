@@ -14,7 +14,9 @@
 #include "services/event_service.h"
 #include "services/events.h"
 #include "services/game_manager.h"
+#include "services/happenings.h"
 #include "services/memery_manager.h"
+#include "services/mission_service.h"
 #include "services/sound_manager.h"
 
 namespace game {
@@ -66,7 +68,9 @@ void PuzzleDoor::OnUpdate() {
 
 bool PuzzleDoor::closed() const {
   MemeryManager& save = MemeryManager::Instance();
-  return save.memeryData.curMissionId < kNextMission && save.GetMainMission(kMission).missionStatus < kOpenStatus;
+  // Open from the mission the door's rise makes current on.
+  const int opensAt = MissionService::NextOf(happening::kStoneDoorOpened, kMission).value_or(kMission + 1);
+  return save.memeryData.curMissionId < opensAt && save.GetMainMission(kMission).missionStatus < kOpenStatus;
 }
 
 void PuzzleDoor::SetTrigger(bool on) {
@@ -167,11 +171,7 @@ void PuzzleDoor::ResetDoorStatus() {
   SetTrigger(true);
   SetShown(goDoorSp, false);
   SetShown(puzzleBtn, false);
-  MemeryManager& save = MemeryManager::Instance();
-  MainMission mission = save.GetMainMission(kMission);
-  mission.missionStatus = kOpenStatus;
-  save.UpdateMainMissionStatus(mission);
-  save.memeryData.curMissionId = kNextMission;
+  MissionService::RaiseFor(happening::kStoneDoorOpened, kMission);
 }
 
 // --- the wheel panel --------------------------------------------------------------------------------

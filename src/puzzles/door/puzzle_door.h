@@ -22,7 +22,6 @@ class PuzzleDoor final : public GoDoor, public IPuzzleTipDoor, public IShopPuzzl
  public:
   static constexpr int kMission = 2;
   static constexpr int kPuzzleStatus = 3, kOpenStatus = 4;
-  static constexpr int kNextMission = 3;
   static constexpr float kReach = 50;        ///< Units right of the door along its foot.
   static constexpr double kPulseSeconds = 1;  ///< One way of the stone's hint pulse.
   static constexpr float kRise = 60;          ///< Units the stone rises.

@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "mechanisms/lifts/gear_trigger_lift.h"
 #include "mechanisms/lifts/moving_floors.h"
 #include "mechanisms/switches/door_floor_switches.h"
@@ -190,7 +190,7 @@ void GearStoneOnOff::Describe(eng::Type<GearStoneOnOff>& type) {
 
 void GearStoneOnOff::OpenGear() {
   // Side mission 42 absent or done: nothing, no tip.
-  LiftStone(tagetStone.get(), endPosY, moveCameraTime, {}, {}, [] { CompleteSysMission(kSideMission); });
+  LiftStone(tagetStone.get(), endPosY, moveCameraTime, {}, {}, [] { MissionService::CompleteSide(kSideMission); });
 }
 
 void GearWaterOnOff::Describe(eng::Type<GearWaterOnOff>& type) {

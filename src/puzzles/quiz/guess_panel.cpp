@@ -6,13 +6,13 @@
 #include "engine/core/resources.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
-#include "mechanisms/exits/level_steps.h"
 #include "puzzles/quiz/typed_text.h"
 #include "services/config_manager.h"
 #include "services/event_service.h"
 #include "services/events.h"
 #include "services/lang_text.h"
 #include "services/memery_manager.h"
+#include "services/mission_service.h"
 #include "shop/shop_common.h"
 
 namespace game {
@@ -206,8 +206,8 @@ void GuessPanel::Grant() {
     const Item* item = ConfigManager::Instance()->tables().FindItem(curGuess.awardId);
     if (!item) {
       eng::log::Error("{}: quiz award item {} has no record; skipped", Path(), curGuess.awardId);
-    } else if (PlayerBagItemSave* entry = AddToBag(curGuess.awardId, curGuess.awardNum); entry && item->Type == "bullet") {
-      SyncAmmunition(curGuess.awardId / kAmmunitionFactor, *entry);
+    } else {
+      MissionService::Grant(curGuess.awardId, curGuess.awardNum);
     }
   }
   if (curGuess.awardCoin > 0) SavedPlayer().Gold.Add(curGuess.awardCoin);

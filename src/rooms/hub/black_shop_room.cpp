@@ -3,7 +3,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
 #include "services/sence_manager.h"
@@ -62,7 +62,7 @@ const std::vector<HubRoom::StoryRow>& BlackShopRoom::Rows() const {
          r.sysCallAction = nextTip;
          r.Accept(14);
          if (!MemeryManager::Instance().GetSysMission(15)) {
-           AcceptSysMission(15, MissionTip::Quiet);
+           MissionService::AcceptSide(15, MissionTip::Quiet);
            r.sysCallAction = nextTip;
          }
        }},

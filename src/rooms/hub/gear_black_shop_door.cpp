@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "services/config_manager.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
@@ -47,7 +47,7 @@ const std::vector<HoldDoor::DoorRow>& GearBlackShopDoor::Rows() const {
       {kLeavingMission, {kLeavingStatus}, folder + "story_33", Own(&GearBlackShopDoor::story33), Then::Over, false,
        [](HoldDoor&) {
          PauseGame();
-         AcceptSysMission(kSilentSideMission, MissionTip::Quiet);
+         MissionService::AcceptSide(kSilentSideMission, MissionTip::Quiet);
          MemeryManager::Instance().memeryData.curMissionId = kAfterLeaving;
        },
        [](HoldDoor& door) { static_cast<GearBlackShopDoor&>(door).ShowMissionTip(); }},
@@ -108,7 +108,7 @@ void GearBlackShopDoor::ShopOver() {
   SetShowWord(false);
   gameObject().SetActive(false);
   if (GameManager* manager = GameManager::Instance()) manager->ResumeGame();
-  CompleteSysMission(kDoneSideMission);
+  MissionService::CompleteSide(kDoneSideMission);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // The shop door's dialogue rows.
 #include "rooms/hub/gear_shop_door.h"
 
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ const std::vector<HoldDoor::DoorRow>& GearShopDoor::Rows() const {
 
 // The end of story4: side mission 3 with its tip, once; then the door can be held open.
 void GearShopDoor::ShowOver() {
-  AcceptSysMission(kDoorSideMission);
+  MissionService::AcceptSide(kDoorSideMission);
   HoldDoor::ShowOver();
 }
 

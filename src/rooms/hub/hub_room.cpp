@@ -7,7 +7,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "rooms/hub/hub_interfaces.h"
 #include "services/config_manager.h"
 #include "services/game_manager.h"
@@ -251,7 +251,7 @@ void HubRoom::GuideChangeGun() { StartChangeGunGuide(world()); }
 
 void HubRoom::Accept(int id) {
   if (MemeryManager::Instance().GetSysMission(id)) return;
-  AcceptSysMission(id, MissionTip::Quiet);
+  MissionService::AcceptSide(id, MissionTip::Quiet);
   sysAcceptMissionId = id;
   sysCallAction = [id] {
     if (SysMission* sm = MemeryManager::Instance().GetSysMission(id)) SenceManager::Instance()->ShowSysTip(*sm);
@@ -296,9 +296,9 @@ void HubRoom::GiveMissionAward() {
     if (set->grant == Grant::SetToOne) {
       PlayerBagItemSave* entry = data.playerBag ? data.playerBag->Find(std::to_string(item.itemId)) : nullptr;
       if (entry) entry->Qty.Set(item.count);
-      else AddToBag(item.itemId, item.count);
+      else MissionService::AddToBag(item.itemId, item.count);
     } else {
-      AddToBag(item.itemId, item.count);
+      MissionService::AddToBag(item.itemId, item.count);
     }
   }
   AfterAward(*set);
@@ -315,7 +315,7 @@ void HubRoom::ShowMissionAwardTip() {
   bool nameable = true;
   for (size_t i = 0; i < set->items.size(); ++i) {
     const Item* item = ConfigManager::Instance()->tables().FindItem(set->items[i].itemId);
-    auto name = item ? ItemName(*item) : std::nullopt;
+    auto name = item ? MissionService::ItemName(*item) : std::nullopt;
     if (!name) {
       nameable = false;
       continue;

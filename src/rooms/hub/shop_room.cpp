@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "player/pet/pet_controller.h"
 #include "player/player_controller.h"
 #include "rooms/hub/hub_interfaces.h"
@@ -212,7 +212,7 @@ void ShopRoom::AfterAward(const AwardSet& set) {
   if (set.id != 3) return;
   MemeryData& data = MemeryManager::Instance().memeryData;
   if (PlayerBagItemSave* ammo = data.playerBag ? data.playerBag->Find(std::to_string(kAmmoItem)) : nullptr)
-    SyncAmmunition(kAmmoGun, *ammo);
+    MissionService::SyncAmmunition(kAmmoGun, *ammo);
 }
 
 void ShopRoom::StartMendMission() { StartMend(world()); }

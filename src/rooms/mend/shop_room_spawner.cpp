@@ -10,6 +10,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
 #include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "rooms/mend/shop_wall.h"
 #include "services/destination.h"
 #include "services/game_manager.h"
@@ -61,7 +62,7 @@ void ShopRoomSpawner::StartMendMission() {
       (*wall)->isGood = false;
       (*wall)->Init();
     }
-  AcceptSysMission(kSideMission);
+  MissionService::AcceptSide(kSideMission);
 }
 
 bool ShopRoomSpawner::InStage1() const { return world().time().time - startTime < stageTime; }
@@ -111,7 +112,7 @@ void ShopRoomSpawner::ShowMendOver() {
     if (auto* coll = (*wall)->gameObject().GetComponent<eng::Collider>()) coll->SetEnabled(false);
     (*wall)->HidePiece();
   }
-  CompleteSysMission(kSideMission);
+  MissionService::CompleteSide(kSideMission);
 }
 
 void ShopRoomSpawner::BuilderEnemy() {

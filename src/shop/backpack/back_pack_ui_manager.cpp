@@ -10,7 +10,6 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "mechanisms/exits/level_steps.h"
 #include "shop/backpack/dialog_window.h"
 #include "shop/backpack/player_bag_item.h"
 #include "shop/rows/shop_item_ui.h"

@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "services/item_manager.h"
 #include "shop/backpack/back_pack_ui_manager.h"
 #include "shop/backpack/dialog_window.h"
@@ -47,7 +47,7 @@ void BackPackUIManager::LoadItemsForCombines() {
     copy->SetName("CombineItem_" + std::to_string(recipe->Item_Id));
     copy->transform().SetLocalScale(1);
     if (auto* row = copy->GetComponent<PlayerBagItem>()) row->CopyFrom(*recipe);
-    if (auto name = ItemName(*recipe); name && !copy->children().empty())
+    if (auto name = MissionService::ItemName(*recipe); name && !copy->children().empty())
       if (auto* text = copy->children().front()->GetComponent<eng::ui::Text>()) text->SetText(*name);
     copy->SetActive(true);
   }

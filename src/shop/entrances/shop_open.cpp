@@ -4,7 +4,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
+#include "services/happenings.h"
 #include "services/memery_manager.h"
+#include "services/mission_service.h"
 #include "shop/entrances/shop_puzzle_door.h"
 
 namespace game {
@@ -26,22 +28,20 @@ bool ShopOpen::ShowStory() {
   MainMission mm = save.GetCurMainMission();
   eng::GameObject* parent = gameObject().parent();
   if (mm.missionId == kReturnMission && mm.missionStatus == 0) {
-    mm.missionStatus = 1;
-    save.UpdateMainMissionStatus(mm);
-    save.memeryData.curMissionId = kReturnMission + 1;
+    MissionService::Raise(happening::kShopEntered);
     PlayStory(_textAsset3, false);
     return false;
   }
   if (mm.missionId == kBlackBossMission && mm.missionStatus == 1) {
-    save.memeryData.curMissionId = kBlackMarketMission;
+    MissionService::Raise(happening::kShopEntered);
     PlayStory(_textAssetBlackBoss, true);
     if (eng::GameObject* wall = parent ? parent->FindChild(kWall) : nullptr) wall->SetActive(false);
     return true;
   }
   if (mm.missionId == kPuzzleMission && mm.missionStatus == 1) {
     PlayStory(_textAsset, true);
-    mm.missionStatus = 2;
-    save.UpdateMainMissionStatus(mm);
+    // Status 1 of main mission 2 is set by nothing today, so no chain step answers here.
+    MissionService::SetStatus(kPuzzleMission, 2);
     if (eng::GameObject* door = parent ? parent->FindChild(kPuzzleDoor) : nullptr) {
       door->SetActive(true);
       for (const auto& component : door->components())
@@ -63,9 +63,7 @@ bool BlackShopOpen::ShowStory() {
   if (mm.missionId != kBlackMarketMission || mm.missionStatus != 0) return false;
   isShowWord = true;
   PlayStory(_textAsset, false);
-  mm.missionStatus = 1;
-  save.UpdateMainMissionStatus(mm);
-  save.memeryData.curMissionId = kReturnMission;
+  MissionService::Raise(happening::kBlackMarketEntered);
   return false;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "player/base_player.h"
 #include "services/config_manager.h"
 #include "services/event_service.h"
@@ -235,7 +235,7 @@ const Item* ShopItemUI::BeginFill(int itemId, bool& owned) {
   if (itemId > 0) Item_Id = itemId;
   const Item* item = FindRecord();
   if (!item) return nullptr;
-  if (auto name = ItemName(*item); name && Name) Name->SetText(*name);
+  if (auto name = MissionService::ItemName(*item); name && Name) Name->SetText(*name);
   owned = BagEntry(SaveData(), Item_Id) != nullptr;
   for (eng::GameObject* value : {medicineHp.get(), armHp.get(), gunAttack.get(), BombAttack.get()}) Show(value, false);
   return item;
@@ -366,9 +366,9 @@ void ShopItemUI::Button_OnClick_Upgrade() {
       // The bag entry and the owned record at level 1, a copy of the table's gun with the rounds
       // the bag already holds for it.
       GrantItem(Item_Id, buyNum_, Path());
-    } else if (PlayerBagItemSave* entry = AddToBag(Item_Id, buyNum_)) {
+    } else if (PlayerBagItemSave* entry = MissionService::AddToBag(Item_Id, buyNum_)) {
       if (kind == "bullet") {
-        SyncAmmunition(Item_Id / kAmmoPerGun, *entry);
+        MissionService::SyncAmmunition(Item_Id / kAmmoPerGun, *entry);
         const int qty = entry->Qty.Get();
         if (data.curBigGun && data.curBigGun->Item_Id * kAmmoPerGun == Item_Id) SetBasketCount(0, qty);
         else if (data.curSmallGun && data.curSmallGun->Item_Id * kAmmoPerGun == Item_Id) SetBasketCount(1, qty);

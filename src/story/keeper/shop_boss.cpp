@@ -6,7 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/happenings.h"
+#include "services/mission_service.h"
 #include "services/config_manager.h"
 #include "services/game_manager.h"
 #include "services/game_settings.h"
@@ -116,12 +117,9 @@ void ShopBoss::OnTriggerExit(eng::Collider& other) {
 }
 
 void ShopBoss::ShowStory() {
-  MemeryManager& save = MemeryManager::Instance();
-  const MainMission& current = save.GetCurMainMission();
-  if (current.missionId != kStoryMission || current.missionStatus != kStoryMissionStep) return;
+  if (!MissionService::Raise(happening::kShopkeeperMet)) return;
   isShowWord = true;
   Pause();
-  save.memeryData.curMissionId = kAfterStoryMission;
   awardId = 1;
   TellThenAward(kStory34, story34);
 }
@@ -145,8 +143,8 @@ void ShopBoss::ShowAward() {
       eng::log::Error("{}: award item {} has no record in the item table; it is left out", Path(), itemId);
       continue;
     }
-    if (auto name = ItemName(*item)) text += (text.empty() ? "" : "\n") + *name + " X " + std::to_string(count);
-    AddToBag(itemId, count);
+    if (auto name = MissionService::ItemName(*item)) text += (text.empty() ? "" : "\n") + *name + " X " + std::to_string(count);
+    MissionService::AddToBag(itemId, count);
   }
   auto* tip = popUp ? popUp->GetComponent<TipLayer>() : nullptr;
   eng::Ref<ShopBoss> self(this);
@@ -163,7 +161,7 @@ void ShopBoss::ShowAward() {
         taken->Use(kTakenCount);
         if (taken->Qty.Get() < 1) data.playerBag->Remove(std::to_string(kTakenItem));
       }
-    AcceptSysMission(kStorySideMission);
+    MissionService::AcceptSide(kStorySideMission);
   } else {
     isStartMend = false;
   }
@@ -175,7 +173,7 @@ void ShopBoss::ShowOver() {
   if (openBar) openBar->isOpened = false;
   isShowWord = false;
   StopWalk();
-  if (awardId == 2) AcceptSysMission(kMendSideMission);
+  if (awardId == 2) MissionService::AcceptSide(kMendSideMission);
   PlayState(kStandState);
 }
 
@@ -211,7 +209,7 @@ void ShopBoss::MendOverShow() {
   isShowWord = true;
   if (coll) coll->SetEnabled(false);
   ShowBar(false);
-  MemeryManager::Instance().memeryData.curMissionId = kAfterMendMission;
+  MissionService::RaiseFor(happening::kMendOver, kMendMission);
   awardId = 2;
   TellThenAward(kStory36, story36);
 }

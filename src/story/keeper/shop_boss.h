@@ -19,8 +19,7 @@ class ShopBoss final : public BaseProp, public IBeAttatck, public MendWalk {
  public:
   static constexpr const char* kStory34 = "Dialog_Text/Level_2/story_34";
   static constexpr const char* kStory36 = "Dialog_Text/Level_2/story_36";
-  static constexpr int kStoryMission = 12, kStoryMissionStep = 1;
-  static constexpr int kAfterStoryMission = 13, kAfterMendMission = 16;
+  static constexpr int kMendMission = 15;  ///< Its step makes the next mission current when the walls stand.
   static constexpr int kShopType = 1;
   static constexpr int kTakenItem = 63;  ///< Award 1 takes two of it back.
   static constexpr int kTakenCount = 2;

@@ -9,6 +9,7 @@
 #include "services/event_service.h"
 #include "services/events.h"
 #include "services/memery_manager.h"
+#include "services/mission_service.h"
 #include "story/missions/mission_pictures.h"
 #include "story/missions/mission_text.h"
 #include "story/props/item_grant.h"
@@ -84,10 +85,8 @@ void SysMissionItem::ReceiveAward() {
   } else if (smConf.AwardId >= 1) {
     GrantItem(smConf.AwardId, smConf.AwardNum, Path());
   }
-  SysMission paid = *saved;
-  paid.received = true;
-  save.UpdateSysMission(paid);
-  sysMission = paid;
+  MissionService::MarkSideReceived(smId);
+  sysMission = *MissionService::Side(smId);
 
   SetButton(ButtonLook::Inactive);
   ShowReceived();

@@ -10,7 +10,8 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
 #include "enemies/spawners/screen_spawner.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/happenings.h"
+#include "services/mission_service.h"
 #include "services/config_manager.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
@@ -242,14 +243,14 @@ void BlackBoss::CallOver() {
   if (eng::SpriteRenderer* sprite = Sprite()) sprite->flipX = transform().position().x < missionPos.x + kFacingReach;
   SetMove(true);
   WalkTo(missionPos.x + kWalkOff, 2, [this] { ShowMissOver(); });
-  if (IsMain(kAmbushMission, 0)) SetMainMissionStatus(kAmbushMission, 1);
+  MissionService::Raise(happening::kAmbushOver);
 }
 
 void BlackBoss::ShowMissOver() {
   Resume();
   SetScreenSpawner(world(), true);
   gameObject().SetActive(false);
-  AcceptSysMission(kMarketSideMission);
+  MissionService::AcceptSide(kMarketSideMission);
 }
 
 // --- the man with side mission 41 ---------------------------------------------------------------
@@ -281,10 +282,10 @@ void BlackMissionNpc::ShowOver() {
 
 void BlackMissionNpc::MoveOver() {
   Resume();
-  CompleteSysMission(kHandedMission);
+  MissionService::CompleteSide(kHandedMission);
   gameObject().SetActive(false);
   // Free calls: he is hidden (and then gone) when they fall due.
-  world().scheduler().FreeDelayedCall(kNextMissionSeconds, [] { AcceptSysMission(kNextMission, MissionTip::Quiet); });
+  world().scheduler().FreeDelayedCall(kNextMissionSeconds, [] { MissionService::AcceptSide(kNextMission, MissionTip::Quiet); });
   eng::Ref<eng::GameObject> body(&gameObject());
   eng::World* w = &world();
   world().scheduler().FreeDelayedCall(kGoneSeconds, [body, w] {
@@ -292,7 +293,7 @@ void BlackMissionNpc::MoveOver() {
   });
 }
 
-void BlackMissionNpc::ShowNextSysMission() { AcceptSysMission(kNextMission, MissionTip::Quiet); }
+void BlackMissionNpc::ShowNextSysMission() { MissionService::AcceptSide(kNextMission, MissionTip::Quiet); }
 
 // --- the wanderer of Level_11 -------------------------------------------------------------------
 
@@ -324,10 +325,10 @@ void LuckyNpc::ShowStory() {
 
 void LuckyNpc::ShowAward() {
   Pause();
-  AddToBag(kAwardItem, kAwardCount);
+  MissionService::AddToBag(kAwardItem, kAwardCount);
   std::string text;
   if (const Item* item = ConfigManager::Instance()->tables().FindItem(kAwardItem))
-    if (auto name = ItemName(*item)) text = *name + " X " + std::to_string(kAwardCount);
+    if (auto name = MissionService::ItemName(*item)) text = *name + " X " + std::to_string(kAwardCount);
   eng::GameObject* popUp = tipLayer.empty() ? nullptr : world().Service<eng::Templates>().Instantiate(tipLayer.path);
   auto* tip = popUp ? popUp->GetComponent<TipLayer>() : nullptr;
   if (!tip) {

@@ -100,7 +100,6 @@ class BlackBoss final : public NPCBase {
   static constexpr const char* kStory10 = "Dialog_Text/Level_3/story_10";
   static constexpr float kWalkOff = 200;
   static constexpr float kFacingReach = 500;
-  static constexpr int kAmbushMission = 4;
   static constexpr int kMarketSideMission = 7;
   static void Describe(eng::Type<BlackBoss>& type);
 

@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "services/common_util.h"
 #include "services/event_service.h"
 #include "services/events.h"
@@ -94,7 +94,7 @@ void BaseProp::PickUpProp() {
 bool BaseProp::GrantListed(int itemId, int count, bool first) {
   const Item* item = GrantItem(itemId, count, gameObject().Path());
   if (!item) return false;
-  if (auto name = ItemName(*item)) {
+  if (auto name = MissionService::ItemName(*item)) {
     const std::string line = *name + " X " + std::to_string(count);
     propName = first ? line : propName + "\n" + line;
   }

@@ -2,7 +2,7 @@
 #include "story/props/item_grant.h"
 
 #include "engine/core/log.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/mission_service.h"
 #include "services/config_manager.h"
 #include "services/memery_manager.h"
 
@@ -17,7 +17,7 @@ const Item* GrantItem(int itemId, int count, std::string_view giver) {
     eng::log::Error("{}: item {} has no record in the item table; it is left out", giver, itemId);
     return nullptr;
   }
-  PlayerBagItemSave* entry = AddToBag(item->Item_Id, count);
+  PlayerBagItemSave* entry = MissionService::AddToBag(item->Item_Id, count);
   if (!entry) return item;
   MemeryData& data = MemeryManager::Instance().memeryData;
   const std::string id = std::to_string(item->Item_Id);
@@ -49,7 +49,7 @@ const Item* GrantItem(int itemId, int count, std::string_view giver) {
                       gunId);
     } else {
       if (entry->Qty.Get() >= config.Bullet_Num.Get()) entry->Qty.Set(config.Bullet_Num.Get());
-      SyncAmmunition(gunId, *entry);
+      MissionService::SyncAmmunition(gunId, *entry);
     }
   } else if (kind == "bomb") {
     if (!data.waponBomb) data.waponBomb = tables.FindBomb(entry->Item_Id);

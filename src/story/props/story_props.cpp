@@ -6,7 +6,8 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/happenings.h"
+#include "services/mission_service.h"
 #include "services/config_manager.h"
 #include "services/game_manager.h"
 #include "services/lang_text.h"
@@ -62,9 +63,9 @@ bool IsPc() { return ConfigManager::Instance()->isPc; }
 /// calls (the level's guide on to the door).
 void ShoeStoryOver(std::vector<eng::Call> then) {
   constexpr int kFoundShoe = 4, kNextDoor = 5;
-  CompleteSysMission(kFoundShoe);
+  MissionService::CompleteSide(kFoundShoe);
   Later(kNextMissionDelay, [then = std::move(then)] {
-    AcceptSysMission(kNextDoor);
+    MissionService::AcceptSide(kNextDoor);
     eng::InvokeAll(then);
   });
 }
@@ -72,8 +73,8 @@ void ShoeStoryOver(std::vector<eng::Call> then) {
 /// The fish's dialogue closed: side mission 12 done; 3 s later side mission 17 offered.
 void FishStoryOver() {
   constexpr int kFishFound = 12, kNextMission = 17;
-  CompleteSysMission(kFishFound);
-  Later(kNextMissionDelay, [] { AcceptSysMission(kNextMission); });
+  MissionService::CompleteSide(kFishFound);
+  Later(kNextMissionDelay, [] { MissionService::AcceptSide(kNextMission); });
 }
 
 }  // namespace
@@ -93,12 +94,8 @@ void FixedBox::Describe(eng::Type<FixedBox>& type) {
       .Field("coinNum", &FixedBox::coinNum);
 }
 void FixedBox::PickUpOver() {
-  MainMission& mm = MemeryManager::Instance().GetCurMainMission();
-  if (mm.missionId == missionId && mm.missionStatus == missionStatus) {
-    MainMission marked = mm;
-    marked.pickBox = true;
-    MemeryManager::Instance().UpdateMainMissionStatus(marked);
-  }
+  const MainMission& mm = MissionService::Current();
+  if (mm.missionId == missionId && mm.missionStatus == missionStatus) MissionService::SetBoxPicked(missionId, true);
   ShowPopUp(tipLayer);
 }
 
@@ -171,7 +168,7 @@ eng::Routine Shoe::Blink() {
 }
 void Shoe::PickUpOver() {
   constexpr int kShoeMission = 3;
-  SetMainMissionStatus(kShoeMission, 1);
+  MissionService::RaiseFor(happening::kShoePicked, kShoeMission);
   // The shoe is gone when the dialogue closes: its step captures nothing of it.
   OpenStory(StoryFor(kStory, _textAsset), [then = onNextMission] { ShoeStoryOver(then); });
   BaseProp::PickUpOver();
@@ -185,13 +182,12 @@ void MissionBlood::Describe(eng::Type<MissionBlood>& type) {
 }
 void MissionBlood::PickUpOver() {
   constexpr int kChurchMission = 8, kChurchKey = 8002, kBloodFound = 21, kNextMission = 22;
-  if (MemeryManager::Instance().GetMainMission(kChurchMission).missionStatus == 0) {
-    SetMainMissionStatus(kChurchMission, 1);
+  if (MissionService::RaiseFor(happening::kBloodTaken, kChurchMission)) {
     MemeryManager::Instance().AddPropItem(PropItem{kChurchKey, 1, kKeyName.Current().value_or(kChineseKeyName)});
   }
   ShowPopUp(tipUi, [then = onPopUpClosed] { eng::InvokeAll(then); });
-  CompleteSysMission(kBloodFound);
-  Later(kNextMissionDelay, [] { AcceptSysMission(kNextMission); });
+  MissionService::CompleteSide(kBloodFound);
+  Later(kNextMissionDelay, [] { MissionService::AcceptSide(kNextMission); });
 }
 
 // --- the forest ---------------------------------------------------------------------------------
@@ -200,27 +196,22 @@ void PigMeatAndBlood::Describe(eng::Type<PigMeatAndBlood>& type) {
   type.Base<BaseProp>().Field("story18", &PigMeatAndBlood::story18);
 }
 void PigMeatAndBlood::PickUpOver() {
-  constexpr int kHuntMission = 7, kBaitTaken = 4, kBaitFound = 14, kBaitCount = 13, kBaitItem = 166;
-  SetMainMissionStatus(kHuntMission, kBaitTaken);
+  constexpr int kHuntMission = 7, kBaitFound = 14, kBaitCount = 13, kBaitItem = 166;
+  MissionService::RaiseFor(happening::kBaitTaken, kHuntMission);
   OpenStory(StoryFor(kStory, story18));
   BaseProp::PickUpOver();
   ShowScriptChild(world(), "GearScene (1)");
-  CompleteSysMission(kBaitFound);
-  if (SysMission* counted = MemeryManager::Instance().GetSysMission(kBaitCount); counted && counted->missionStatus == 0) {
-    SysMission sm = *counted;
-    sm.missionNum = 1;
-    MemeryManager::Instance().UpdateSysMission(sm);
-  }
-  AddToBag(kBaitItem, 1);
+  MissionService::CompleteSide(kBaitFound);
+  if (const SysMission* counted = MissionService::Side(kBaitCount); counted && counted->missionStatus == 0)
+    MissionService::SetSideCount(kBaitCount, 1);
+  MissionService::AddToBag(kBaitItem, 1);
 }
 
 void WoodProp::Describe(eng::Type<WoodProp>& type) { type.Base<BaseProp>().Field("story", &WoodProp::story); }
 void WoodProp::PickUpOver() {
-  constexpr int kSupplyMission = 13;
   OpenStory(StoryFor(kStory, story));
   BaseProp::PickUpOver();
-  const MainMission& mm = MemeryManager::Instance().GetCurMainMission();
-  if (mm.missionId == kSupplyMission && mm.missionStatus == 0) SetMainMissionStatus(kSupplyMission, 1);
+  MissionService::Raise(happening::kTimberPicked);
 }
 
 // --- the desert ---------------------------------------------------------------------------------
@@ -229,16 +220,11 @@ void StoneWaterProp::Describe(eng::Type<StoneWaterProp>& type) {
   type.Base<BaseProp>().Field("story", &StoneWaterProp::story);
 }
 void StoneWaterProp::PickUpOver() {
-  constexpr int kSupplyMission = 13, kNextMission = 14, kWaterFound = 30;
+  constexpr int kWaterFound = 30;
   OpenStory(StoryFor(kStory, story));
   BaseProp::PickUpOver();
-  const MainMission& mm = MemeryManager::Instance().GetCurMainMission();
-  if (mm.missionId == kSupplyMission && mm.missionStatus == 1) {
-    SetMainMissionStatus(kSupplyMission, 2);
-    MemeryManager::Instance().memeryData.curMissionId = kNextMission;
-    ShowScriptChild(world(), "幸存者");
-  }
-  CompleteSysMission(kWaterFound);
+  if (MissionService::Raise(happening::kStoneWaterPicked)) ShowScriptChild(world(), "幸存者");
+  MissionService::CompleteSide(kWaterFound);
 }
 
 void GearMissionFish::Describe(eng::Type<GearMissionFish>& type) {
@@ -249,8 +235,8 @@ void GearMissionFish::Describe(eng::Type<GearMissionFish>& type) {
       .Action("ShowOver", &GearMissionFish::ShowOver);
 }
 void GearMissionFish::PickUpOver() {
-  constexpr int kHuntMission = 7, kFishTaken = 5;
-  SetMainMissionStatus(kHuntMission, kFishTaken);
+  constexpr int kHuntMission = 7;
+  MissionService::RaiseFor(happening::kFishCaught, kHuntMission);
   OpenStory(StoryFor(kStory, story20), FishStoryOver);
   BaseProp::PickUpOver();
 }
@@ -261,11 +247,9 @@ void GearSysMissionFish::Describe(eng::Type<GearSysMissionFish>& type) {
 }
 void GearSysMissionFish::PickUpOver() {
   constexpr int kFishMission = 45, kFishToCount = 2;
-  if (SysMission* fish = MemeryManager::Instance().GetSysMission(kFishMission)) {
+  if (const SysMission* fish = MissionService::Side(kFishMission)) {
     if (fish->missionNum < kFishToCount) {
-      SysMission sm = *fish;
-      ++sm.missionNum;
-      MemeryManager::Instance().UpdateSysMission(sm);
+      MissionService::SetSideCount(kFishMission, fish->missionNum + 1);
     } else {
       OpenStory(StoryFor(kStory, kStory));
     }
@@ -293,7 +277,7 @@ void FoodAndWater::PickUpOver() {
   eng::World& w = world();
   BaseProp::PickUpOver();
   // The HUD guides the player to the finished page of the mission book; opening it resumes.
-  if (CompleteSysMission(kFoodMission))
+  if (MissionService::CompleteSide(kFoodMission))
     if (auto* hud = w.FindObjectOfType<UIController>()) {
       if (GameManager* manager = GameManager::Instance()) manager->PauseGame();
       hud->GuideOpemMissionOverPanel([] {
@@ -338,12 +322,9 @@ void BadMan::OnTriggerExit(eng::Collider& other) {
   if (other.gameObject().tag() == "player" && isShowWord) isShowWord = false;
 }
 void BadMan::ShowStory() {
-  constexpr int kMeetMission = 12, kNextMission = 13;
-  const MainMission& mm = MemeryManager::Instance().GetCurMainMission();
-  if (mm.missionId != kMeetMission || mm.missionStatus != 1) return;
+  if (!MissionService::Raise(happening::kBadManMet)) return;
   isShowWord = true;
   // He has no story of his own to show: the game is not paused for one that would never close.
-  MemeryManager::Instance().memeryData.curMissionId = kNextMission;
   awardId = 1;
 }
 

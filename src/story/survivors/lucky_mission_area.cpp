@@ -8,7 +8,9 @@
 #include "player/base_player.h"
 #include "services/destination.h"
 #include "services/game_manager.h"
+#include "services/happenings.h"
 #include "services/memery_manager.h"
+#include "services/mission_service.h"
 #include "services/sence_manager.h"
 #include "story/survivors/luck_player.h"
 
@@ -33,11 +35,7 @@ void LuckyMissionArea::OnTriggerEnter(eng::Collider& other) {
 }
 
 void LuckyMissionArea::GoNextMission() {
-  MemeryManager& saves = MemeryManager::Instance();
-  MainMission mission = saves.GetCurMainMission();
-  if (mission.missionId != kEscortMission || mission.missionStatus != 0) return;
-  mission.missionStatus = 1;
-  saves.UpdateMainMissionStatus(mission);
+  if (!MissionService::Raise(happening::kEscortArrived)) return;
   SaveContinue(*this, {kNextScene, kNextArrival});
 }
 

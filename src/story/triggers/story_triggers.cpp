@@ -8,7 +8,8 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "mechanisms/exits/level_steps.h"
+#include "services/happenings.h"
+#include "services/mission_service.h"
 #include "player/i_bomb.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
@@ -183,8 +184,8 @@ void story::GearTriggerMission::ShowStory() {
     Open(LoadSceneStory(kStory19, story19), [w] {
       if (auto* hud = w->FindObjectOfType<UIController>()) hud->GuideBomb();
     });
-  } else if (mission.missionId == 12 && mission.missionStatus == 0) {
-    SetMainMissionStatus(12, 1);
+  } else {
+    MissionService::Raise(happening::kBrokenWallsSeen);
   }
 }
 

@@ -1,0 +1,1 @@
+void SetCurrentMission(int id) { MemeryManager::Instance().memeryData.curMissionId = id; }

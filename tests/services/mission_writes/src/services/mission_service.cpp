@@ -1,0 +1,1 @@
+void MissionService::SetMission(int id) { Save().memeryData.curMissionId = id; }
