@@ -1,5 +1,5 @@
-// The scripts of two boss levels: the tunnel's snake pit, which hands out its side mission on
-// entry, and the power station, which stores the way on to "Level_26" once its giant is beaten.
+// The power station's script: once its giant is beaten, its scene's list "won" runs (a story
+// game's continue point on "Level_26" and this level passed).
 #pragma once
 
 #include "bosses/level_calls.h"
@@ -7,33 +7,16 @@
 
 namespace game {
 
-class Level38Spawner final : public LevelScript {
- public:
-  static constexpr const char* kScene = "Level_38";
-  static constexpr const char* kMusic = "Sui_Dao_Bg";
-  static constexpr int kSideMission = 49;  ///< Beat the three snakes.
-
-  static void Describe(eng::Type<Level38Spawner>& type);
-
- protected:
-  LevelStyle Style() const override { return {kScene, kMusic, LevelForm::Indoor}; }
-  void Opening(MainMission& mission) override;
-};
-
 class Level18Spawner final : public LevelScript, public IStoryMissionSave {
  public:
-  static constexpr const char* kScene = "Level_18";
-  static constexpr const char* kMusic = "FaDianShi_Bg";
-  static constexpr const char* kNextScene = "Level_26";
-
-  static void Describe(eng::Type<Level18Spawner>& type);
-
-  /// Story mode only: the continue point on "Level_26", this level passed, the store. The hero
-  /// stays; the exit lift takes him on.
-  void SaveStoryMission() override;
+  static void Describe(eng::Type<Level18Spawner>& type) {
+    type.Base<LevelScript>().Action("SaveStoryMission", &Level18Spawner::SaveStoryMission);
+  }
+  /// The hero stays; the exit lift takes him on.
+  void SaveStoryMission() override { Run("won"); }
 
  protected:
-  LevelStyle Style() const override { return {kScene, kMusic, LevelForm::Indoor}; }
+  LevelStyle Style() const override { return {"Level_18", "FaDianShi_Bg", LevelForm::Indoor}; }
 };
 
 }  // namespace game

@@ -7,14 +7,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera_follow.h"
 #include "engine/ui/canvas.h"
-#include "enemies/spawners/pos_spawner.h"
-#include "enemies/spawners/screen_spawner.h"
 #include "mechanisms/exits/arrival.h"
-#include "mechanisms/exits/level_steps.h"
-#include "services/mission_service.h"
 #include "player/pet/pet_control_switch.h"
 #include "player/player_controller.h"
-#include "services/config_manager.h"
 #include "services/destination.h"
 #include "services/event_service.h"
 #include "services/events.h"
@@ -22,9 +17,7 @@
 #include "services/memery_manager.h"
 #include "services/sence_manager.h"
 #include "services/sound_manager.h"
-#include "story/game_dialog.h"
 #include "ui/guides/guide_tip.h"
-#include "ui/tip_layer.h"
 #include "ui/ui_controller.h"
 #include "world/camera/camer_ctrol_move.h"
 #include "world/daynight/day_time_manager.h"
@@ -32,12 +25,15 @@
 namespace game {
 namespace {
 
-constexpr double kBoxBusyRetrySeconds = 0.1;  ///< Game seconds between looks at a busy dialogue box.
 constexpr const char* kStopBoxesAction = "StopShowBox";
 
 bool IsSet(eng::Vec3 p) { return p != eng::Vec3(0, 0, 0); }
 
 }  // namespace
+
+void NamedSteps::Describe(eng::Type<NamedSteps>& type) {
+  type.Field("name", &NamedSteps::name).Field("run", &NamedSteps::run);
+}
 
 void LevelScript::Describe(eng::Type<LevelScript>& type) {
   type.Base<BaseNet>()
@@ -47,6 +43,10 @@ void LevelScript::Describe(eng::Type<LevelScript>& type) {
       .Field("GuideTip", &LevelScript::GuideTip)
       .Field("playerTemplate", &LevelScript::playerTemplate)
       .Field("missionMap", &LevelScript::missionMap)
+      .Field("beforeStart", &LevelScript::beforeStart)
+      .Field("opening", &LevelScript::opening)
+      .Field("lists", &LevelScript::lists)
+      .Action("Run", &LevelScript::Run)
       .Field("enteredFrom", &LevelScript::enteredFrom);
 }
 
@@ -55,6 +55,7 @@ void LevelScript::OnEnable() {
 }
 
 void LevelScript::OnStart() {
+  StartRows(*this, beforeStart);
   const LevelStyle style = Style();
   PlacePlayer(StartPosition());
   StoryPlacement();
@@ -66,7 +67,26 @@ void LevelScript::OnStart() {
   PlayMusic();
   InitMapByStatus();
   Opening(MemeryManager::Instance().GetCurMainMission());
+  StartRows(*this, opening);
   if (_player) ShowMapName(_player->transform().position());
+}
+
+std::vector<StepList> LevelScript::StepLists() const {
+  std::vector<StepList> out;
+  for (const MapRow& row : missionMap) out.push_back({&row.run, SingleMission(row.mission)});
+  for (const auto* rows : {&beforeStart, &opening})
+    for (const StepRow& row : *rows) out.push_back({&row.run, SingleMission(row.when.mission)});
+  for (const NamedSteps& list : lists) out.push_back({&list.run, std::nullopt});
+  return out;
+}
+
+void LevelScript::Run(std::string name) {
+  for (const NamedSteps& list : lists)
+    if (list.name == name) {
+      StartRoutine(RunSteps(*this, list.run));
+      return;
+    }
+  eng::log::Error("{}: no list of steps '{}'", Path(), name);
 }
 
 eng::Vec3 LevelScript::StartPosition() const {
@@ -95,13 +115,8 @@ void LevelScript::InitMapByStatus() {
     for (const auto& go : row.stopProducing) SetProducing(go.get(), false);
     if (row.stopRandomBoxes) StopRandomBoxes();
     if (row.petDog) BringPetDog();
+    if (!row.run.empty()) StartRoutine(RunSteps(*this, row.run));
   }
-}
-
-void LevelScript::SetProducing(eng::GameObject* go, bool on) {
-  if (!go) return;
-  for (ScreenSpawner* spawner : go->GetComponents<ScreenSpawner>()) spawner->isProduceEnemy = on;
-  for (PosSpawner* spawner : go->GetComponents<PosSpawner>()) spawner->isProduceEnemy = on;
 }
 
 void LevelScript::CameraStep() {
@@ -185,60 +200,6 @@ void LevelScript::BringPetDog(std::optional<float> besideX) {
   if (!besideX || !pet->dog) return;
   eng::Transform& at = pet->dog->transform();
   at.SetPosition(eng::Vec3(_player->transform().position().x + *besideX, at.position().y, at.position().z));
-}
-
-void LevelScript::GrantItems(std::span<const int> ids, std::span<const int> counts, const eng::TemplatePath& tip) {
-  std::string text;
-  for (size_t i = 0; i < ids.size() && i < counts.size(); ++i) {
-    const Item* item = ConfigManager::Instance()->tables().FindItem(ids[i]);
-    if (!item) continue;
-    if (auto name = MissionService::ItemName(*item)) text += (text.empty() ? "" : "\n") + *name + " X " + std::to_string(counts[i]);
-    MissionService::AddToBag(ids[i], counts[i]);
-  }
-  if (tip.empty()) return;
-  if (eng::GameObject* layer = world().Service<eng::Templates>().Instantiate(tip.path))
-    if (auto* pop = layer->GetComponent<TipLayer>()) pop->InitText(text);
-}
-
-void LevelScript::ShowStory(TextAsset text, std::function<void()> onClosed) {
-  GameDialog* box = GameDialog::share();
-  if (!box) {
-    // No box in the scene: the step must not be lost, nor the game left paused or the HUD hidden.
-    eng::log::Error("{}: no dialogue box for '{}'", Path(), text.name);
-    SetHudShown(true);
-    ResumeGame();
-    if (onClosed) onClosed();
-    return;
-  }
-  if (box->state() != GameDialog::State::Idle) {
-    eng::Ref<LevelScript> self(this);
-    world().scheduler().FreeDelayedCall(kBoxBusyRetrySeconds, [self, text = std::move(text), onClosed = std::move(onClosed)] {
-      if (self) self->ShowStory(text, onClosed);
-    });
-    return;
-  }
-  box->CreateDialogue(text, std::move(onClosed));
-}
-
-eng::Routine LevelScript::Story(TextAsset text) {
-  // Signals, so the step after the wait runs inside the box's own close call: no frame passes in
-  // which the game is resumed and the story has not yet gone on.
-  eng::Signal closed;
-  ShowStory(std::move(text), [closed] { closed.Fire(); });
-  co_await closed;
-}
-
-eng::Routine LevelScript::Story(const char* resource, const std::string& chineseText) {
-  // A scene that sets no Chinese text of its own reads the resource of the base name.
-  TextAsset text = chineseText.empty() ? LoadStoryText(resource) : StoryTextOrOwn(resource, chineseText);
-  co_await Story(std::move(text));
-}
-
-eng::Routine LevelScript::After(double seconds) {
-  // A delayed call, so a pause holds it exactly as it holds the scene's other delayed steps.
-  eng::Signal due;
-  world().scheduler().DelayedCall(*this, seconds, [due] { due.Fire(); });
-  co_await due;
 }
 
 eng::Routine LevelScript::Pan(float seconds, eng::Vec3 to) {

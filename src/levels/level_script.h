@@ -11,13 +11,13 @@
 #include "engine/core/resources.h"
 #include "engine/core/routine.h"
 #include "levels/mission_map.h"
+#include "rooms/steps/story_steps.h"
 #include "services/base_net.h"
 #include "story/props/prop_scripts.h"
 #include "story/story_language.h"
 
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +31,14 @@ struct MainMission;
 /// hour; untouched scenes leave both to their own script.
 enum class LevelForm { Indoor, Outdoor, Untouched };
 
+/// A level's own list of steps, run by name (the action "Run"): a guide a prop asks for, what
+/// follows a boss's result.
+struct NamedSteps {
+  static void Describe(eng::Type<NamedSteps>& type);
+  std::string name;
+  std::vector<Step> run;
+};
+
 /// What a level is, for the start pattern.
 struct LevelStyle {
   const char* scene;  ///< The literal scene name whose remembered position counts.
@@ -38,7 +46,7 @@ struct LevelStyle {
   LevelForm form;
 };
 
-class LevelScript : public BaseNet, public ILevelScriptRoot {
+class LevelScript : public BaseNet, public ILevelScriptRoot, public StepHost {
  public:
   static constexpr int kFirstNightHour = 18;  ///< Outdoors the lamp is on from here …
   static constexpr int kLastDarkHour = 7;     ///< … until the end of this hour.
@@ -53,12 +61,34 @@ class LevelScript : public BaseNet, public ILevelScriptRoot {
   eng::TemplatePath playerTemplate{"prefabs/player/Player"};
   /// The map by main mission, applied in order at start step 9.
   std::vector<MapRow> missionMap;
+  /// Rows run first, before the hero is placed and the clock judged (the hour of an arrival).
+  std::vector<StepRow> beforeStart;
+  /// Rows run right after the map: the level's story for the mission read at start. Which rows
+  /// hold is decided before any runs, so a row's own mission change starts no other.
+  std::vector<StepRow> opening;
+  /// Lists run by name: `{target: /Level_1, action: Run, argument: doorGuide}`.
+  std::vector<NamedSteps> lists;
+
+  /// The list `name` of `lists` started; an error when there is none.
+  void Run(std::string name);
   /// Scenes still to be built whose ways will lead here. Not read in play: the content check
   /// counts this level as reached through them while they do not exist, and names the scene once
   /// one exists that leads nowhere here.
   std::vector<std::string> enteredFrom;
 
   eng::GameObject* player() const { return _player.get(); }
+
+  // --- what the steps ask of a level (StepHost) -------------------------------------------------
+  eng::Component& StepComponent() override { return *this; }
+  eng::Routine StepPan(float seconds, eng::Vec3 to) override { return Pan(seconds, to); }
+  eng::Routine StepPanBack(float seconds) override { return PanBack(seconds); }
+  void StepPose(bool on) override { StoryPose(on); }
+  void StepDog(std::optional<float> besideX) override { BringPetDog(besideX); }
+  void StepGuideArrow(int direction, float stopX) override { ShowGuideArrow(direction, stopX); }
+  void StepPauseHero(bool paused) override { PausePlayerOnly(paused); }
+  BaseNet* StepSaver() override { return this; }
+  /// Every list of steps the level runs (its map rows', its rows' and its own), for the check.
+  virtual std::vector<StepList> StepLists() const;
 
  protected:
   // --- hooks where a level differs --------------------------------------------------------------
@@ -79,16 +109,13 @@ class LevelScript : public BaseNet, public ILevelScriptRoot {
 
   void OnEnable() override;
   void OnStart() override;
+  /// The store finished: a waiting `saveContinue` step goes on.
+  void UpdateMemeryDataOverCall() override { StepSaved(); }
 
   // --- shared story steps, awaited in a level's routines ----------------------------------------
-  /// A story dialogue, awaited until it closed. While another dialogue shows this one waits for
-  /// the box; without a box it ends at once with the HUD and game restored.
-  eng::Routine Story(TextAsset text);
-  /// A dialogue whose Chinese text is a field of the script (empty: the resource's own).
-  eng::Routine Story(const char* resource, const std::string& chineseText);
   /// Waits `seconds` of game time as a delayed call does: a game pause that began before the wait
   /// holds it, one that begins during it does not.
-  eng::Routine After(double seconds);
+  eng::Routine After(double seconds) { return AfterSeconds(*this, seconds); }
   /// The camera led to `to` over `seconds` (the follow let go, no smoothing), awaited until there.
   eng::Routine Pan(float seconds, eng::Vec3 to);
   /// The camera led back to the hero over `seconds`, then following him with the game's smoothing.
@@ -98,9 +125,6 @@ class LevelScript : public BaseNet, public ILevelScriptRoot {
   void StopRandomBoxes();
   /// The pet dog beside the hero, in story form; with `besideX`, moved that far right of him.
   void BringPetDog(std::optional<float> besideX = std::nullopt);
-  /// Items into the bag in order, then the item-collected pop-up made from `tip` naming each
-  /// ("name X count", one a line, in the player's language). Items the table lacks are skipped.
-  void GrantItems(std::span<const int> ids, std::span<const int> counts, const eng::TemplatePath& tip);
   /// The guide arrow under the HUD root, pointing right for direction 1, gone near `stopX`.
   void ShowGuideArrow(int direction, float stopX);
   /// The HUD root's canvas on or off (the hero's controls go with it).
@@ -115,7 +139,7 @@ class LevelScript : public BaseNet, public ILevelScriptRoot {
   /// The hero's controller alone paused or released.
   void PausePlayerOnly(bool paused);
   /// Enemy spawners on `go` (screen-edge and area) start or stop producing.
-  static void SetProducing(eng::GameObject* go, bool on);
+  static void SetProducing(eng::GameObject* go, bool on) { SetSpawnersProducing(go, on); }
   PlayerController* playerController() const;
   eng::GameObject* hud();
   UIController* hudController();
@@ -134,7 +158,6 @@ class LevelScript : public BaseNet, public ILevelScriptRoot {
   void SetPlayerLamp(bool on);
   void SetClockAndLamp();
   void PlayMusic();
-  void ShowStory(TextAsset text, std::function<void()> onClosed);
 };
 
 }  // namespace game

@@ -6,18 +6,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/reflection.h"
+#include "rooms/steps/story_steps.h"
 
-#include <climits>
 #include <vector>
 
 namespace game {
-
-/// A span of main-mission ids or statuses: one number, [from, to], or "from+" (that and above).
-/// Left out, it holds every value.
-struct MissionSpan {
-  int from = INT_MIN, to = INT_MAX;
-  bool Holds(int value) const { return value >= from && value <= to; }
-};
 
 /// One row: while the current main mission and its status lie in the spans, these objects are
 /// switched. Rows apply in order, so a later row overrides an earlier one.
@@ -30,17 +23,10 @@ struct MapRow {
   std::vector<eng::Ref<eng::GameObject>> produce, stopProducing;
   bool stopRandomBoxes = false;  ///< Every timed reward-box spawner of the scene stops.
   bool petDog = false;           ///< The pet dog comes along beside the hero.
+  /// Steps run after the row's switches, in order, while the level starts.
+  std::vector<Step> run;
 
   bool Holds(int missionId, int missionStatus) const { return mission.Holds(missionId) && status.Holds(missionStatus); }
 };
 
 }  // namespace game
-
-namespace eng {
-template <>
-struct FieldCodec<game::MissionSpan> {
-  static void Load(game::MissionSpan& f, const Value& v, LoadContext& ctx);
-  static void Copy(game::MissionSpan& d, const game::MissionSpan& s, CloneContext&) { d = s; }
-  static constexpr const char* kName = "N, [from, to] or \"N+\"";
-};
-}  // namespace eng

@@ -1,21 +1,24 @@
-// The two boss levels' scripts: the power station's store after its giant, in and out of the
-// story.
-#include "../player/hero_fixture.h"
+// The power station's script in the real Level_18 scene: the store after its giant, in and out of
+// the story, with the continue point at the marker its way on leads to.
+#include "level_scene_fixture.h"
 
 #include "levels/boss_level_spawners.h"
+#include "services/destination.h"
 #include "services/game_manager.h"
-#include "services/memery_manager.h"
 
 #include <algorithm>
 
 namespace game::testing {
 namespace {
 
-class BossLevelsTest : public HeroWorld {};
+class BossLevelsTest : public LevelSceneTest {};
 
 TEST_F(BossLevelsTest, ThePowerStationStoresTheWayToLevel26OnlyInTheStory) {
-  GameManager& game = Builder();
-  auto* script = world->CreateObject("Level_18")->AddComponent<Level18Spawner>();
+  Load("Level_18");
+  if (HasFatalFailure()) return;
+  GameManager& game = *GameManager::Instance();
+  auto* script = world->FindObjectOfType<Level18Spawner>();
+  ASSERT_NE(script, nullptr);
   MemeryData& data = MemeryManager::Instance().memeryData;
   data.saveSenceName = "Level_18";
   game.isStory = false;
@@ -25,8 +28,11 @@ TEST_F(BossLevelsTest, ThePowerStationStoresTheWayToLevel26OnlyInTheStory) {
   script->SaveStoryMission();
   script->SaveStoryMission();  // passed once only
   EXPECT_EQ(data.saveSenceName, "Level_26");
-  EXPECT_EQ(data.saveSencePos.x, 205);
-  EXPECT_EQ(data.saveSencePos.y, -22);
+  const auto marker = MarkerPosition("Level_26", kEntryMarker);
+  ASSERT_TRUE(marker);
+  EXPECT_EQ(*marker, eng::Vec3(205, -22, 0)) << "the continue point older saves hold";
+  EXPECT_EQ(data.saveSencePos.x, marker->x);
+  EXPECT_EQ(data.saveSencePos.y, marker->y);
   EXPECT_EQ(std::count(data.passedSence.begin(), data.passedSence.end(), "Level_18"), 1);
 }
 

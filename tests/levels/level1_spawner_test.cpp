@@ -30,6 +30,8 @@
 namespace game::testing {
 namespace {
 
+constexpr int kFirstSideMission = 1;  // accepted at the end of the opening
+
 class TunnelTest : public LevelSceneTest {
  protected:
   void LoadTunnel() {
@@ -127,12 +129,12 @@ TEST_F(TunnelTest, TheOpeningStoryWaitsOutAPauseAndGoesOnAfterIt) {
   GameManager::Instance()->PauseGame();
   Frames(kPausedFrames, "");
   EXPECT_FALSE(box->isChat()) << "the second dialogue came under the pause";
-  EXPECT_EQ(MemeryManager::Instance().GetSysMission(Level1Spawner::kFirstSideMission), nullptr);
+  EXPECT_EQ(MemeryManager::Instance().GetSysMission(kFirstSideMission), nullptr);
   GameManager::Instance()->ResumeGame();
   ASSERT_TRUE(StepUntil(*world, 180, [&] { return box->isChat(); })) << "the second dialogue after the pause";
   ASSERT_TRUE(ReadOn(*world, *box));
   Frames(2, "");
-  EXPECT_NE(MemeryManager::Instance().GetSysMission(Level1Spawner::kFirstSideMission), nullptr)
+  EXPECT_NE(MemeryManager::Instance().GetSysMission(kFirstSideMission), nullptr)
       << "the story went on to the first side mission";
   EXPECT_FALSE(script->gameObject().GetComponent<ScreenSpawner>()->isProduceEnemy) << "the fire guide's walkers only";
 }

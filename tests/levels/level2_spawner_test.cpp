@@ -81,7 +81,7 @@ TEST_F(HubTest, TheArrivalIsAtDawnWithTheLampOnAndSideMission40IsDoneOnEveryLoad
     if (HasFatalFailure()) return;
     EXPECT_EQ(MemeryManager::Instance().GetSysMission(40)->missionStatus, 1);
     if (mission != 2) continue;
-    EXPECT_EQ(DayTimeManager::Instance()->curHour, Level2Spawner::kArrivalHour);
+    EXPECT_EQ(DayTimeManager::Instance()->curHour, 5 /* dawn */);
     PlayerController* pc = script->player()->GetComponent<PlayerController>();
     ASSERT_TRUE(pc->playerLight);
     EXPECT_TRUE(pc->playerLight->gameObject().activeSelf()) << "dawn is dark: the lamp is on";

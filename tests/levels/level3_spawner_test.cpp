@@ -137,7 +137,8 @@ TEST_F(ForestTest, TheForestFollowsTheMainMission) {
     auto* edge = script->gameObject().GetComponent<ScreenSpawner>();
     EXPECT_FALSE(edge->isProduceEnemy);
     EXPECT_EQ(edge->enabled(), row.mission != 4) << "at main mission 4 the screen spawner is off as a whole";
-    EXPECT_TRUE(script->leftPos->isProduceEnemy && script->rightPos->isProduceEnemy);
+    for (const char* side : {"leftPos", "rightPos"})
+      EXPECT_TRUE(script->gameObject().FindChild(side)->GetComponent<PosSpawner>()->isProduceEnemy) << side;
     EXPECT_FALSE(DayTimeManager::Instance()->stopped());
     EXPECT_EQ(Side(6)->missionStatus, 1) << "side mission 6 ends here";
     EXPECT_EQ(script->gameObject().FindChild("map/npc")->transform().position().x, row.mission == 4 ? 240 : 200);

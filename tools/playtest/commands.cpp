@@ -13,6 +13,7 @@
 #include "frame_stats.h"
 #include "level_rules.h"
 #include "mechanisms/exits/arrival.h"
+#include "rooms/hub/story_rows_check.h"
 #include "route.h"
 #include "services/config_manager.h"
 #include "services/main_chain.h"
@@ -146,6 +147,7 @@ int Check(const Options& options) {
   };
   // Every template on its own, then every scene in a world of its own.
   const std::vector<std::string> templates = eng::Resources::List("prefabs", ".yaml");
+  std::vector<game::ChainSetter> setters;  // every setStatus and setMission step, for the chain
   const std::set<std::string> bases = ExtendedTemplates(templates);
   {
     eng::World world(o.settings.seed);
@@ -155,6 +157,8 @@ int Check(const Options& options) {
       report(errors);
       if (!original) continue;
       if (!bases.contains(t)) report(eng::UnsetRequiredFields(*original, t));
+      report(game::CheckStoryRows(*original, t));
+      game::CollectRowSetters(*original, t, setters);
       report(TextsThatOverflow(*original, t));
       report(TextsHardToRead(*original, t));
     }
@@ -169,6 +173,8 @@ int Check(const Options& options) {
     if (world.Service<eng::Scenes>().LoadNow(scene, &errors)) {
       errors = game::CheckArrivals(world, scene);
       report(LevelScriptProblems(world, scene));
+      report(StepProblems(world, scene));
+      StepSetters(world, scene, setters);
       reach.Add(world, scene);
     }
     report(errors);
@@ -182,7 +188,7 @@ int Check(const Options& options) {
   report(eng::Pictures::MissingPages());
   report(game::CheckConfigTables());
   report(game::CheckStoryTexts());
-  report(game::CheckMainChain());
+  report(game::CheckMainChain(setters));
   fmt::print("checked {} scenes and {} templates: {} problem(s)\n", scenes.size(), templates.size(), problems);
   return problems == 0 && eng::log::ErrorCount() == 0 ? 0 : 1;
 }

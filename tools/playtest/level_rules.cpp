@@ -53,8 +53,26 @@ void LevelReach::Add(eng::World& world, const std::string& scene) {
   auto& out = leadsTo_[scene];
   for (game::ISceneLink* link : AllOf<game::ISceneLink>(world))
     if (std::string to = link->LeadsTo(); !to.empty()) out.insert(std::move(to));
-  for (game::LevelScript* script : AllOf<game::LevelScript>(world))
+  for (game::LevelScript* script : AllOf<game::LevelScript>(world)) {
     for (const std::string& from : script->enteredFrom) enteredFrom_[scene].push_back(from);
+    for (const game::StepList& list : script->StepLists())
+      for (std::string& to : game::ScenesNamed(*list.steps)) out.insert(std::move(to));
+  }
+}
+
+std::vector<std::string> StepProblems(eng::World& world, const std::string& scene) {
+  std::vector<std::string> problems;
+  for (game::LevelScript* script : AllOf<game::LevelScript>(world))
+    for (const game::StepList& list : script->StepLists())
+      for (std::string& p : game::CheckSteps(*list.steps, scene + ": " + script->gameObject().Path(), script))
+        problems.push_back(std::move(p));
+  return problems;
+}
+
+void StepSetters(eng::World& world, const std::string& scene, std::vector<game::ChainSetter>& out) {
+  for (game::LevelScript* script : AllOf<game::LevelScript>(world))
+    for (const game::StepList& list : script->StepLists())
+      game::CollectSetters(*list.steps, list.mission, scene + ": " + script->gameObject().Path(), out);
 }
 
 std::vector<std::string> LevelReach::Problems(const std::vector<std::string>& scenes) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/world.h"
+#include "services/main_chain.h"
 
 #include <map>
 #include <set>
@@ -15,6 +16,13 @@ namespace playtest {
 /// The level-script problems of the scene `scene` loaded in `world`: a "Level_N" scene with no
 /// LevelNSpawner, with more than one, or with another level script beside it.
 std::vector<std::string> LevelScriptProblems(eng::World& world, const std::string& scene);
+
+/// The problems of every step the level scripts of `scene` (loaded in `world`) run: texts,
+/// items, side missions, scenes and markers they name.
+std::vector<std::string> StepProblems(eng::World& world, const std::string& scene);
+
+/// Every setStatus and setMission step the level scripts of `scene` run, for the chain's check.
+void StepSetters(eng::World& world, const std::string& scene, std::vector<game::ChainSetter>& out);
 
 /// The ways between the scenes, gathered one loaded scene at a time.
 class LevelReach {

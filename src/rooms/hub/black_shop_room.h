@@ -1,7 +1,7 @@
-// The forest's black market (BlackShopRoom): the hub-room panel the keeper opens in Level_3. It
-// moves its own steps of the main-mission chain (4 to 5, 9 to 11, 14 to 15), grants its award
-// sets and opens the backpack as the black-market shop; its first visit leads the buy guide and,
-// on leaving, the HUD's change-weapon guide.
+// The forest's black market (BlackShopRoom): the hub-room panel the keeper opens in Level_3. Its
+// rows (content/prefabs/rooms/blackShopRoom.yaml) move its own steps of the main-mission chain
+// (4 to 5, 9 to 11, 14 to 15) and name its award sets; it opens the backpack as the black-market
+// shop; its first visit leads the buy guide and, on leaving, the HUD's change-weapon guide.
 #pragma once
 
 #include "rooms/hub/hub_room.h"
@@ -12,23 +12,14 @@ class BlackShopRoom final : public HubRoom {
  public:
   static constexpr const char* kTextFolder = "Dialog_Text/Level_3/";
   static constexpr int kShopType = 2, kShopGuide = 3;
-  static constexpr int kTradeItem = 128, kTradeCount = 5;  ///< What the market takes at 9/1 and 14/0.
-  static constexpr int kStoneItem = 63;
 
   static void Describe(eng::Type<BlackShopRoom>& type);
 
   /// The buy guide after story16_1: all three buttons, only the shop's pressable, the finger on it.
   void ShowGuideBuyJade() { ShowGuideBuyMp5(); }
-  /// The side-mission tip of `sysAcceptNextMissionId`, if that side mission exists.
-  void ShowAceptNextSysMissionTip();
-
-  std::string story16_1, story16, story30, story32;
-  int sysAcceptNextMissionId = 0;
   eng::Ref<eng::GameObject> mainUi;
 
  protected:
-  const std::vector<StoryRow>& Rows() const override;
-  const std::vector<AwardSet>& Awards() const override;
   int ShopType() const override { return kShopType; }
   int ShopGuideType() const override { return kShopGuide; }
   std::string CustomText() const override { return "Dialog_Text/Level_3/blackBossStory"; }

@@ -12,18 +12,27 @@
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
 #include "services/scene_effect_manager.h"
-#include "story/game_dialog.h"
-#include "story/story_language.h"
 
 #include <algorithm>
 
 namespace game {
+
+void DoorRow::Describe(eng::Type<DoorRow>& type) {
+  type.Field("mission", &DoorRow::mission)
+      .Field("status", &DoorRow::status)
+      .Field("run", &DoorRow::run)
+      .Field("say", &DoorRow::say)
+      .Field("guide", &DoorRow::guide)
+      .Field("end", &DoorRow::end)
+      .Enum("then", &DoorRow::then, {{"over", DoorThen::Over}, {"open", DoorThen::Open}, {"none", DoorThen::None}});
+}
 
 void HoldDoor::Describe(eng::Type<HoldDoor>& type) {
   type.Base<BaseProp>()
       .Field("tipFinger", &HoldDoor::tipFinger)
       .Field("tipFIngerPc", &HoldDoor::tipFIngerPc)
       .Field("shopRoomPanel", &HoldDoor::shopRoomPanel)
+      .Field("rows", &HoldDoor::rows)
       .Action("ShowOver", &HoldDoor::ShowOver)
       .Action("ShowInScreen", &HoldDoor::ShowInScreen);
 }
@@ -56,34 +65,26 @@ void HoldDoor::OnTriggerExit(eng::Collider& other) {
 
 void HoldDoor::ShowStory() {
   const MainMission& mission = MemeryManager::Instance().GetCurMainMission();
-  const auto& rows = Rows();
   auto row = std::find_if(rows.begin(), rows.end(), [&](const DoorRow& r) {
-    return r.missionId == mission.missionId &&
-           std::find(r.statuses.begin(), r.statuses.end(), mission.missionStatus) != r.statuses.end();
+    return r.mission.Holds(mission.missionId) && r.status.Holds(mission.missionStatus);
   });
   if (row == rows.end()) return;
   isShowWord = true;
-  if (row->before) row->before(*this);
-  eng::Ref<HoldDoor> self(this);
-  const Then then = row->then;
-  GameDialog* box = GameDialog::share();
-  auto end = [self, then, own = row->end] {
-    if (!self) return;
-    if (own) own(*self);
-    else if (then == Then::Open) self->PickUpOver();
-    else self->ShowOver();
-  };
-  if (!box || !box->CreateDialogue(LoadSceneStory(row->text, row->own ? this->*row->own : std::string()), end)) {
-    eng::log::Error("{}: no dialogue box for '{}'", Path(), row->text);
-    end();
-    return;
-  }
-  if (row->guide) {
+  StartRoutine(Tell(*row));
+}
+
+eng::Routine HoldDoor::Tell(const DoorRow& row) {
+  co_await RunSteps(*this, row.run);
+  if (row.guide) {
     const bool pc = ConfigManager::Instance()->isPc;
     if (tipFIngerPc) tipFIngerPc->SetActive(pc);
     if (tipFinger) tipFinger->SetActive(!pc);
     StartBlink();
   }
+  co_await SayStory(*this, row.say);
+  co_await RunSteps(*this, row.end);
+  if (row.then == DoorThen::Open) PickUpOver();
+  else if (row.then == DoorThen::Over) ShowOver();
 }
 
 void HoldDoor::StartBlink() {

@@ -1,11 +1,13 @@
 // A room door held open: the player holds the use control near it until its bar is full; the
 // screen is covered, and 1.4999 s later the room's panel opens over the paused game and the
 // screen uncovers. Walking into the door's area at some main-mission steps tells a short dialogue
-// first; on some of them the room opens by itself when it ends.
+// first; on some of them the room opens by itself when it ends. The rows are the door's `rows`
+// in its template:
 //
-//   class GearShopDoor final : public HoldDoor {       // a door is its dialogue rows
-//     const std::vector<DoorRow>& Rows() const override;
-//   };
+//   rows:
+//     - {mission: 2, status: [0, 1], say: Dialog_Text/Level_2/story_4, guide: true,
+//        end: [{acceptSide: 3}]}
+//     - {mission: 5, status: 0, say: Dialog_Text/Level_2/story_25, then: open}
 //
 // A hold that completes during a door dialogue is ignored, and the door is armed again when the
 // dialogue's flag clears, so the room can still be held open.
@@ -13,37 +15,34 @@
 
 #include "engine/core/tween.h"
 #include "engine/physics/collider2d.h"
+#include "rooms/steps/story_steps.h"
 #include "story/props/base_prop.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace game {
 
-class HoldDoor : public BaseProp {
+/// What follows a door dialogue: its end shown, the room opened, or nothing (the row's `end`
+/// steps go on by themselves).
+enum class DoorThen { Over, Open, None };
+
+/// One dialogue row of a door: the first whose spans hold the current main mission is told.
+struct DoorRow {
+  static void Describe(eng::Type<DoorRow>& type);
+  MissionSpan mission, status;
+  std::vector<Step> run;  ///< Before the dialogue opens.
+  std::string say;        ///< The dialogue's Chinese resource.
+  bool guide = false;     ///< The finger guide and the blink start with it.
+  std::vector<Step> end;  ///< When it closed, before `then`.
+  DoorThen then = DoorThen::Over;
+};
+
+class HoldDoor : public BaseProp, public StepHost {
  public:
   static constexpr double kCoverSeconds = 1.4999;  ///< Cover to panel: before the cover's own 1.5 s end.
   static constexpr double kBlinkSeconds = 1;
   static constexpr const char* kPlayerTag = "player";
-
-  /// What follows a door dialogue.
-  enum class Then { Over, Open };
-  struct DoorRow {
-    int missionId;
-    std::vector<int> statuses;
-    std::string text;                 ///< The Chinese resource.
-    std::string HoldDoor::*own;        ///< The scene's Chinese text field; may be null.
-    Then then;
-    bool guide = false;               ///< The finger guide and the blink start with it.
-    std::function<void(HoldDoor&)> before = nullptr;  ///< Runs before the dialogue opens.
-    /// Runs when the dialogue ends, in place of `then`.
-    std::function<void(HoldDoor&)> end = nullptr;
-  };
-  template <class Door>
-  static std::string HoldDoor::*Own(std::string Door::*field) {
-    return static_cast<std::string HoldDoor::*>(field);
-  }
 
   static void Describe(eng::Type<HoldDoor>& type);
 
@@ -58,11 +57,13 @@ class HoldDoor : public BaseProp {
   bool showingWord() const { return isShowWord; }
   bool blinking() const;
 
+  eng::Component& StepComponent() override { return *this; }
+
   eng::Ref<eng::GameObject> tipFinger, tipFIngerPc;
   eng::TemplatePath shopRoomPanel;
+  std::vector<DoorRow> rows;
 
  protected:
-  virtual const std::vector<DoorRow>& Rows() const = 0;
   void OnUpdate() override;
   void OnTriggerEnter(eng::Collider& other) override;
   void OnTriggerExit(eng::Collider& other) override;
@@ -72,6 +73,7 @@ class HoldDoor : public BaseProp {
 
  private:
   void StartBlink();
+  eng::Routine Tell(const DoorRow& row);
   bool heldDuringWord_ = false;
   eng::Tween blink_;
 };

@@ -62,6 +62,27 @@ void Show(const eng::Ref<eng::GameObject>& o, bool on) {
 
 }  // namespace
 
+void RoomRow::Describe(eng::Type<RoomRow>& type) {
+  type.Field("mission", &RoomRow::mission)
+      .Field("status", &RoomRow::status)
+      .Field("run", &RoomRow::run)
+      .Field("say", &RoomRow::say)
+      .Enum("then", &RoomRow::then, {{"over", RoomEnd::Over}, {"boss", RoomEnd::Boss}, {"guideBuy", RoomEnd::GuideBuy}})
+      .Field("told", &RoomRow::told);
+}
+
+void AwardItem::Describe(eng::Type<AwardItem>& type) {
+  type.Field("item", &AwardItem::item).Field("count", &AwardItem::count);
+}
+
+void AwardSet::Describe(eng::Type<AwardSet>& type) {
+  type.Field("id", &AwardSet::id)
+      .Field("add", &AwardSet::add)
+      .Field("items", &AwardSet::items)
+      .Field("separator", &AwardSet::separator)
+      .Field("counts", &AwardSet::counts);
+}
+
 void HubRoom::Describe(eng::Type<HubRoom>& type) {
   type.Field("shopPrefb", &HubRoom::shopPrefb)
       .Field("tipLayer", &HubRoom::tipLayer)
@@ -71,6 +92,13 @@ void HubRoom::Describe(eng::Type<HubRoom>& type) {
       .Field("bgImg", &HubRoom::bgImg)
       .Field("tipFinger", &HubRoom::tipFinger)
       .Field("storyCustom", &HubRoom::storyCustom)
+      .Field("rows", &HubRoom::rows)
+      .Field("awards", &HubRoom::awards)
+      .Action("Accept", &HubRoom::Accept)
+      .Action("Award", &HubRoom::Award)
+      .Action("ShowInLevel", &HubRoom::ShowInLevel)
+      .Action("HideInLevel", &HubRoom::HideInLevel)
+      .Action("ChangeGunOnLeaving", &HubRoom::ChangeGunOnLeaving)
       .Action("OpenShop", &HubRoom::OpenShop)
       .Action("OpenTalk", &HubRoom::OpenTalk)
       .Action("BackGame", &HubRoom::BackGame);
@@ -92,16 +120,14 @@ void HubRoom::ShowStory() {
   ShowButtons(false, false, false);
   isShowWord = true;
   const MainMission mission = MemeryManager::Instance().GetCurMainMission();
-  const auto& rows = Rows();
-  auto row = std::find_if(rows.begin(), rows.end(), [&](const StoryRow& r) {
-    return r.missionId == mission.missionId &&
-           (r.statuses.empty() ||
-            std::find(r.statuses.begin(), r.statuses.end(), mission.missionStatus) != r.statuses.end());
+  auto row = std::find_if(rows.begin(), rows.end(), [&](const RoomRow& r) {
+    return r.mission.Holds(mission.missionId) && r.status.Holds(mission.missionStatus);
   });
   if (row != rows.end()) {
-    if (row->before) row->before(*this);
-    Tell(*row);
-    if (row->after) row->after(*this);
+    // The row's steps do not wait: each list has run when its routine starts.
+    StartRoutine(RunSteps(*this, row->run));
+    Tell(row->say, std::string(), row->then);
+    StartRoutine(RunSteps(*this, row->told));
   } else {
     NoRow(mission);
   }
@@ -112,10 +138,6 @@ void HubRoom::ShowStory() {
 void HubRoom::NoRow(const MainMission&) {
   ShowButtons(true, true, true);
   isShowWord = false;
-}
-
-void HubRoom::Tell(const StoryRow& row) {
-  Tell(row.text, row.own ? this->*row.own : std::string(), row.end);
 }
 
 void HubRoom::Tell(const std::string& resource, const std::string& own, End end) {
@@ -263,21 +285,19 @@ void HubRoom::ShowAceptSysmMissTip() {
     SenceManager::Instance()->ShowSysTip(*sm);
 }
 
-void HubRoom::SetStatus(int status) {
-  MainMission mm = MemeryManager::Instance().GetCurMainMission();
-  mm.missionStatus = status;
-  MemeryManager::Instance().UpdateMainMissionStatus(mm);
+void HubRoom::ShowInLevel(std::string path) {
+  if (eng::GameObject* o = SceneChild(path)) o->SetActive(true);
 }
 
-void HubRoom::SetCurrentMission(int id) { MemeryManager::Instance().memeryData.curMissionId = id; }
+void HubRoom::HideInLevel(std::string path) {
+  if (eng::GameObject* o = SceneChild(path)) o->SetActive(false);
+}
 
-void HubRoom::TakeFromBag(int itemId, int count) {
-  MemeryData& data = MemeryManager::Instance().memeryData;
-  const std::string key = std::to_string(itemId);
-  PlayerBagItemSave* item = data.playerBag ? data.playerBag->Find(key) : nullptr;
-  if (!item) return;
-  item->Use(count);
-  if (item->Qty.Get() < 1) data.playerBag->Remove(key);
+void HubRoom::ChangeGunOnLeaving() {
+  eng::Ref<HubRoom> self(this);
+  guideChangGunAction = [self] {
+    if (self) self->GuideChangeGun();
+  };
 }
 
 IHubRoomScene* HubRoom::Scene() { return world().FindObjectOfType<IHubRoomScene>(); }
@@ -288,33 +308,26 @@ eng::GameObject* HubRoom::SceneChild(const std::string& path) {
 }
 
 void HubRoom::GiveMissionAward() {
-  const auto& sets = Awards();
-  auto set = std::find_if(sets.begin(), sets.end(), [&](const AwardSet& s) { return s.id == missionIdAward; });
-  if (set == sets.end()) return;
+  auto set = std::find_if(awards.begin(), awards.end(), [&](const AwardSet& s) { return s.id == missionIdAward; });
+  if (set == awards.end()) return;
   MemeryData& data = MemeryManager::Instance().memeryData;
   for (const AwardItem& item : set->items) {
-    if (set->grant == Grant::SetToOne) {
-      PlayerBagItemSave* entry = data.playerBag ? data.playerBag->Find(std::to_string(item.itemId)) : nullptr;
-      if (entry) entry->Qty.Set(item.count);
-      else MissionService::AddToBag(item.itemId, item.count);
-    } else {
-      MissionService::AddToBag(item.itemId, item.count);
-    }
+    PlayerBagItemSave* entry = data.playerBag ? data.playerBag->Find(std::to_string(item.item)) : nullptr;
+    if (!set->add && entry) entry->Qty.Set(item.count);
+    else MissionService::Grant(item.item, item.count);  // ammunition keeps to its gun's cap
   }
-  AfterAward(*set);
 }
 
 void HubRoom::ShowMissionAwardTip() {
-  const auto& sets = Awards();
-  auto set = std::find_if(sets.begin(), sets.end(), [&](const AwardSet& s) { return s.id == missionIdAward; });
-  if (set == sets.end() || tipLayer.empty()) return;
+  auto set = std::find_if(awards.begin(), awards.end(), [&](const AwardSet& s) { return s.id == missionIdAward; });
+  if (set == awards.end() || tipLayer.empty()) return;
   eng::GameObject* popUp = world().Service<eng::Templates>().Instantiate(tipLayer.path);
   auto* tip = popUp ? popUp->GetComponent<TipLayer>() : nullptr;
   if (!tip) return;
   std::string text;
   bool nameable = true;
   for (size_t i = 0; i < set->items.size(); ++i) {
-    const Item* item = ConfigManager::Instance()->tables().FindItem(set->items[i].itemId);
+    const Item* item = ConfigManager::Instance()->tables().FindItem(set->items[i].item);
     auto name = item ? MissionService::ItemName(*item) : std::nullopt;
     if (!name) {
       nameable = false;

@@ -1,12 +1,14 @@
 // A hub room: the full-screen panel a room door opens over the paused game. On each visit it
-// looks up the current main mission in its declaration's story table, tells the matching
-// dialogue, moves the mission chain on, accepts and completes side missions, grants a fixed award
-// set and, after the player leaves, announces the award and runs what the visit left to do.
+// looks up the current main mission in its template's story rows, tells the matching dialogue,
+// runs the row's steps (the mission chain moved on, side missions accepted and completed), grants
+// an award set and, after the player leaves, announces the award and runs what the visit left to
+// do. The rows and award sets are data:
 //
-//   class ShopRoom final : public HubRoom {            // a room is its table and its awards
-//     const std::vector<StoryRow>& Rows() const override;
-//     const std::vector<AwardSet>& Awards() const override;
-//   };
+//   rows:
+//     - {mission: 11, status: 0, run: [{setStatus: 1}], say: Dialog_Text/Level_2/story_31,
+//        told: [{call: {target: ., action: Award, argument: 3}}]}
+//   awards:
+//     - {id: 3, add: true, items: [{item: 117, count: 5}, {item: 1700, count: 70}]}
 //
 // The three buttons (shop, talk, back) ignore presses while `isShowWord`; every dialogue end
 // pauses the game again, since the dialogue box resumes it when it closes.
@@ -17,6 +19,7 @@
 #include "engine/core/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "rooms/steps/story_steps.h"
 #include "services/records/memery_records.h"
 #include "shop/backpack/shop_room_finger.h"
 #include "story/props/base_prop.h"
@@ -29,40 +32,38 @@ namespace game {
 
 class IHubRoomScene;
 
-class HubRoom : public eng::Component, public IShopRoomFinger {
- public:
-  /// How a row's dialogue ends.
-  enum class End { Over, Boss, GuideBuy };
-  /// One row of the story table: the first row whose mission id and status match is told.
-  /// `text` is the Chinese resource; `own` the declaration's field holding the template's text.
-  struct StoryRow {
-    int missionId;
-    std::vector<int> statuses;  ///< Empty: any status.
-    std::string text;
-    std::string HubRoom::*own;  ///< May be null: the resource alone.
-    End end;
-    std::function<void(HubRoom&)> before;  ///< Runs before the dialogue opens.
-    std::function<void(HubRoom&)> after;   ///< Runs at once after it opened, while it shows.
-  };
-  /// How an award set treats its items.
-  enum class Grant { SetToOne, Add };
-  struct AwardItem {
-    int itemId, count;
-  };
-  struct AwardSet {
-    int id;
-    Grant grant;
-    std::vector<AwardItem> items;
-    /// The tip's line break between items, and whether " X count" follows a name.
-    std::string separator = "\n";
-    bool counts = true;
-  };
+/// How a room's dialogue ends.
+enum class RoomEnd { Over, Boss, GuideBuy };
 
-  /// A declaration's text field as a row's `own`.
-  template <class Room>
-  static std::string HubRoom::*Own(std::string Room::*field) {
-    return static_cast<std::string HubRoom::*>(field);
-  }
+/// One story row: the first whose spans hold the current main mission is told.
+struct RoomRow {
+  static void Describe(eng::Type<RoomRow>& type);
+  MissionSpan mission, status;
+  std::vector<Step> run;   ///< Before the dialogue opens.
+  std::string say;         ///< The dialogue's Chinese resource.
+  RoomEnd then = RoomEnd::Over;
+  std::vector<Step> told;  ///< At once after it opened, while it shows.
+};
+
+struct AwardItem {
+  static void Describe(eng::Type<AwardItem>& type);
+  int item = 0, count = 0;
+};
+
+/// An award set, granted on the visit that names it and announced on leaving.
+struct AwardSet {
+  static void Describe(eng::Type<AwardSet>& type);
+  int id = 0;
+  bool add = false;  ///< Added to the bag; else an entry the bag holds is set to the count.
+  std::vector<AwardItem> items;
+  /// The tip's line break between items, and whether " X count" follows a name.
+  std::string separator = "\n";
+  bool counts = true;
+};
+
+class HubRoom : public eng::Component, public IShopRoomFinger, public StepHost {
+ public:
+  using End = RoomEnd;
 
   static constexpr const char* kClickSound = "AnNiuYinXiao";
   static constexpr double kRevealSeconds = 1;  ///< The cover's fade, and the wait to the next story.
@@ -88,12 +89,15 @@ class HubRoom : public eng::Component, public IShopRoomFinger {
 
   /// Accepting side mission `id` quietly; its tip shows when the player leaves.
   void Accept(int id);
-  /// Main mission (current) status := `status`, stored.
-  void SetStatus(int status);
-  void SetCurrentMission(int id);
-  /// `count` units of bag item `itemId` taken, the entry gone below 1; nothing when the bag lacks it.
-  static void TakeFromBag(int itemId, int count);
+  /// The award set `id` is this visit's.
+  void Award(int id) { missionIdAward = id; }
+  /// An object of the level below, by path from the scene script's object, shown or hidden.
+  void ShowInLevel(std::string path);
+  void HideInLevel(std::string path);
+  /// The HUD's change-gun guide follows the exit.
+  void ChangeGunOnLeaving();
   void PauseGame();
+  eng::Component& StepComponent() override { return *this; }
   /// An object of the level below, by path from the scene script's object; null when absent.
   eng::GameObject* SceneChild(const std::string& path);
   IHubRoomScene* Scene();
@@ -109,12 +113,12 @@ class HubRoom : public eng::Component, public IShopRoomFinger {
   bool isShowWord = false;
   int missionIdAward = -1;
   int sysAcceptMissionId = 0;
+  std::vector<RoomRow> rows;
+  std::vector<AwardSet> awards;
   std::function<void()> sysCallAction;
   std::function<void()> guideChangGunAction;
 
  protected:
-  virtual const std::vector<StoryRow>& Rows() const = 0;
-  virtual const std::vector<AwardSet>& Awards() const = 0;
   /// The shop's goods (1 the Level_2 shop, 2 the black market) and the guide's type in it.
   virtual int ShopType() const = 0;
   virtual int ShopGuideType() const = 0;
@@ -141,7 +145,6 @@ class HubRoom : public eng::Component, public IShopRoomFinger {
 
   void OnStart() override;
   void ShowButtons(bool shop, bool talk, bool back);
-  void Tell(const StoryRow& row);
   void Tell(const std::string& resource, const std::string& own, End end);
 
  private:

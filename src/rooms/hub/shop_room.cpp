@@ -17,9 +17,6 @@
 namespace game {
 namespace {
 
-using Row = HubRoom::StoryRow;
-using End = HubRoom::End;
-
 std::string Text(const char* name) { return std::string(ShopRoom::kTextFolder) + name; }
 
 // Runs after the panel is gone: it touches only the world's objects.
@@ -27,10 +24,6 @@ void StartMend(eng::World& world) {
   SetSunnyMorning(world, ShopRoom::kMendHour);
   if (auto* mend = world.FindObjectOfType<IMendMissionStarter>()) mend->StartMendMission();
   else eng::log::Error("the mend mission has no starter in this scene");
-}
-
-void ShowChild(HubRoom& room, const char* path, bool on) {
-  if (eng::GameObject* o = room.SceneChild(path)) o->SetActive(on);
 }
 
 }  // namespace
@@ -43,125 +36,57 @@ void SetSunnyMorning(eng::World& world, int hour) {
 
 void ShopRoom::Describe(eng::Type<ShopRoom>& type) {
   type.Base<HubRoom>()
-      .Field("story5", &ShopRoom::story5)
-      .Field("story6", &ShopRoom::story6)
-      .Field("story7", &ShopRoom::story7)
-      .Field("story11", &ShopRoom::story11)
-      .Field("story14", &ShopRoom::story14)
-      .Field("story21", &ShopRoom::story21)
-      .Field("story29", &ShopRoom::story29)
-      .Field("story31", &ShopRoom::story31)
-      .Field("story34", &ShopRoom::story34)
-      .Field("story35", &ShopRoom::story35)
-      .Field("story38", &ShopRoom::story38)
-      .Action("StartMendMission", &ShopRoom::StartMendMission);
+      .Action("StartMendMission", &ShopRoom::StartMendMission)
+      .Action("MendOnLeaving", &ShopRoom::MendOnLeaving)
+      .Action("SunnyMorning", &ShopRoom::SunnyMorning)
+      .Action("SendDogAway", &ShopRoom::SendDogAway)
+      .Action("DogComesAlong", &ShopRoom::DogComesAlong)
+      .Action("OpenPuzzleDoor", &ShopRoom::OpenPuzzleDoor)
+      .Action("OpenRoadEast", &ShopRoom::OpenRoadEast)
+      .Action("GuideToDoor", &ShopRoom::GuideToDoor)
+      .Action("GuideToForest", &ShopRoom::GuideToForest);
 }
 
-const std::vector<HubRoom::StoryRow>& ShopRoom::Rows() const {
-  static const std::vector<Row> rows{
-      {2, {0, 1}, Text("story_5"), Own(&ShopRoom::story5), End::Boss,
-       [](HubRoom& r) {
-         if (r.bgImg) r.bgImg->gameObject().SetActive(true);
-       },
-       [](HubRoom& r) {
-         r.SetStatus(2);
-         if (auto* dog = r.world().FindObjectOfType<PetController>()) r.world().Destroy(&dog->gameObject());
-         r.Accept(4);
-         eng::Ref<HubRoom> self(&r);
-         r.guideChangGunAction = [self] {
-           if (self) self->GuideChangeGun();
-         };
-       }},
-      {2, {2}, Text("story_6"), Own(&ShopRoom::story6), End::GuideBuy,
-       [](HubRoom& r) {
-         if (r.bgImg) r.bgImg->gameObject().SetActive(false);
-         r.SetStatus(3);
-         r.PauseGame();
-       },
-       [](HubRoom& r) {
-         if (auto* door = r.world().FindObjectOfType<IShopPuzzleDoor>()) {
-           if (auto* c = dynamic_cast<eng::Component*>(door)) c->gameObject().SetActive(true);
-           if (eng::GameObject* button = door->PuzzleButtonObject()) button->SetActive(true);
-         }
-         ShowChild(r, "map/StoneDoorTip", true);
-         ShowChild(r, "map/GunBulletBox", true);
-         if (IHubRoomScene* scene = r.Scene()) scene->GuidDoor();
-       }},
-      {3, {1}, Text("story_7"), Own(&ShopRoom::story7), End::Over,
-       [](HubRoom& r) {
-         r.SetCurrentMission(4);
-         r.PauseGame();
-       },
-       [](HubRoom& r) {
-         if (eng::GameObject* wall = r.SceneChild("map/wall")) {
-           wall->SetActive(false);
-           ShowChild(r, "map/GearScene (1)", true);
-           // Its sign goes with it, as the hub's map has it from main mission 4 on.
-           ShowChild(r, "map/wallTip", false);
-         }
-         r.Accept(6);
-         if (IHubRoomScene* scene = r.Scene()) scene->GuideToLevel3();
-         r.missionIdAward = 1;
-       }},
-      {5, {0}, Text("story_11"), Own(&ShopRoom::story11), End::Over,
-       [](HubRoom& r) {
-         r.SetStatus(1);
-         r.SetCurrentMission(6);
-       },
-       [](HubRoom& r) {
-         SetSunnyMorning(r.world(), kMendHour);
-         r.Accept(10);
-       }},
-      {7, {0}, Text("story_14"), Own(&ShopRoom::story14), End::Over, [](HubRoom& r) { r.SetStatus(1); },
-       [](HubRoom& r) {
-         r.missionIdAward = 2;
-         r.Accept(13);
-       }},
-      {7, {5}, Text("story_21"), Own(&ShopRoom::story21), End::Over, [](HubRoom& r) { r.SetStatus(6); },
-       [](HubRoom& r) {
-         ShowChild(r, "map/PuzzleDoor", true);
-         r.missionIdAward = 5;
-         if (SysMission* side = MemeryManager::Instance().GetSysMission(13)) {
-           SysMission copy = *side;
-           copy.missionNum = 1;
-           MemeryManager::Instance().UpdateSysMission(copy);
-         }
-       }},
-      // No mission change: told again on every visit until the escort moves the chain on.
-      {9, {0}, Text("story_29"), Own(&ShopRoom::story29), End::Over, nullptr, nullptr},
-      {11, {0}, Text("story_31"), Own(&ShopRoom::story31), End::Over, [](HubRoom& r) { r.SetStatus(1); },
-       [](HubRoom& r) { r.missionIdAward = 3; }},
-      {12, {1}, Text("story_34"), Own(&ShopRoom::story34), End::Over, [](HubRoom& r) { r.SetCurrentMission(13); },
-       [](HubRoom& r) { r.missionIdAward = 4; }},
-      {15, {0}, Text("story_35"), Own(&ShopRoom::story35), End::Over, nullptr,
-       [](HubRoom& r) {
-         eng::World* w = &r.world();
-         r.sysCallAction = [w] { StartMend(*w); };
-       }},
-      {19, {0}, Text("story_38"), Own(&ShopRoom::story38), End::Over,
-       [](HubRoom& r) {
-         if (auto* player = r.world().FindObjectOfType<PlayerController>()) {
-           player->showNoChangeControl = true;
-           player->ShowPetDog();
-         }
-         r.SetCurrentMission(20);
-       },
-       nullptr},
-      {23, {1}, Text("story_40"), nullptr, End::Over, [](HubRoom& r) { r.SetStatus(2); },
-       [](HubRoom& r) { r.SetCurrentMission(24); }},
-  };
-  return rows;
+void ShopRoom::MendOnLeaving() {
+  eng::World* w = &world();
+  sysCallAction = [w] { StartMend(*w); };
 }
 
-const std::vector<HubRoom::AwardSet>& ShopRoom::Awards() const {
-  static const std::vector<AwardSet> sets{
-      {1, Grant::SetToOne, {{153, 1}}, "\n", false},
-      {2, Grant::SetToOne, {{164, 1}}},
-      {3, Grant::Add, {{117, 5}, {kAmmoItem, 70}}},
-      {4, Grant::Add, {{120, 5}, {162, 3}, {111, 10}}},
-      {5, Grant::SetToOne, {{146, 1}, {134, 1}}, "\n", false},
-  };
-  return sets;
+void ShopRoom::SunnyMorning() { SetSunnyMorning(world(), kMendHour); }
+
+void ShopRoom::SendDogAway() {
+  if (auto* dog = world().FindObjectOfType<PetController>()) world().Destroy(&dog->gameObject());
+}
+
+void ShopRoom::DogComesAlong() {
+  if (auto* player = world().FindObjectOfType<PlayerController>()) {
+    player->showNoChangeControl = true;
+    player->ShowPetDog();
+  }
+}
+
+void ShopRoom::OpenPuzzleDoor() {
+  if (auto* door = world().FindObjectOfType<IShopPuzzleDoor>()) {
+    if (auto* c = dynamic_cast<eng::Component*>(door)) c->gameObject().SetActive(true);
+    if (eng::GameObject* button = door->PuzzleButtonObject()) button->SetActive(true);
+  }
+}
+
+void ShopRoom::OpenRoadEast() {
+  eng::GameObject* wall = SceneChild("map/wall");
+  if (!wall) return;
+  wall->SetActive(false);
+  ShowInLevel("map/GearScene (1)");
+  // Its sign goes with it, as the hub's map has it from main mission 4 on.
+  HideInLevel("map/wallTip");
+}
+
+void ShopRoom::GuideToDoor() {
+  if (IHubRoomScene* scene = Scene()) scene->GuidDoor();
+}
+
+void ShopRoom::GuideToForest() {
+  if (IHubRoomScene* scene = Scene()) scene->GuideToLevel3();
 }
 
 void ShopRoom::NoRow(const MainMission& mission) {
@@ -169,12 +94,9 @@ void ShopRoom::NoRow(const MainMission& mission) {
     HubRoom::NoRow(mission);
     return;
   }
-  MemeryManager& save = MemeryManager::Instance();
-  if (save.GetMainMission(7).missionStatus == 5) {
-    MainMission seven = save.GetMainMission(7);
-    seven.missionStatus = 6;
-    save.UpdateMainMissionStatus(seven);
-    Tell(Text("story_21"), story21, End::Over);
+  if (MissionService::StatusOf(7) == 5) {
+    MissionService::SetStatus(7, 6);
+    Tell(Text("story_21"), std::string(), End::Over);
     missionIdAward = 5;
     return;
   }
@@ -195,24 +117,13 @@ void ShopRoom::UpdateSysMission() {
 }
 
 void ShopRoom::UpdateSysMissionTip(int missionId) {
-  MemeryManager& save = MemeryManager::Instance();
-  SysMission* side = save.GetSysMission(missionId);
+  const SysMission* side = MissionService::Side(missionId);
   if (!side || side->missionStatus != 0) return;
   if (missionId == 13) {
     if (side->missionNum != 1) return;
     TakeFromBag(kMissionNumItem, 1);
   }
-  SysMission copy = *side;
-  copy.missionStatus = 1;
-  save.UpdateSysMission(copy);
-}
-
-// The bag stays clip plus reserve: the reserve of gun 17 follows the bag, capped.
-void ShopRoom::AfterAward(const AwardSet& set) {
-  if (set.id != 3) return;
-  MemeryData& data = MemeryManager::Instance().memeryData;
-  if (PlayerBagItemSave* ammo = data.playerBag ? data.playerBag->Find(std::to_string(kAmmoItem)) : nullptr)
-    MissionService::SyncAmmunition(kAmmoGun, *ammo);
+  MissionService::CompleteSide(missionId, MissionTip::Quiet);
 }
 
 void ShopRoom::StartMendMission() { StartMend(world()); }
