@@ -3,8 +3,10 @@
 #include "engine/core/world.h"
 #include "rooms/defence/lab_defence_time.h"
 #include "rooms/hub/black_shop_room.h"
+#include "rooms/hub/gear_dr_w.h"
 #include "rooms/hub/gear_black_shop_door.h"
 #include "rooms/hub/gear_shop_door.h"
+#include "rooms/hub/lab_room.h"
 #include "rooms/hub/shop_room.h"
 #include "rooms/mend/shop_room_spawner.h"
 #include "rooms/mend/shop_wall.h"
@@ -31,6 +33,8 @@ void RegisterRoomsComponents() {
   eng::Register<GearShopDoor>();
   eng::Register<BlackShopRoom>();
   eng::Register<GearBlackShopDoor>();
+  eng::Register<LabRoom>();
+  eng::Register<GearDrW>();
   eng::Register<ShopRoomSpawner>();
   eng::Register<ShopWall>();
 }
