@@ -12,6 +12,7 @@
 #include "rooms/mend/shop_wall.h"
 #include "rooms/spawner_randow_box.h"
 #include "rooms/triggers/level2_tips.h"
+#include "rooms/triggers/mission_triggers.h"
 #include "rooms/triggers/tigger_boss_show.h"
 #include "rooms/triggers/trigger_fly_boss_start.h"
 #include "rooms/triggers/trigger_machin_boss_start.h"
@@ -37,5 +38,13 @@ void RegisterRoomsComponents() {
   eng::Register<GearDrW>();
   eng::Register<ShopRoomSpawner>();
   eng::Register<ShopWall>();
+  eng::Register<TiggerSysMission>();
+  eng::Register<TiggerUpdatePlayerPos>();
+  eng::Register<AlertSpanwer>();
+  eng::Register<GearTiggerFactroy>();
+  eng::Register<GearTiggerSandDoor>();
+  eng::Register<GearTiggerSenLin>();
+  eng::Register<GearTipColor>();
+  eng::Register<GearTrapArea>();
 }
 }  // namespace game
