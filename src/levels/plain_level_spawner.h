@@ -41,7 +41,6 @@ class PlainStoryLevel final : public PlainLevel {
 };
 
 using Level4Spawner = PlainStoryLevel<4>;
-using Level6Spawner = PlainStoryLevel<6>;
 using Level10Spawner = PlainStoryLevel<10>;
 using Level11Spawner = PlainStoryLevel<11>;
 using Level20Spawner = PlainStoryLevel<20>;

@@ -15,13 +15,15 @@
 namespace game::testing {
 namespace {
 
-/// The laboratory's level script under the room: its map objects and the named lists it was asked to run.
+/// The laboratory's level script under the room: its map objects and the escort starts it was asked for.
 class LabSceneStandIn final : public eng::Component, public IHubRoomScene {
  public:
-  static void Describe(eng::Type<LabSceneStandIn>& type) { type.Action("Run", &LabSceneStandIn::Run); }
+  static void Describe(eng::Type<LabSceneStandIn>& type) {
+    type.Action(LabRoom::kEscortStart, &LabSceneStandIn::StartEscort);
+  }
   eng::GameObject& SceneObject() override { return gameObject(); }
-  void Run(std::string name) { ran.push_back(std::move(name)); }
-  std::vector<std::string> ran;
+  void StartEscort() { ++escortStarts; }
+  int escortStarts = 0;
 };
 
 class LabRoomTest : public StoryHeroTest {
@@ -116,9 +118,9 @@ TEST_F(LabRoomTest, EachStoryRowMovesTheChainAndLeavesItsFollowUpsForTheWayOut) 
       EXPECT_FALSE(InLevel("GearScene (1)")->activeSelf());
       EXPECT_EQ(Bag(130), 3);
       ASSERT_NE(PopUp(), nullptr);
-      EXPECT_TRUE(scene->ran.empty()) << "the escort waits for the pop-up";
+      EXPECT_EQ(scene->escortStarts, 0) << "the escort waits for the pop-up";
       ClosePopUp();
-      EXPECT_EQ(scene->ran, std::vector<std::string>{LabRoom::kEscortSteps});
+      EXPECT_EQ(scene->escortStarts, 1);
     } else {
       EXPECT_EQ(PopUp() != nullptr, c.id == 23) << c.id;
       EXPECT_TRUE(InLevel("GearScene (1)")->activeSelf()) << c.id;

@@ -101,16 +101,15 @@ void LabRoom::EscortOnLeaving() {
   sysCallAction = [w, script = eng::Ref<eng::GameObject>(script), office = eng::Ref<eng::GameObject>(office), tip] {
     if (office) office->SetActive(false);
     MissionService::Grant(kEscortBandages, kEscortBandageCount);
-    // The level's escort steps follow the pop-up; without one they follow at once.
+    // The level's escort start follows the pop-up; without one it follows at once.
     auto go = [script] {
       if (!script) {
-        eng::log::Error("the laboratory has no level script for its escort steps");
+        eng::log::Error("the laboratory has no level script for its escort start");
         return;
       }
       eng::Call call;
       call.target = script;
-      call.action = "Run";
-      call.argument = kEscortSteps;
+      call.action = kEscortStart;
       call.Invoke();
     };
     eng::GameObject* popUp = tip.empty() ? nullptr : w->Service<eng::Templates>().Instantiate(tip.path);

@@ -21,8 +21,8 @@ class LabRoom final : public HubRoom {
   static constexpr double kNextAcceptSeconds = 1;
   static constexpr double kCompleteAfterCall = 3, kCompleteAfter = 0.2;  ///< From leaving to the completions.
   static constexpr int kEscortBandages = 130, kEscortBandageCount = 3;
-  /// The level script's list of steps that starts the escort once its pop-up is closed.
-  static constexpr const char* kEscortSteps = "escortStart";
+  /// The level script's action that starts the escort once the supplies' pop-up is closed.
+  static constexpr const char* kEscortStart = "ChangeSenceAndStartGo";
   static constexpr const char* kOfficeGroup = "GearScene (1)";
 
   static void Describe(eng::Type<LabRoom>& type);
@@ -34,7 +34,7 @@ class LabRoom final : public HubRoom {
   /// Side mission `id` accepted as the second follow-up: its tip a second after the first's.
   void AcceptNext(int id);
   /// On leaving: the office group hidden, the escort's bandages and their pop-up, then the level's
-  /// escort steps. (The doctor's list also sets an item 147 to 1: the item table has none.)
+  /// escort start. (The doctor's list also sets an item 147 to 1: the item table has none.)
   void EscortOnLeaving();
   /// The room's side missions completed where due (17, 22, 44 and 45).
   static void ShowSysMissionTip();
@@ -51,8 +51,6 @@ class LabRoom final : public HubRoom {
   void ButtonsShown() override;
   void Leaving() override;
 
- private:
-  void StartEscort();
 };
 
 }  // namespace game
