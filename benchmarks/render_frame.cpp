@@ -1,5 +1,6 @@
 // One drawn frame of a busy scene, headless at 1136 x 640 with the software renderer: 3,000
-// sprites in view, 20 lamps over a dark ambient, 500 particles.
+// sprites in view, 20 lamps over a dark ambient, 500 particles. Argument 1: pictures by the
+// frame's own copies (the game's way); 0: through SDL's copies and triangles, as before.
 // needs: engine_render
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -74,6 +75,7 @@ void BM_RenderFrame(benchmark::State& state) {
   for (int i = 0; i < 120; ++i) world.Step();  // particles reach their steady count, undrawn
   Renderer& r = world.Service<Renderer>();
   r.OpenHeadless(1136, 640);
+  r.SetOwnCopies(state.range(0) != 0);
   double presentMs = 0, backendMs = 0, drawMs = 0;
   for (auto _ : state) {
     world.Step();
@@ -84,7 +86,8 @@ void BM_RenderFrame(benchmark::State& state) {
     drawMs += r.stats().drawMs;
   }
   const double frames = static_cast<double>(state.iterations());
-  // Our own work per frame (simulation, collection, sorting, batching) apart from SDL's rasteriser.
+  // Our own work per frame (simulation, collection, sorting, batching, and with argument 1 the
+  // frame's own copies and light map) apart from SDL's rasteriser.
   state.counters["ms_draw_ours"] = (drawMs - backendMs) / frames;
   state.counters["ms_sdl_raster"] = (backendMs + presentMs) / frames;
   const auto& s = r.stats();
@@ -92,7 +95,9 @@ void BM_RenderFrame(benchmark::State& state) {
   state.counters["culled"] = s.culled;
   state.counters["batches"] = s.batches;
   state.counters["lights"] = s.lights;
+  state.counters["copies"] = s.copies;
+  state.counters["triangles"] = s.triangles;
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_RenderFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace

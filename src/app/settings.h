@@ -15,6 +15,8 @@ struct Settings {
   uint64_t seed = 1;
   std::filesystem::path dataDir;  ///< Empty: the player's own data folder.
   std::string platform = "desktop";  ///< "desktop", "android" or "ios": which controls and rules apply.
+  /// Window pixels when above 0 (playtest's --window: a phone's screen); else the default.
+  int windowWidth = 0, windowHeight = 0;
   std::string language;              ///< "cn", "en" or "tw" to override the saved choice; empty keeps it.
   std::vector<std::filesystem::path> contentRoots;
   /// A settings file read after the shipped one and the data folder's (the playtest tool's

@@ -4,6 +4,7 @@
 namespace game {
 
 void BaseBoss::Describe(eng::Type<BaseBoss>& type) {
+  type.Implements<IBossHit>();
   type.Base<GamePause>()
       .Field("Hp", &BaseBoss::sceneHp_)
       .Field("attackNum", &BaseBoss::attackNum)

@@ -30,6 +30,7 @@ std::string HealthText(float value) {
 }
 
 void BossHpBar::Describe(eng::Type<BossHpBar>& type) {
+  type.Implements<IBossHpBar>();
   type.Field("hpBar", &BossHpBar::hpBar)
       .Field("hpBar_Yello", &BossHpBar::hpBar_Yello)
       .Field("curHp", &BossHpBar::curHp)

@@ -30,6 +30,7 @@ void FightResult::Describe(eng::Type<FightResult>& type) {
       .Field("bossNameText", &FightResult::bossNameText)
       .Field("bossHpText", &FightResult::bossHpText)
       .Field("socreImage", &FightResult::socreImage)
+      .Field("gradeText", &FightResult::gradeText)
       .Field("btnClose", &FightResult::btnClose)
       .Action("CloseLayer", &FightResult::CloseLayer);
 }
@@ -37,14 +38,16 @@ void FightResult::Describe(eng::Type<FightResult>& type) {
 void FightResult::Init(float useTime, const std::string& bossName, const std::string& bossHp, SocreStage sStage,
                        std::function<void()> then) {
   const eng::PicturePath* picture = nullptr;
+  const char* letter = "";  // the medals' pictures alone do not tell one grade from another
   switch (sStage) {
-    case SocreStage::S: picture = &sSp; break;
-    case SocreStage::A: picture = &aSp; break;
-    case SocreStage::B: picture = &bSp; break;
-    case SocreStage::C: picture = &cSp; break;
-    case SocreStage::D: picture = &dSp; break;
+    case SocreStage::S: picture = &sSp; letter = "S"; break;
+    case SocreStage::A: picture = &aSp; letter = "A"; break;
+    case SocreStage::B: picture = &bSp; letter = "B"; break;
+    case SocreStage::C: picture = &cSp; letter = "C"; break;
+    case SocreStage::D: picture = &dSp; letter = "D"; break;
     case SocreStage::None: break;  // the template's own picture stays
   }
+  if (gradeText) gradeText->SetText(letter);
   if (picture && socreImage) {
     socreImage->sprite = *picture;
   }

@@ -30,6 +30,7 @@ class FightResult final : public eng::Component {
   eng::PicturePath aSp, bSp, cSp, dSp, sSp;
   eng::Ref<eng::ui::Text> useTimeText, bossNameText, bossHpText;
   eng::Ref<eng::ui::Image> socreImage;
+  eng::Ref<eng::ui::Text> gradeText;  ///< The grade's letter on the medal ("S" to "D").
   eng::Ref<eng::GameObject> btnClose;
 
  protected:

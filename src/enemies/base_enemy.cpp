@@ -38,6 +38,7 @@ unsigned PlayerMask() { return eng::Layers::Mask({"player"}); }
 }  // namespace
 
 void BaseEnemy::Describe(eng::Type<BaseEnemy>& type) {
+  type.Implements<IEnemy, ISceneChangeSwept>();
   type.Base<GamePause>()
       .Field("dropCoin", &BaseEnemy::dropCoin)
       .Field("aliveSound", &BaseEnemy::aliveSound)

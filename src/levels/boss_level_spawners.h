@@ -10,6 +10,7 @@ namespace game {
 class Level18Spawner final : public LevelScript, public IStoryMissionSave {
  public:
   static void Describe(eng::Type<Level18Spawner>& type) {
+    type.Implements<IStoryMissionSave>();
     type.Base<LevelScript>().Action("SaveStoryMission", &Level18Spawner::SaveStoryMission);
   }
   /// The hero stays; the exit lift takes him on.

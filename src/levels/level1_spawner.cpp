@@ -10,11 +10,10 @@
 namespace game {
 
 void Level1Spawner::Describe(eng::Type<Level1Spawner>& type) {
+  type.Implements<IGuideRunDialog>();
   type.Base<LevelScript>()
-      .Field("luckPlayer1", &Level1Spawner::luckPlayer1)
-      .Field("luckPlayer2", &Level1Spawner::luckPlayer2)
       .Action("StopSpanwer", &Level1Spawner::StopSpanwer)
-      .Action("SurvivorsFollow", &Level1Spawner::SurvivorsFollow);
+      .Action("SurvivorFollows", &Level1Spawner::SurvivorFollows);
 }
 
 void Level1Spawner::OnStart() {
@@ -36,12 +35,11 @@ void Level1Spawner::StopSpanwer() {
     for (BaseEnemy* enemy : root->GetComponentsInChildren<BaseEnemy>(true)) enemy->curHp = 0;
 }
 
-void Level1Spawner::SurvivorsFollow() {
-  for (eng::GameObject* who : {luckPlayer1.get(), luckPlayer2.get()})
-    if (auto* survivor = who ? who->GetComponent<LuckPlayer>() : nullptr) {
-      survivor->isFlowerPlayer = true;
-      survivor->isDestory = true;
-    }
+void Level1Spawner::SurvivorFollows(eng::Ref<eng::GameObject> who) {
+  if (auto* survivor = who ? who->GetComponent<LuckPlayer>() : nullptr) {
+    survivor->isFlowerPlayer = true;
+    survivor->isDestory = true;
+  }
 }
 
 }  // namespace game

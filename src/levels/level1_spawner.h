@@ -1,7 +1,6 @@
-// The tunnel where a new game begins. Its opening and tutorial of main mission 1, the escort's end
-// of main mission 8, the drum's and the door's guides and its map are the scene's rows and lists;
-// the class holds the petrol drum's blast, the run guide the HUD hands a callback, and the
-// survivors' run to the hero.
+// The tunnel where a new game begins. Its opening and tutorial, the escort's end, the drum's and
+// the door's guides and its map are the scene's rows and lists; the class holds the petrol drum's
+// blast, the run guide the HUD hands a callback, and the survivors' run to the hero.
 #pragma once
 
 #include "levels/level_script.h"
@@ -17,10 +16,8 @@ class Level1Spawner final : public LevelScript, public IGuideRunDialog {
   void ShowGuideRun(std::function<void()> onClosed) override { StartRoutine(GuideRun(std::move(onClosed))); }
   /// The petrol drum blew: every enemy, pooled ones too, loses its health.
   void StopSpanwer();
-  /// The two rescued run to the hero and are gone once they reach him.
-  void SurvivorsFollow();
-
-  eng::Ref<eng::GameObject> luckPlayer1, luckPlayer2;
+  /// A rescued survivor runs to the hero and is gone once he reaches him.
+  void SurvivorFollows(eng::Ref<eng::GameObject> who);
 
  protected:
   LevelStyle Style() const override { return {"Level_1", "Sui_Dao_Bg", LevelForm::Indoor}; }

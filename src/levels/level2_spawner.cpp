@@ -2,10 +2,8 @@
 
 #include "engine/content/templates.h"
 #include "engine/core/log.h"
-#include "engine/core/scheduler.h"
 #include "engine/core/world.h"
 #include "mechanisms/exits/go_door.h"
-#include "mechanisms/exits/level_steps.h"
 #include "services/destination.h"
 #include "services/memery_manager.h"
 #include "story/npc/story_npcs.h"
@@ -14,30 +12,19 @@
 namespace game {
 
 void Level2Spawner::Describe(eng::Type<Level2Spawner>& type) {
+  type.Implements<IGuideShopDoorOwner, IHubRoomScene>();
   type.Base<LevelScript>()
       .Field("wallTip", &Level2Spawner::wallTip)
       .Field("storyPlayer", &Level2Spawner::storyPlayer)
-      .Field("heroWaitsAt", &Level2Spawner::heroWaitsAt)
       .Field("breathPosx", &Level2Spawner::breathPosx)
       .Field("luckPlayerMale", &Level2Spawner::luckPlayerMale)
       .Field("luckPlayerFemale", &Level2Spawner::luckPlayerFemale)
       .Field("maleAt", &Level2Spawner::maleAt)
       .Field("femaleAt", &Level2Spawner::femaleAt)
-      .Action("GuidDoor", &Level2Spawner::GuidDoor)
-      .Action("GuideToLevel3", &Level2Spawner::GuideToLevel3)
       .Action("ReStartLuckMission", &Level2Spawner::ReStartLuckMission)
-      .Action("HideHero", &Level2Spawner::HideHero)
-      .Action("HeroTakesFigure", &Level2Spawner::HeroTakesFigure)
       .Action("SendSurvivors", &Level2Spawner::SendSurvivors);
 }
 
-void Level2Spawner::HideHero() {
-  if (!_player) return;
-  _player->SetActive(false);
-  _player->transform().SetPosition(heroWaitsAt);
-}
-
-// The run out of the tunnel, then a walk, both towards breathPosx.
 eng::Routine Level2Spawner::StepWait(const std::string&) {
   auto* figure = storyPlayer ? storyPlayer->GetComponent<StoryPlayer>() : nullptr;
   if (!figure) {
@@ -46,24 +33,17 @@ eng::Routine Level2Spawner::StepWait(const std::string&) {
   }
   storyPlayer->SetActive(true);
   eng::Signal ran, walked;
-  figure->Run(1, kRunSeconds, [ran] { ran.Fire(); });
-  world().scheduler().LocalMoveX(*storyPlayer, breathPosx, kWalkInSeconds);
+  figure->Run(1, 1, [ran] { ran.Fire(); });
+  world().scheduler().LocalMoveX(*storyPlayer, breathPosx, 2);
   if (_player) {
     _player->transform().SetPosition(storyPlayer->transform().position());
     BringPetDog();
-    world().scheduler().LocalMoveX(*_player, breathPosx, kWalkInSeconds);
+    world().scheduler().LocalMoveX(*_player, breathPosx, 2);
   }
   co_await ran;
-  if (storyPlayer) figure->Walk(1, kWalkSeconds, [walked] { walked.Fire(); });
+  if (storyPlayer) figure->Walk(1, 3, [walked] { walked.Fire(); });
   else walked.Fire();
   co_await walked;
-}
-
-void Level2Spawner::HeroTakesFigure() {
-  if (_player && storyPlayer) _player->transform().SetPosition(storyPlayer->transform().position());
-  if (storyPlayer) world().Destroy(storyPlayer.get());
-  if (_player) _player->SetActive(true);
-  if (eng::GameObject* hudRoot = hud(); hudRoot && !hudRoot->activeSelf()) hudRoot->SetActive(true);
 }
 
 void Level2Spawner::SendSurvivors() {

@@ -1,10 +1,8 @@
-// The town hub. Its map by main mission, the dawn arrival of main mission 2 and the steps of the
-// escort of main mission 9 are the scene's rows; the class holds the figure's run and walk out of
-// the tunnel (`wait: walkOut`), the survivors it sends, and the guide arrows the shop room asks for.
+// The town hub. Its map by main mission, the dawn arrival of main mission 2 and the escort's start
+// of main mission 9 are the scene's rows; the class holds the figure's run and walk out of the
+// tunnel (`wait: walkOut`), the survivors it sends, and the guide arrows the shop room asks for.
 #pragma once
 
-#include "engine/core/handle.h"
-#include "engine/core/resources.h"
 #include "levels/level_script.h"
 #include "rooms/hub/hub_interfaces.h"
 #include "ui/guides/guide_interfaces.h"
@@ -13,8 +11,6 @@ namespace game {
 
 class Level2Spawner final : public LevelScript, public IGuideShopDoorOwner, public IHubRoomScene {
  public:
-  static constexpr float kRunSeconds = 1, kWalkSeconds = 3;
-  static constexpr double kWalkInSeconds = 2;  ///< The tween of both to breathPosx.
   static void Describe(eng::Type<Level2Spawner>& type);
 
   eng::GameObject& SceneObject() override { return gameObject(); }
@@ -24,16 +20,11 @@ class Level2Spawner final : public LevelScript, public IGuideShopDoorOwner, publ
   void GuideToLevel3() override { ShowGuideArrow(1, 1010); }
   /// Reloads the save; the scene it names then loads.
   void ReStartLuckMission() { LoadMemeryData(); }
-  /// The hero hidden where the figure will stand, for the arrival.
-  void HideHero();
-  /// The figure was the hero's: he takes its place, and the HUD is back.
-  void HeroTakesFigure();
   /// The two survivors of the escort, walking to the wall's sign.
   void SendSurvivors();
 
   eng::Ref<eng::GameObject> wallTip, storyPlayer;
-  eng::Vec3 heroWaitsAt{0, 0, 0};  ///< Where the hidden hero waits for the figure.
-  float breathPosx = -573;        ///< Local x where the arrival walk ends.
+  float breathPosx = -573;  ///< Local x where the arrival walk ends.
   eng::TemplatePath luckPlayerMale, luckPlayerFemale;
   eng::Vec3 maleAt{0, 0, 0}, femaleAt{0, 0, 0};  ///< Where the survivors start.
 
@@ -42,6 +33,7 @@ class Level2Spawner final : public LevelScript, public IGuideShopDoorOwner, publ
   /// The hub builds the hero at its entry whatever the direction.
   eng::Vec3 StartPosition() const override { return EntryPosition(); }
   void LoadNetOverCall() override;
+  /// walkOut: the figure runs out of the tunnel (1 s) and walks on (3 s), hero and dog with it.
   eng::Routine StepWait(const std::string& name) override;
   bool KnowsWait(const std::string& name) const override { return name == "walkOut"; }
 };

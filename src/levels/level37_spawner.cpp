@@ -6,6 +6,7 @@
 namespace game {
 
 void Level37Spawner::Describe(eng::Type<Level37Spawner>& type) {
+  type.Implements<IFinalBossStart>();
   type.Base<LevelScript>().Action("StartFinalBoss", &Level37Spawner::StartFinalBoss);
 }
 

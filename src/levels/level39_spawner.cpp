@@ -9,6 +9,7 @@
 namespace game {
 
 void Level39Spawner::Describe(eng::Type<Level39Spawner>& type) {
+  type.Implements<IFinalFightLevel>();
   type.Base<LevelScript>()
       .Action("StopFire", &Level39Spawner::StopFire)
       .Action("CallChangeSence", &Level39Spawner::CallChangeSence);

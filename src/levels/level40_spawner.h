@@ -12,7 +12,7 @@ class Level40Spawner final : public PlainLevel, public ISceneLink {
   static constexpr const char* kNextScene = "Level_37";
   static constexpr double kEmbraceSeconds = 5;  ///< Game seconds from the start to the load.
 
-  static void Describe(eng::Type<Level40Spawner>& type) { type.Base<PlainLevel>(); }
+  static void Describe(eng::Type<Level40Spawner>& type) { type.Base<PlainLevel>().Implements<ISceneLink>(); }
   std::string LeadsTo() const override { return kNextScene; }
 
  protected:

@@ -9,6 +9,7 @@
 namespace game {
 
 void LevelCountdown::Describe(eng::Type<LevelCountdown>& type) {
+  type.Implements<ICountdownLevel>();
   type.Field("totalTime", &LevelCountdown::totalTime).Field("label", &LevelCountdown::label);
 }
 

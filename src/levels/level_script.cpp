@@ -36,6 +36,7 @@ void NamedSteps::Describe(eng::Type<NamedSteps>& type) {
 }
 
 void LevelScript::Describe(eng::Type<LevelScript>& type) {
+  type.Implements<ILevelScriptRoot>();
   type.Base<BaseNet>()
       .Field("playerPoolName", &LevelScript::playerPoolName)
       .Field("isDebug", &LevelScript::isDebug)
@@ -78,6 +79,18 @@ std::vector<StepList> LevelScript::StepLists() const {
     for (const StepRow& row : *rows) out.push_back({&row.run, SingleMission(row.when.mission)});
   for (const NamedSteps& list : lists) out.push_back({&list.run, std::nullopt});
   return out;
+}
+
+void LevelScript::StepHero(eng::GameObject* at, bool camera, std::optional<bool> shown) {
+  if (!_player) return;
+  if (shown) _player->SetActive(*shown);
+  if (!at) return;
+  const eng::Vec3 to = at->transform().position();
+  auto place = [to](eng::GameObject& o) {
+    o.transform().SetPosition(eng::Vec3(to.x, to.y, o.transform().position().z));
+  };
+  place(*_player);
+  if (auto* main = camera ? world().FindObjectOfType<eng::Camera>() : nullptr) place(main->gameObject());
 }
 
 void LevelScript::Run(std::string name) {
@@ -180,6 +193,7 @@ void LevelScript::SetClockAndLamp() {
     return;
   }
   clock->StartClock();
+  if (form == LevelForm::UnderTrees) return;
   SetPlayerLamp(clock->curHour <= kLastDarkHour || clock->curHour >= kFirstNightHour);
 }
 

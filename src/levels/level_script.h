@@ -28,8 +28,9 @@ class UIController;
 struct MainMission;
 
 /// Indoors the clock stands and the lamp is off; outdoors the clock runs and the lamp follows the
-/// hour; untouched scenes leave both to their own script.
-enum class LevelForm { Indoor, Outdoor, Untouched };
+/// hour; under trees the clock runs and the lamp is left as it is; untouched scenes leave both to
+/// their own script.
+enum class LevelForm { Indoor, Outdoor, UnderTrees, Untouched };
 
 /// A level's own list of steps, run by name (the action "Run"): a guide a prop asks for, what
 /// follows a boss's result.
@@ -86,6 +87,7 @@ class LevelScript : public BaseNet, public ILevelScriptRoot, public StepHost {
   void StepDog(std::optional<float> besideX) override { BringPetDog(besideX); }
   void StepGuideArrow(int direction, float stopX) override { ShowGuideArrow(direction, stopX); }
   void StepPauseHero(bool paused) override { PausePlayerOnly(paused); }
+  void StepHero(eng::GameObject* at, bool camera, std::optional<bool> shown) override;
   BaseNet* StepSaver() override { return this; }
   /// Every list of steps the level runs (its map rows', its rows' and its own), for the check.
   virtual std::vector<StepList> StepLists() const;

@@ -222,6 +222,8 @@ void BasePlayer::SetAmmorCloth() {
     const PlayerBagItemSave* entry =
         data.playerBag ? data.playerBag->Find(std::to_string(data.curAmmor->Item_Id)) : nullptr;
     if (!entry) {
+      if (saved.CurHp.Get() > saved.Hp.Get()) saved.CurHp.Set(saved.Hp.Get());
+      curHp = static_cast<float>(saved.CurHp.Get());
       PublishHp();
       return;
     }
@@ -247,7 +249,9 @@ void BasePlayer::SetAmmorCloth() {
   } else {
     hp = baseHp;
     saved.Hp.Set(static_cast<int>(hp));
-    if (curHp > baseHp) {
+    // The loaded health, not this fresh object's (still 0): a save holding more than the
+    // maximum (1000 of 200) comes back full, never above it.
+    if (static_cast<float>(saved.CurHp.Get()) > baseHp) {
       saved.CurHp.Set(static_cast<int>(hp));
       curHp = hp;
     } else {

@@ -3,6 +3,7 @@
 
 #include "engine/core/world.h"
 #include "player/player_controller.h"
+#include "services/anim_flags.h"
 #include "services/sound_manager.h"
 
 namespace game {
@@ -224,7 +225,7 @@ void PlayerAnimController::CopyToAnimator() {
   anim->SetBool("is_jump", is_jump);
   anim->SetBool("is_fly", is_fly);
   anim->SetBool("is_roll", is_roll);
-  anim->SetBool("is_die", is_die);
+  anim->SetBool(kIsDie, is_die);
   anim->SetBool("is_hurt", is_hurt);
   anim->SetBool("is_throw", is_throw);
   anim->SetBool("is_climbMove", is_climbMove);
@@ -239,7 +240,7 @@ bool PlayerAnimController::Flag(std::string_view name) const {
   const std::pair<std::string_view, bool> flags[] = {
       {"is_moving", is_moving}, {"is_stop", is_stop},         {"is_attack", is_attack},
       {"is_jump", is_jump},     {"is_fly", is_fly},           {"is_roll", is_roll},
-      {"is_die", is_die},       {"is_hurt", is_hurt},         {"is_throw", is_throw},
+      {kIsDie, is_die},       {"is_hurt", is_hurt},         {"is_throw", is_throw},
       {"is_climbMove", is_climbMove}, {"is_climbStop", is_climbStop}, {"is_swim", is_swim},
       {"is_swimStop", is_swimStop},   {"is_push", is_push}};
   for (auto& [n, v] : flags)

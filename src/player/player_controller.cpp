@@ -33,6 +33,7 @@ constexpr eng::Color kHurtTint{1, 0, 0, 1};
 }  // namespace
 
 void PlayerController::Describe(eng::Type<PlayerController>& type) {
+  type.Implements<IPlayerBuilder>();
   type.Base<GamePause>()
       .Field("head", &PlayerController::head)
       .Field("headSp", &PlayerController::headSp)

@@ -25,6 +25,7 @@ constexpr const char* kAndroidScaleNote = "测试是否进行设置的内容";
 }  // namespace
 
 void AlertLayer::Describe(eng::Type<AlertLayer>& type) {
+  type.Implements<IShownTexts>();
   type.Field("alterText", &AlertLayer::alterText)
       .Field("mainContiner", &AlertLayer::mainContiner)
       .Action("ShowOver", &AlertLayer::ShowOver)

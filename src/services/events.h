@@ -78,6 +78,8 @@ class PowerUpdateEvent final : public EventBase {};
 class PuzzleDoorEvent final : public EventBase {};
 class ShowBossHpBarEvent final : public EventBase {};
 class ShowLeiShakeEvent final : public EventBase {};
+/// The save file could not be written (MemeryManager::TakeUntoldFailedWrites counts them).
+class SaveFailedEvent final : public EventBase {};
 class UIDiamondEvent final : public EventBase {};
 class UIGoldEvent final : public EventBase {};
 

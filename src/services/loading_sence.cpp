@@ -20,6 +20,7 @@ const LangText kLoadingLabel{"正在进行加载", "Loading....", "正在進行�
 }  // namespace
 
 void LoadingSence::Describe(eng::Type<LoadingSence>& type) {
+  type.Implements<IShownTexts>();
   type.Field("sps", &LoadingSence::sps)
       .Field("loadBg", &LoadingSence::loadBg)
       .Field("tipWord", &LoadingSence::tipWord)

@@ -15,7 +15,6 @@
 #include <fstream>
 #include <iterator>
 #include <initializer_list>
-#include <map>
 #include <mutex>
 #include <set>
 
@@ -89,7 +88,8 @@ ChainStep ReadStep(const Value& v, const ChainMission& mission) {
   if (step.scene.empty()) step.scene = mission.scene;
   step.set = OptionalInt(v, "set");
   step.next = OptionalInt(v, "next");
-  if (!step.set && !step.next) throw LoadError(v.mark(), "a step sets a status (\"set\"), a next mission (\"next\") or both");
+  if (!step.set && !step.next)
+    throw LoadError(v.mark(), "a step sets a status (\"set\"), a next mission (\"next\") or both");
   for (const Value& id : ListOf(v, "accept")) step.accept.push_back(Int(id));
   for (const Value& id : ListOf(v, "complete")) step.complete.push_back(Int(id));
   for (const Value& a : ListOf(v, "awards")) {
@@ -119,7 +119,8 @@ MainChain MainChain::Parse(std::string_view text, const std::string& fileName) {
     mission.scene = Need(m, "scene").AsString();
     mission.outline = OptionalText(m, "outline");
     mission.mark = m.mark();
-    if (chain.Mission(mission.id)) throw LoadError(m.mark(), fmt::format("main mission {} is listed twice", mission.id));
+    if (chain.Mission(mission.id))
+      throw LoadError(m.mark(), fmt::format("main mission {} is listed twice", mission.id));
     chain.missions_.push_back(mission);
     for (const Value& s : ListOf(m, "steps")) {
       ChainStep step = ReadStep(s, mission);
@@ -211,8 +212,12 @@ std::vector<std::string> CheckChain(const MainChain& chain, const std::vector<Ch
       problem(fmt::format("{}: names main mission {}, which the main chain table lacks", s.where, s.mission));
       continue;
     }
-    if (s.status) statusSet.insert({s.mission, *s.status});
-    else madeCurrent.insert(s.mission), statusSet.insert({s.mission, 0});
+    if (s.status) {
+      statusSet.insert({s.mission, *s.status});
+    } else {
+      madeCurrent.insert(s.mission);
+      statusSet.insert({s.mission, 0});
+    }
   }
   for (const ChainMission& m : chain.missions())
     if (!madeCurrent.contains(m.id))
@@ -249,7 +254,8 @@ std::vector<std::string> CheckChain(const MainChain& chain, const std::vector<Ch
                                                      [&](const SenceItem& s) { return s.senceName == scene; });
   };
   for (const ChainMission& m : chain.missions())
-    if (!sceneExists(m.scene)) problem(fmt::format("{}: main mission {} happens in \"{}\", no such scene", Where(m.mark), m.id, m.scene));
+    if (!sceneExists(m.scene))
+      problem(fmt::format("{}: main mission {} happens in \"{}\", no such scene", Where(m.mark), m.id, m.scene));
   for (const ChainStep& step : chain.steps()) {
     const std::string at = Where(step.mark);
     if (step.scene != chain.Mission(step.mission)->scene && !sceneExists(step.scene))
@@ -261,7 +267,8 @@ std::vector<std::string> CheckChain(const MainChain& chain, const std::vector<Ch
       if (!tables.FindItem(a.item)) problem(fmt::format("{}: item {} has no record", at, a.item));
     for (const auto* list : {&step.accept, &step.complete})
       for (int id : *list)
-        if (const MissionAttribute* side = tables.FindMission(id); !side || side->MissionId != id) problem(fmt::format("{}: no side mission {}", at, id));
+        if (const MissionAttribute* side = tables.FindMission(id); !side || side->MissionId != id)
+          problem(fmt::format("{}: no side mission {}", at, id));
   }
   return problems;
 }

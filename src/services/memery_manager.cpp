@@ -7,6 +7,7 @@
 #include "services/event_service.h"
 #include "services/game_settings.h"
 #include "services/records/des_uitl.h"
+#include "services/records/digest.h"
 #include "services/records/memery_json.h"
 #include "services/records/new_game.h"
 
@@ -113,14 +114,21 @@ bool MemeryManager::SaveMemeryData() {
   auto cipher = DesUitl::EncryptString(json, Key());
   if (!cipher) {
     eng::log::Error("the save was not written: setting \"encryptKey\" is not 8 ASCII characters");
-    return false;
+    return WriteFailed();
   }
   std::string problem;
   if (!eng::DataFolder::WriteAtomically(FilePath(), *cipher + "\n", &problem)) {
     eng::log::Error("the save was not written ({}); the previous save is kept", problem);
-    return false;
+    return WriteFailed();
   }
   return true;
+}
+
+bool MemeryManager::WriteFailed() {
+  // The player plays on: he is told, so he does not believe his progress kept.
+  ++untoldFailedWrites_;
+  world_.Service<EventService>().GetEvent<SaveFailedEvent>().Publish();
+  return false;
 }
 
 bool MemeryManager::ResetMemeryData() {
@@ -137,7 +145,9 @@ void MemeryManager::ResetCacheMemeryData() {
     CompleteMemeryData(memeryData, Tables());
   } else
     ResetMemeryData();
-  eng::log::Debug("CacheMemeryData = {}", MemeryDataToJson(memeryData, ConfigManager::Instance()->EnglishNames()));
+  // Named by size and fingerprint only: the save is the player's and stays enciphered on disk.
+  const std::string json = MemeryDataToJson(memeryData, ConfigManager::Instance()->EnglishNames());
+  eng::log::Debug("CacheMemeryData: {} bytes, sha256 {}", json.size(), ShortSha256(json));
 }
 
 void MemeryManager::UpdateDayTime(const DayTimeEventName& dten) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace game {
 
@@ -32,8 +33,11 @@ class MemeryManager final : public eng::WorldService, public EventOwner {
   /// of its own and logged (data kept).
   bool LoadMemeryData();
   /// Writes memeryData through a temporary file renamed over the save, so a crash or a full
-  /// disk leaves the previous save whole. False, logged, when the write failed.
+  /// disk leaves the previous save whole. False, logged, when the write failed; the failure is
+  /// then counted for the player to be told and SaveFailedEvent published.
   bool SaveMemeryData();
+  /// The failed writes since the last call (the HUD tells the player of each once).
+  int TakeUntoldFailedWrites() { return std::exchange(untoldFailedWrites_, 0); }
   /// A new game: new data, the hour handler, and the file written.
   bool ResetMemeryData();
   /// What the file holds, without touching memeryData; none when it gives nothing.
@@ -70,7 +74,9 @@ class MemeryManager final : public eng::WorldService, public EventOwner {
  private:
   std::optional<MemeryData> ReadFile();
   void SubscribeDayTime();
+  bool WriteFailed();
   eng::World& world_;
+  int untoldFailedWrites_ = 0;
 };
 
 }  // namespace game

@@ -149,7 +149,8 @@ void MissionService::SyncAmmunition(int gunId, PlayerBagItemSave& ammo) {
   if (!owned) return;
   const int cap = ConfigManager::Instance()->tables().FindGun(gunId).Bullet_Num.Get();
   if (ammo.Qty.Get() >= cap) ammo.Qty.Set(cap);
-  owned->CurBulletNum.Set(ammo.Qty.Get());
+  // The bag holds clip + reserve: the rounds beyond the clip are the reserve.
+  owned->CurBulletNum.Set(std::max(0, ammo.Qty.Get() - owned->CurClipNum.Get()));
   if (owned->Item_Id == data.curWaponId)
     EventService::Instance().GetEvent<UIEvent>().Publish(UIEventName(UIEventName::UpdateBullet));
 }

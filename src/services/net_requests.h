@@ -11,20 +11,12 @@
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
+#include "services/day_clock.h"
 
 #include <functional>
 #include <string>
 
 namespace game {
-
-/// The day clock's hour, which the online store and load carry. The world's clock implements it;
-/// without one in the scene the save's hour is left as it is.
-class IDayClock {
- public:
-  virtual ~IDayClock() = default;
-  virtual int CurrentHour() const = 0;
-  virtual void SetHour(int hour) = 0;
-};
 
 enum class OnlineSave { Reset, Load, Store, BuyShopStore };
 

@@ -36,12 +36,14 @@ std::string SystemLanguageName() {
   }
   for (auto [iso, name] : kNames)
     if (code == iso) return std::string(name);
-  return "Unknown";
+  return std::string(kUnknownLanguage);
 }
 
 std::string FirstStartLanguage(std::string_view systemLanguage) {
   if (systemLanguage.starts_with("Chinese")) return Lang_Button::kChinese;
-  if (systemLanguage.starts_with("English")) return Lang_Button::kEnglish;
+  // The C and POSIX locales (and no locale at all) tell no language: the README promises
+  // English then, as a player of an unset machine reads it most likely.
+  if (systemLanguage.starts_with("English") || systemLanguage == kUnknownLanguage) return Lang_Button::kEnglish;
   return Lang_Button::kTraditional;
 }
 

@@ -10,10 +10,12 @@ namespace game {
 /// "French", … "Unknown"), read from the locale settings of the process (LC_ALL, LC_MESSAGES,
 /// LANG, in that order of precedence).
 std::string SystemLanguageName();
+/// The name of a locale that tells no language (C, POSIX, unset, or a code not known here).
+inline constexpr std::string_view kUnknownLanguage = "Unknown";
 
 /// The game language a first start picks for a system language name: "cn" for any name
 /// beginning with "Chinese" (simplified and traditional alike), "en" for one beginning with
-/// "English", "tw" for every other.
+/// "English" or for an unknown one (the C and POSIX locales), "tw" for every other.
 std::string FirstStartLanguage(std::string_view systemLanguage);
 
 /// Stores the first-start language in "curLan" unless a non-empty value is there; returns the

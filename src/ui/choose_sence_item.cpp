@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
+#include "services/destination.h"
 #include "services/game_manager.h"
 #include "services/lang_text.h"
 #include "services/sence_manager.h"
@@ -35,8 +36,7 @@ void ChooseSenceItem::OnClicked() {
 }
 
 void ChooseSenceItem::LoadNetOverCall() {
-  if (eng::ToLower(senceName) == kFourthLevel) SenceManager::Instance()->UpdateBackPos(senceName, kFourthLevelPos);
-  ChangeSceneThroughCover(world(), senceName, true);
+  GoTo(world(), {senceName, eng::ToLower(senceName) == kFourthLevel ? kEntryMarker : ""});
 }
 
 void GameFileLayer::Describe(eng::Type<GameFileLayer>& type) {

@@ -14,8 +14,9 @@ namespace game {
 
 class ChooseSenceItem final : public BaseNet {
  public:
-  static constexpr const char* kFourthLevel = "level_4";  ///< Compared in lower case.
-  static constexpr eng::Vec3 kFourthLevelPos{-950, 465, 0};
+  /// A replay of the church starts at its entry, never at a boss save it remembers (which lights
+  /// it for the fight). Compared in lower case.
+  static constexpr const char* kFourthLevel = "level_4";
 
   static void Describe(eng::Type<ChooseSenceItem>& type);
 

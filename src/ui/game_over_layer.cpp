@@ -66,6 +66,7 @@ GameOverLayer* OpenMissionFailed(eng::World& world, const eng::TemplatePath& lay
 }
 
 void GameOverLayer::Describe(eng::Type<GameOverLayer>& type) {
+  type.Implements<IPlayerDieLayer, IShownTexts>();
   type.Base<BaseNet>()
       .Required("bottomBtsGo", &GameOverLayer::bottomBtsGo)
       .Field("btn_Grade", &GameOverLayer::btn_Grade)

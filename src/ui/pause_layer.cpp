@@ -2,6 +2,7 @@
 #include "ui/pause_layer.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
@@ -32,6 +33,7 @@ void ShowOwner(const eng::Ref<C>& c, bool shown) {
 }  // namespace
 
 void PauseLayer::Describe(eng::Type<PauseLayer>& type) {
+  type.Implements<IHudWindow>();
   type.Field("btn_autoAim", &PauseLayer::btn_autoAim)
       .Field("aimBg", &PauseLayer::aimBg)
       .Field("pcHelp", &PauseLayer::pcHelp)
@@ -71,6 +73,7 @@ void PauseLayer::Describe(eng::Type<PauseLayer>& type) {
 }
 
 void PauseLayer::OnStart() {
+  openedFrame_ = world().time().frameCount;
   const std::string lan = eng::Preferences::GetString(Lang_Button::kLanguagePreference);
   eng::log::Info("curLan = {}", lan);
   ShowLanguageMark(eng::ToLower(lan));
@@ -83,6 +86,13 @@ void PauseLayer::OnStart() {
   } else {
     Show(pcHelp, false);
     ShowOwner(btn_autoAim, false);
+#ifndef HOUNDFALL_HAS_STORE
+    // Rating, sharing and the recording's review open a store's own pages; a build without a
+    // store would offer buttons that only click.
+    ShowOwner(btn_Grade, false);
+    ShowOwner(btn_Share, false);
+    ShowOwner(btn_reViewReplay, false);
+#endif
   }
   Show(chooseLanPanel, false);
   if (auto* hud = world().FindObjectOfType<UIController>()) {
@@ -96,6 +106,16 @@ void PauseLayer::OnStart() {
 #ifdef HOUNDFALL_HAS_MAVIK
   if (MavikObj* bridge = MavikObj::Existing()) bridge->showInterAd(MavikObj::kPausePlacement);
 #endif
+}
+
+void PauseLayer::OnUpdate() {
+  if (world().time().frameCount == openedFrame_ || !world().input().GetKeyDown(eng::Key::Escape)) return;
+  if (pcHelpPanel && pcHelpPanel->activeSelf())
+    HidePcTip();
+  else if (chooseLanPanel && chooseLanPanel->activeSelf())
+    Show(chooseLanPanel, false);
+  else
+    GoOnClick();
 }
 
 void PauseLayer::ShowLanguageMark(const std::string& lan) {

@@ -59,8 +59,11 @@ class PauseLayer final : public eng::Component, public IHudWindow {
 
  protected:
   void OnStart() override;
+  /// Esc closes what is open on top (the help, the language panel), else continues.
+  void OnUpdate() override;
 
  private:
+  uint64_t openedFrame_ = 0;  ///< The Esc that opened the layer does not close it.
   /// The language mark for "cn", "en", "tw" (anything else shows the Chinese mark).
   void ShowLanguageMark(const std::string& lan);
 };

@@ -25,6 +25,8 @@
 #include "ui/touch/repeat_press_event_trigger.h"
 #include "ui/touch/touch_event.h"
 #include "ui/touch/touch_move_event_trigger.h"
+#include "ui/touch/touch_target_size.h"
+#include "ui/hud_medicine_count.h"
 #include "ui/touch/ui_fire_and_change.h"
 #include "ui/touch/ui_move.h"
 #include "ui/touch/vj_handler.h"
@@ -38,6 +40,7 @@ void RegisterUiGameComponents() {
   eng::Register<TipCanvas>();
   eng::Register<SenceNameTip>();
   eng::Register<HudHoldButton>();
+  eng::Register<UseKeyClick>();
   eng::Register<StartGameLayer>();
   eng::Register<ChooseSenceItem>();
   eng::Register<GameFileLayer>();
@@ -53,6 +56,8 @@ void RegisterUiGameComponents() {
   eng::Register<UIMove>();
   eng::Register<RepeatPressEventTrigger>();
   eng::Register<TouchMoveEventTrigger>();
+  eng::Register<TouchTargetSize>();
+  eng::Register<HudMedicineCount>();
   eng::Register<TouchEvent>();
   eng::Register<VJHandler>();
   eng::Register<GuideBlink>();

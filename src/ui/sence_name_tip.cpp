@@ -10,7 +10,7 @@
 
 namespace game {
 
-void SenceNameTip::Describe(eng::Type<SenceNameTip>& type) { type.Field("tipWord", &SenceNameTip::tipWord); }
+void SenceNameTip::Describe(eng::Type<SenceNameTip>& type) { type.Implements<ISenceNameTip>().Field("tipWord", &SenceNameTip::tipWord); }
 
 void SenceNameTip::ShowSenceName(eng::Vec3, const std::string& words, eng::Color, int, float) {
   if (tipWord) tipWord->SetText(words);

@@ -57,6 +57,7 @@ void SetStory(bool story) {
 }  // namespace
 
 void StartGameLayer::Describe(eng::Type<StartGameLayer>& type) {
+  type.Implements<IShownTexts>();
   type.Base<BaseNet>()
       .Field("bg", &StartGameLayer::bg)
       .Field("bg_cn", &StartGameLayer::bg_cn)
@@ -76,6 +77,7 @@ void StartGameLayer::Describe(eng::Type<StartGameLayer>& type) {
       .Field("senceItemTemplate", &StartGameLayer::senceItemTemplate)
       .Field("sneceItemContiner", &StartGameLayer::sneceItemContiner)
       .Field("pauseTemplate", &StartGameLayer::pauseTemplate)
+      .Field("noLevelsYet", &StartGameLayer::noLevelsYet)
       .Action("StartNewGame", &StartGameLayer::StartNewGame)
       .Action("TipStartGame", &StartGameLayer::TipStartGame)
       .Action("TipSubmitStart", &StartGameLayer::TipSubmitStart)
@@ -212,6 +214,7 @@ void StartGameLayer::LoadNetOverCall() {
 // --- level choice ------------------------------------------------------------------------------
 
 void StartGameLayer::ShowChooseSenes() {
+  int listed = 0;
   if (sneceItemContiner) {
     for (auto& child : sneceItemContiner->children()) world().Destroy(child.get());
     const MemeryData& data = MemeryManager::Instance().memeryData;
@@ -224,8 +227,10 @@ void StartGameLayer::ShowChooseSenes() {
       eng::GameObject* entry = world().Service<eng::Templates>().Instantiate(senceItemTemplate.path, sneceItemContiner.get());
       if (!entry) break;
       if (auto* chooser = entry->GetComponent<ChooseSenceItem>()) chooser->InitData(item);
+      ++listed;
     }
   }
+  if (noLevelsYet) noLevelsYet->SetActive(listed == 0);
   if (senceListPanel) senceListPanel->SetActive(true);
   PlayMenuClick();
 }

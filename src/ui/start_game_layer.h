@@ -53,6 +53,7 @@ class StartGameLayer final : public BaseNet, public IShownTexts {
   eng::Ref<eng::GameObject> senceListPanel;
   eng::TemplatePath senceItemTemplate;  ///< One entry of the level list (ChooseSenceItem).
   eng::Ref<eng::GameObject> sneceItemContiner;
+  eng::Ref<eng::GameObject> noLevelsYet;  ///< Said instead of an empty level list.
   eng::TemplatePath pauseTemplate;  ///< The pause and settings layer.
 
  protected:

@@ -15,6 +15,7 @@ constexpr const char* kNameClose = "</b></color>";
 }  // namespace
 
 void TipLayer::Describe(eng::Type<TipLayer>& type) {
+  type.Implements<IShownTexts>();
   type.Field("tipText", &TipLayer::tipText)
       .Field("window", &TipLayer::window).Action("CloseLayer", &TipLayer::CloseLayer).Action("InitText", &TipLayer::InitText);
 }

@@ -16,6 +16,11 @@
 #include "services/memery_manager.h"
 #include "services/sound_manager.h"
 #include "ui/hud_interfaces.h"
+#include "ui/tip_canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "services/lang_text.h"
+
+#include <array>
 
 #include <cmath>
 
@@ -34,9 +39,20 @@ constexpr int kMissionFingers[] = {1, 3, 4};
 constexpr int kBackpackFinger = 2;
 constexpr float kDebugSpeedTenths = 10;  // the debug speed is kept to tenths
 constexpr const char* kDebugSpeedLabel = "调试速度:";
+// The tip of a button a guide holds back.
+constexpr const char* kBagButton = "btn_bag";
+constexpr const char* kMissionButton = "btn_mission";
+constexpr float kHeldBackTipGap = 8;  // HUD units between the tip and its button
+constexpr int kHeldBackTipFontSize = 16;
+constexpr float kHeldBackTipSeconds = 2;
+constexpr float kHeldBackTipRise = 30;  // HUD units
+const LangText kFinishGuideFirst{"先完成眼前的教学。", "Finish the tutorial step first.", "先完成眼前的教學。"};
+const LangText kOpenMissionsFirst{"先打开任务。", "Open Missions first.", "先打開任務。"};
+const LangText kOpenBagFirst{"先打开背包。", "Open the Bag first.", "先打開背包。"};
 }  // namespace
 
 void UIController::Describe(eng::Type<UIController>& type) {
+  type.Implements<IFireIconHud>();
   type.Base<GamePause>()
       .Required("btn_jump", &UIController::btn_jump)
       .Required("btn_fire", &UIController::btn_fire)
@@ -62,6 +78,7 @@ void UIController::Describe(eng::Type<UIController>& type) {
       .Field("BackPack", &UIController::BackPack)
       .Required("pauseLayer", &UIController::pauseLayer)
       .Field("missionLayer", &UIController::missionLayer)
+      .Field("heldBackTip", &UIController::heldBackTip)
       .Field("debug", &UIController::debug)
       .Required("totalDay", &UIController::totalDay)
       .Required("gold", &UIController::gold)
@@ -119,6 +136,7 @@ void UIController::OnEnable() {
 void UIController::OnStart() {
   Init();
   SetFirePictureByWeapon(MemeryManager::Instance().memeryData.curWaponId);
+  TellFailedSaves();  // a write that failed at the exit that brought him here
 }
 
 void UIController::OnDisable() { ClearHeldFlags(); }
@@ -216,6 +234,11 @@ void UIController::SyncSwitchButton(IHudPlayer& player) {
 bool UIController::DesktopBranch() {
   eng::Input& input = world().input();
   using eng::Key;
+  // Esc pauses, as players expect of a desktop game; the layer's own Esc closes it again.
+  if (input.GetKeyDown(Key::Escape) && world().timeScale() != 0) {
+    PauseClick();
+    return false;
+  }
   const bool left = input.GetKey(Key::A), right = input.GetKey(Key::D);
   const bool up = input.GetKey(Key::W), down = input.GetKey(Key::S);
   if (left) {
@@ -237,11 +260,14 @@ bool UIController::DesktopBranch() {
     Publish(Cmd::ChangeGun);
   }
   constexpr int kLeftButton = 0, kRightButton = 1;
-  const bool firing = input.GetKey(Key::J) || input.GetMouseButton(kLeftButton);
-  if (!world().Service<eng::ui::UiSystem>().IsPointerOverUi()) {
-    DesktopCursor::Of(world()).Show(firing ? CrosshairImgRed : CrosshairImg);
-    if (firing) Publish(Cmd::Fire);
-  }
+  // A press that lands on a control (pause, Missions, Bag, a tip's OK) works that control and
+  // fires nothing for as long as it is held; a key fires wherever the pointer rests.
+  const bool overUi = world().Service<eng::ui::UiSystem>().IsPointerOverUi();
+  if (input.GetMouseButtonDown(kLeftButton)) leftPressOnUi_ = overUi;
+  if (!input.GetMouseButton(kLeftButton)) leftPressOnUi_ = false;
+  const bool firing = input.GetKey(Key::J) || (input.GetMouseButton(kLeftButton) && !leftPressOnUi_);
+  if (!overUi) DesktopCursor::Of(world()).Show(firing ? CrosshairImgRed : CrosshairImg);
+  if (firing) Publish(Cmd::Fire);
   if (input.GetKeyDown(Key::F)) Publish(Cmd::RecoverHp);
   if (input.GetKeyDown(Key::K) || input.GetKeyDown(Key::Space)) {
     if (isGuiding) return false;
@@ -362,10 +388,37 @@ void UIController::RemuseTimeScale() {
   for (Lang_Button* caption : world().FindObjectsOfType<Lang_Button>()) caption->ChangeLan();
 }
 
+void UIController::TellHeldBack(const char* button, const LangText& words) {
+  if (heldBackTip.empty() || !eng::Templates::Exists(heldBackTip.path)) return;
+  eng::GameObject* target = gameObject().FindChild(button);
+  auto* rect = target ? target->GetComponent<eng::ui::RectTransform>() : nullptr;
+  eng::GameObject* tip = world().Service<eng::Templates>().Instantiate(heldBackTip.path, &gameObject());
+  if (!tip) return;
+  if (auto* own = tip->GetComponent<eng::ui::RectTransform>()) own->anchoredPosition();  // synced before the move
+  if (rect) {
+    // Its right end just left of the button's middle left, so neither hides the other.
+    const std::array<eng::Vec2, 4> corners = rect->WorldCorners();
+    tip->transform().SetPosition(eng::Vec3((corners[0] + corners[1]) * 0.5f, 0));
+    tip->transform().SetLocalPosition(tip->transform().localPosition() - eng::Vec3(kHeldBackTipGap, 0, 0));
+  }
+  tip->transform().SetAsLastSibling();
+  if (auto* canvas = tip->GetComponent<TipCanvas>())
+    canvas->ShowTip(tip->transform().position(), words.Current().value_or(words.cn), eng::Color::White(), kHeldBackTipFontSize,
+                    kHeldBackTipSeconds, false, kHeldBackTipRise);
+}
+
 void UIController::OpenBackPack() {
-  if (isGuiding || _guideWay != GuideWay::None) return;
+  // A guide holds the Bag back: the player is told why rather than met with nothing, first of
+  // all where the finger points instead.
   for (int kind : kMissionFingers)
-    if (guideType == kind) return;
+    if (guideType == kind) {
+      TellHeldBack(kBagButton, kOpenMissionsFirst);
+      return;
+    }
+  if (isGuiding || _guideWay != GuideWay::None) {
+    TellHeldBack(kBagButton, kFinishGuideFirst);
+    return;
+  }
   if (BackPack.empty() || !eng::Templates::Exists(BackPack.path)) {
     eng::log::Error("{}: no backpack to open", gameObject().Path());
     return;
@@ -384,9 +437,15 @@ void UIController::CloseBackPack() {
 }
 
 void UIController::OpenMission() {
-  if (isGuiding) return;
+  if (isGuiding) {
+    TellHeldBack(kMissionButton, kFinishGuideFirst);
+    return;
+  }
   eng::log::Info("guideType={}", guideType);
-  if (guideType == kBackpackFinger) return;
+  if (guideType == kBackpackFinger) {
+    TellHeldBack(kMissionButton, kOpenBagFirst);
+    return;
+  }
   if (missionLayer.empty() || !eng::Templates::Exists(missionLayer.path)) {
     eng::log::Error("{}: no mission window to open", gameObject().Path());
     return;

@@ -11,9 +11,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
+#include "player/i_fire_icon_hud.h"
 #include "services/events.h"
 #include "services/game_pause.h"
 #include "services/hud_player.h"
+#include "services/lang_text.h"
 
 #include <functional>
 #include <string>
@@ -21,7 +23,7 @@
 
 namespace game {
 
-class UIController final : public GamePause {
+class UIController final : public GamePause, public IFireIconHud {
  public:
   /// The running tutorial step; level scripts and guides write it.
   enum class GuideWay { None = 0, GuideFire, GuideMove, GuideFireBomb, GuideChangeGun, GuideBomb, GuidStatus };
@@ -31,6 +33,13 @@ class UIController final : public GamePause {
   static constexpr const char* kNoAmmoScene = "Level_41";
   static constexpr float kIconScale = 3.36f;
   static constexpr float kSpentIconAlpha = 0.1f;
+  /// The strip's room: a larger clip (the heavy machine gun's 100) shows this many icons, each
+  /// for its share of the rounds, and the clip count beside them tells the rounds.
+  static constexpr int kMostStripIcons = 30;
+  /// Icons on the strip for a clip of `clip` rounds, and how many of them are dimmed with
+  /// `inClip` rounds left.
+  static int StripIcons(int clip);
+  static int SpentIcons(int clip, int inClip);
   static constexpr double kBarSeconds = 0.5;        ///< Game seconds of a bar's move.
   static constexpr double kTrailDelaySeconds = 0.5;  ///< Game seconds the second bar waits.
   static constexpr float kDebugSpeedStep = 0.2f;
@@ -69,7 +78,7 @@ class UIController final : public GamePause {
   /// Game time runs again, and every language-bound caption of the scene refreshes.
   void RemuseTimeScale();
   /// The fire-button picture by weapon kind: 0 melee, 1 big gun, 2 small gun.
-  void ChangeFireIcon(int gunType);
+  void ChangeFireIcon(int gunType) override;
 
   // --- tutorial guides (ui_controller_guides.cpp) ---------------------------------------------
   /// The fire step: enemies frozen and counted, the fire button blinking, until two are gone.
@@ -99,6 +108,8 @@ class UIController final : public GamePause {
   void InitUiText();
   void UpdateUI(const UIEventName& paramObj);
   void UpdateGold();
+  /// One short tip for each save write that failed since the last time he was told.
+  void TellFailedSaves();
   void UpdateDiamond();
   /// The health texts, and the two bars moving to the new health.
   void UpdateHpAnim();
@@ -140,6 +151,8 @@ class UIController final : public GamePause {
   /// Makes a window from `window` with RemuseTimeScale as its close callback; null when none.
   eng::GameObject* OpenWindow(const eng::TemplatePath& window, const char* what);
   void PlayClick();
+  /// A short tip beside the HUD's child `button`, in the player's language.
+  void TellHeldBack(const char* button, const LangText& words);
   bool Developer() const;
   bool IsPc() const;
 
@@ -167,6 +180,7 @@ class UIController final : public GamePause {
   eng::PicturePath dogSitPic, dogStandPic, dogChangeSp, playerChangeSp;
   eng::PicturePath CrosshairImg, CrosshairImgRed;
   eng::TemplatePath BackPack, pauseLayer, missionLayer;
+  eng::TemplatePath heldBackTip;  ///< Says why a guide holds a button back.
   eng::Ref<eng::ui::Text> debug;
 
   // Views.
@@ -180,6 +194,7 @@ class UIController final : public GamePause {
   eng::Ref<eng::Component> playerController;  ///< The IHudPlayer found in the scene.
   bool isMovingRight = false, isMovingLeft = false, isMovingUp = false, isMovingDown = false;
   bool isFire = false;
+  bool leftPressOnUi_ = false;  ///< The held left button went down on a control.
 
   eng::Tween hpTween_, yellowTween_;
   eng::RoutineHandle trailRoutine_;
@@ -192,6 +207,8 @@ class UIController final : public GamePause {
   void CheckGuideFire();
   void CheckPcGuideFire();
   bool FireGuideDone() const;
+  /// The change-gun step's end: the rifle in hand, or any change of guns while it is not worn.
+  bool ChangeGunGuideDone() const;
   void EndReloadFinger();
   void EndGuideBomb();
   void FinishMissionFinger(eng::GameObject* window);
@@ -205,6 +222,8 @@ class UIController final : public GamePause {
   eng::Ref<eng::GameObject> MakeUnder(const char* templatePath, eng::Vec3 at, float scale);
   /// Where a finger under the HUD points at the HUD's child `button`; `fallback` without it.
   eng::Vec3 BelowButton(const char* button, eng::Vec3 fallback);
+  /// The same at the middle of its left edge.
+  eng::Vec3 LeftOfButton(const char* button, eng::Vec3 fallback);
   eng::Ref<eng::GameObject> MakeBlinkCopy(const eng::Ref<eng::GameObject>& control, const eng::PicturePath& sprite);
   void Remove(eng::Ref<eng::GameObject>& object);
   void AskForRunDialog();
@@ -216,6 +235,7 @@ class UIController final : public GamePause {
   eng::Ref<eng::GameObject> _coloneFire, _coloneBombFire, _coloneMoveRight, _coloneChangeGun, _coloneBomb;
   eng::Ref<eng::GameObject> pcMouseAnim, pcGuideChangeGunAnim;
   bool reloadFingerShown_ = false;  ///< The reload finger shows once per HUD.
+  int changeGunGuideFrom_ = 0;      ///< The weapon in hand when the change-gun step began.
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "services/event_service.h"
 #include "services/lang_text.h"
 #include "services/memery_manager.h"
+#include "ui/tip_canvas.h"
 #include "ui/ui_controller.h"
 
 #include <algorithm>
@@ -25,8 +26,6 @@ constexpr int kFirstSmallGunId = 10;
 constexpr int kLastSmallGunId = 19;
 constexpr int kFirstBigGunId = 20;
 constexpr int kLastNoGunId = 10;
-// ChangeFireIcon's weapon kinds.
-constexpr int kMeleeKind = 0, kBigGunKind = 1, kSmallGunKind = 2;
 // The day counter around the number; a preference naming no known language keeps the Chinese.
 const LangText kDayBefore{"第  ", "Day ", "第  "};
 const LangText kDayAfter{"  天", "", "  天"};
@@ -101,10 +100,20 @@ void UIController::Init() {
   if (saved && record) {
     const int clip = record->Clip_Num.Get();
     ClearStrip();
-    FillStrip(clip);
-    DimFirst(clip - saved->CurClipNum.Get());
+    FillStrip(StripIcons(clip));
+    DimFirst(SpentIcons(clip, saved->CurClipNum.Get()));
   }
   WriteAmmoTexts();
+}
+
+int UIController::StripIcons(int clip) { return std::clamp(clip, 0, kMostStripIcons); }
+
+int UIController::SpentIcons(int clip, int inClip) {
+  const int icons = StripIcons(clip);
+  if (clip <= kMostStripIcons) return clip - inClip;
+  // Each icon stands for clip / icons rounds; one still bright while any of its rounds is left.
+  const int bright = (std::max(inClip, 0) * icons + clip - 1) / clip;
+  return icons - std::min(bright, icons);
 }
 
 void UIController::InitUiText() {
@@ -147,11 +156,11 @@ void UIController::SetFirePictureByWeapon(int weaponId) {
 
 void UIController::ChangeFireIcon(int gunType) {
   if (!fireChangeImg) return;
-  if (gunType == kMeleeKind)
+  if (gunType == kMelee)
     fireChangeImg->sprite = fireStellPic;
-  else if (gunType == kBigGunKind)
+  else if (gunType == kBigGun)
     fireChangeImg->sprite = fireBigGunPic;
-  else if (gunType == kSmallGunKind)
+  else if (gunType == kSmallGun)
     fireChangeImg->sprite = fireSmallGunPic;
 }
 
@@ -162,6 +171,7 @@ void UIController::SubScribeUpdateUi() {
   bus.GetEvent<UIEvent>().Subscribe(this, &UIController::UpdateUI);
   bus.GetEvent<UIGoldEvent>().Subscribe(this, &UIController::UpdateGold);
   bus.GetEvent<UIDiamondEvent>().Subscribe(this, &UIController::UpdateDiamond);
+  bus.GetEvent<SaveFailedEvent>().Subscribe(this, &UIController::TellFailedSaves);
 }
 
 void UIController::UnSubScribeUpdateUi() {
@@ -171,6 +181,23 @@ void UIController::UnSubScribeUpdateUi() {
   bus.GetEvent<UIEvent>().UnSubscribe(this, &UIController::UpdateUI);
   bus.GetEvent<UIGoldEvent>().UnSubscribe(this, &UIController::UpdateGold);
   bus.GetEvent<UIDiamondEvent>().UnSubscribe(this, &UIController::UpdateDiamond);
+  bus.GetEvent<SaveFailedEvent>().UnSubscribe(this, &UIController::TellFailedSaves);
+}
+
+void UIController::TellFailedSaves() {
+  constexpr const char* kTip = "ui/tipCanvas";
+  constexpr int kFontSize = 10;
+  constexpr float kShowSeconds = 3, kRise = 20, kAboveCentre = 40, kStackGap = 14;  // s, world units
+  static const LangText kWords{"进度未能保存", "Your progress could not be saved.", "進度未能保存"};
+  const eng::GameObject* camera = world().FindWithTag("MainCamera");
+  const eng::Vec3 centre = camera ? camera->transform().position() : transform().position();
+  const int untold = MemeryManager::Instance().TakeUntoldFailedWrites();
+  for (int i = 0; i < untold; ++i) {
+    const eng::Vec3 at(centre.x, centre.y + kAboveCentre - kStackGap * static_cast<float>(i), 0);
+    eng::GameObject* tip = world().Service<eng::Templates>().Instantiate(kTip, at, 0);
+    if (auto* canvas = tip ? tip->GetComponent<TipCanvas>() : nullptr)
+      canvas->ShowTip(at, kWords.Current().value_or(kWords.en), eng::Color(1, 0.85f, 0.3f, 1), kFontSize, kShowSeconds, false, kRise);
+  }
 }
 
 void UIController::UpdateGold() { SetText(gold, std::to_string(SavedPlayer().Gold.Get())); }
@@ -189,7 +216,7 @@ void UIController::UpdateUI(const UIEventName& paramObj) {
   WriteAmmoTexts();
   if (paramObj.name == UIEventName::UpdateBullet) {
     if (const Weapon_Gun* record = CommonUtil::GetWeaponGun(weaponId)) {
-      const int clip = record->Clip_Num.Get();
+      const int clip = StripIcons(record->Clip_Num.Get());
       if (static_cast<int>(Icons().size()) == clip) {
         for (eng::GameObject* icon : Icons()) {
           icon->SetActive(true);
@@ -202,8 +229,12 @@ void UIController::UpdateUI(const UIEventName& paramObj) {
     }
   }
   if (paramObj.name == UIEventName::SubBullet) {
-    if (const Weapon_Gun* saved = SavedGun())
-      DimFirst(static_cast<int>(Icons().size()) - saved->CurClipNum.Get());
+    if (const Weapon_Gun* saved = SavedGun()) {
+      const Weapon_Gun* record = CommonUtil::GetWeaponGun(weaponId);
+      DimFirst(record && record->Clip_Num.Get() > kMostStripIcons
+                   ? SpentIcons(record->Clip_Num.Get(), saved->CurClipNum.Get())
+                   : static_cast<int>(Icons().size()) - saved->CurClipNum.Get());
+    }
   }
 }
 

@@ -51,6 +51,7 @@ constexpr const char* kMissionButton = "btn_mission";
 constexpr const char* kReloadButton = "btn_bullet";
 constexpr const char* kBackpackButton = "btn_bag";
 constexpr float kButtonFingerScale = 3;
+constexpr float kFingerPointsRight = -90;  // degrees: the finger's tip is its top
 // The blinking copy is the control's picture in this tint, so it reads as a highlight.
 const eng::Color kGuideHighlight{1, 0.85f, 0.25f, 1};
 
@@ -154,6 +155,16 @@ eng::Vec3 UIController::BelowButton(const char* button, eng::Vec3 fallback) {
   const std::array<eng::Vec2, 4> corners = rect->WorldCorners();
   const eng::Vec2 lowerMiddle = (corners[0] + corners[3]) * 0.5f;
   return eng::Vec3(transform().InverseTransformPoint(lowerMiddle), 0);
+}
+
+eng::Vec3 UIController::LeftOfButton(const char* button, eng::Vec3 fallback) {
+  eng::GameObject* target = gameObject().FindChild(button);
+  auto* rect = target ? target->GetComponent<eng::ui::RectTransform>() : nullptr;
+  if (!rect) return fallback;
+  // The middle of the button's left edge: the mission and backpack buttons stand one over the
+  // other, so a finger hanging below one would lie over the other's caption.
+  const std::array<eng::Vec2, 4> corners = rect->WorldCorners();
+  return eng::Vec3(transform().InverseTransformPoint((corners[0] + corners[1]) * 0.5f), 0);
 }
 
 eng::Ref<eng::GameObject> UIController::ShowFinger(eng::Vec3 at, float scale) {
@@ -286,6 +297,7 @@ void UIController::GuideFireBombStop() {
 
 void UIController::GuidChangeGun() {
   if (_guideWay == GuideWay::GuideChangeGun) return;
+  changeGunGuideFrom_ = MemeryManager::Instance().memeryData.curWaponId;
   isGuiding = true;
   _guideWay = GuideWay::GuideChangeGun;
   SetFireWidgetGuide(UiFireAndChange::kChangeGunGuide);
@@ -295,15 +307,25 @@ void UIController::GuidChangeGun() {
 
 void UIController::GuidePcChangeGun() {
   if (_guideWay == GuideWay::GuideChangeGun) return;
+  changeGunGuideFrom_ = MemeryManager::Instance().memeryData.curWaponId;
   isGuiding = true;
   _guideWay = GuideWay::GuideChangeGun;
   Remove(pcGuideChangeGunAnim);
   pcGuideChangeGunAnim = MakeUnder(kChangeGunAnim, kChangeGunAnimAt, kAnimScale);
 }
 
+bool UIController::ChangeGunGuideDone() const {
+  const MemeryData& data = MemeryManager::Instance().memeryData;
+  if (data.curWaponId == kGuideGunId) return true;
+  // The rifle bought but not worn as the big gun: no change of guns brings it to hand, so the
+  // step ends on the first change from the weapon held when it began, whatever comes to hand.
+  const bool rifleWorn = data.curBigGun && data.curBigGun->Item_Id == kGuideGunId;
+  return !rifleWorn && data.curWaponId != changeGunGuideFrom_;
+}
+
 void UIController::CheckGuideChangeGun() {
   if (_guideWay != GuideWay::GuideChangeGun || !Player()) return;
-  if (MemeryManager::Instance().memeryData.curWaponId != kGuideGunId) return;
+  if (!ChangeGunGuideDone()) return;
   _guideWay = GuideWay::None;
   isGuiding = false;
   SetFireWidgetGuide(UiFireAndChange::kNoGuide);
@@ -342,22 +364,24 @@ void UIController::ShowButtonFinger(int kind, eng::Vec3 at, std::function<void()
   guideType = kind;
   if (callback) guideCallback = std::move(callback);
   guideFinger = ShowFinger(at, kButtonFingerScale);
+  // Pointing right, at the button, from the left of it.
+  if (guideFinger) guideFinger->transform().SetLocalRotation(kFingerPointsRight);
 }
 
 void UIController::GuideOpenMissionPanel(std::function<void()> callbackAction) {
-  ShowButtonFinger(kOpenMissionFinger, BelowButton(kMissionButton, kMissionButtonAt), std::move(callbackAction));
+  ShowButtonFinger(kOpenMissionFinger, LeftOfButton(kMissionButton, kMissionButtonAt), std::move(callbackAction));
 }
 
 void UIController::GuidChangeWeapon() {
-  ShowButtonFinger(kBackpackFinger, BelowButton(kBackpackButton, kBackpackButtonAt), {});
+  ShowButtonFinger(kBackpackFinger, LeftOfButton(kBackpackButton, kBackpackButtonAt), {});
 }
 
 void UIController::GuideOpneMissonDr(std::function<void()> callbackAction) {
-  ShowButtonFinger(kMissionDrFinger, BelowButton(kMissionButton, kMissionButtonAt), std::move(callbackAction));
+  ShowButtonFinger(kMissionDrFinger, LeftOfButton(kMissionButton, kMissionButtonAt), std::move(callbackAction));
 }
 
 void UIController::GuideOpemMissionOverPanel(std::function<void()> callbackAction) {
-  ShowButtonFinger(kMissionOverFinger, BelowButton(kMissionButton, kMissionButtonAt), std::move(callbackAction));
+  ShowButtonFinger(kMissionOverFinger, LeftOfButton(kMissionButton, kMissionButtonAt), std::move(callbackAction));
 }
 
 void UIController::FinishMissionFinger(eng::GameObject* window) {

@@ -6,6 +6,7 @@
 #include "../player/hero_fixture.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
+#include "boss_arena.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,14 @@ class BarEventLog final : public EventOwner {
   int heard = 0;
 };
 
-class BossHiveTest : public HeroWorld {
+class BossHiveTest : public BossArena<HeroWorld> {
  protected:
-  static constexpr int kFps = 60;
-
   void SetUp() override {
     HeroWorld::SetUp();
     if (HasFatalFailure()) return;
     MakeHeroOnFloor();
     if (HasFatalFailure()) return;
-    Instantiate("ui/MainUI");
+    OpenArena();
     hive = world->CreateObject("bossHive");
     hive->transform().SetPosition(eng::Vec3(100, 80, 0));
     auto* birth = hive->AddComponent<BossHive>();
@@ -46,7 +45,6 @@ class BossHiveTest : public HeroWorld {
     EventService::Instance().GetEvent<ShowBossHpBarEvent>().UnSubscribe(&bar, &BarEventLog::On);
     HeroWorld::TearDown();
   }
-  void Seconds(double s) { Step(static_cast<int>(s * kFps + 0.5)); }
 
   eng::GameObject* hive = nullptr;
   eng::GameObject* grow = nullptr;

@@ -5,26 +5,24 @@
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "test_world.h"
+#include "boss_arena.h"
 
 #include <gtest/gtest.h>
 
 namespace game::testing {
 namespace {
 
-constexpr int kFps = 60;
-
-class BossHpBarTest : public TestWorld {
+class BossHpBarTest : public BossArena<TestWorld> {
  protected:
   void SetUp() override {
     TestWorld::SetUp();
     if (HasFatalFailure()) return;
-    hud = Instantiate("ui/MainUI");
+    hud = OpenArena();
     eng::GameObject* o = Instantiate("boss/BossHpBar");
     ASSERT_NE(o, nullptr);
     bar = o->GetComponent<BossHpBar>();
     ASSERT_NE(bar, nullptr);
   }
-  void Seconds(double s) { Step(static_cast<int>(s * kFps + 0.5)); }
   float Red() const { return bar->hpBar->GetComponent<eng::ui::Image>()->fillAmount(); }
   float Yellow() const { return bar->hpBar_Yello->GetComponent<eng::ui::Image>()->fillAmount(); }
   int VisibleSlots() const {
@@ -54,7 +52,8 @@ TEST_F(BossHpBarTest, SitsUnderTheHudFirstAmongItsSiblings) {
   ASSERT_NE(parent, nullptr);
   EXPECT_EQ(&parent->gameObject(), hud);
   EXPECT_EQ(parent->GetChild(0), &bar->gameObject().transform());
-  EXPECT_EQ(bar->gameObject().transform().localPosition(), eng::Vec3(18, 280, 0));
+  // On the row below the HUD's top two, which are full from health to the money at 4:3.
+  EXPECT_EQ(bar->gameObject().transform().localPosition(), eng::Vec3(0, 156, 0));
 }
 
 TEST_F(BossHpBarTest, BlocksAndCounterFromTheStartingHealth) {

@@ -13,29 +13,25 @@
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
 #include "test_world.h"
-#include "arena_parts.h"
+#include "boss_arena.h"
 
 #include <gtest/gtest.h>
 
 namespace game::testing {
 namespace {
 
-class BugBossTest : public TestWorld {
+class BugBossTest : public BossArena<TestWorld> {
  protected:
-  static constexpr int kFps = 60;
-
   void SetUp() override {
     TestWorld::SetUp();
     if (HasFatalFailure()) return;
-    Instantiate("ui/MainUI");
-    testing::ArenaFloor(*world, "small_bug_ground", "ground", 2000);
+    OpenArena("small_bug_ground", "ground", 2000);
     eng::GameObject* o = Instantiate("BugBoss", {0, 0});
     ASSERT_NE(o, nullptr);
     boss = o->GetComponentInChildren<BugBoss>();
     ASSERT_NE(boss, nullptr);
     Step();
   }
-  void Seconds(double s) { Step(static_cast<int>(s * kFps + 0.5)); }
   int Coins() const { return static_cast<int>(world->FindObjectsOfType<CoinDrop>().size()); }
   bool Red() const { return boss->gameObject().GetComponent<eng::SpriteRenderer>()->color.g < 0.5f; }
   /// Down to the threshold and through the change of form into the stage-two walk.

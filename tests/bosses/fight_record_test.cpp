@@ -7,6 +7,7 @@
 #include "../player/hero_fixture.h"
 #include "engine/platform/preferences.h"
 #include "services/config_manager.h"
+#include "boss_arena.h"
 
 #include <gtest/gtest.h>
 
@@ -38,10 +39,8 @@ TEST(FightGrade, ClockShowsMinutesAndSeconds) {
   EXPECT_EQ(FightClock(6000), "100:00");
 }
 
-class FightRecordTest : public HeroWorld {
+class FightRecordTest : public BossArena<HeroWorld> {
  protected:
-  static constexpr int kFps = 60;
-
   void SetUp() override {
     HeroWorld::SetUp();
     if (HasFatalFailure()) return;
@@ -95,6 +94,8 @@ TEST_F(FightRecordTest, ResultGradesRevealsAndGoesOnAtNormalTime) {
   EXPECT_EQ(panel->useTimeText->text, "TIME:01:31");
   EXPECT_EQ(panel->bossHpText->text, "BOSS HP:3000");
   EXPECT_EQ(panel->socreImage->sprite, panel->aSp);
+  ASSERT_NE(panel->gradeText, nullptr);
+  EXPECT_EQ(panel->gradeText->text, "A");  // the letter on the medal
   RealSeconds(0.3);
   EXPECT_EQ(world->timeScale(), 0);
   EXPECT_FALSE(panel->btnClose->activeSelf());
@@ -131,6 +132,7 @@ TEST_F(FightRecordTest, TextsFollowTheLanguageAndAnUngradedBossKeepsThePicture) 
     EXPECT_EQ(panel->useTimeText->text, c.time);
     EXPECT_EQ(panel->bossHpText->text, c.hp);
     EXPECT_EQ(panel->socreImage->sprite.path, "Images/UI/medal_d");  // the template's own
+    EXPECT_EQ(panel->gradeText->text, "");                              // and no grade to tell
     world->Destroy(&panel->gameObject());
     Step();
   }

@@ -3,6 +3,7 @@
 #include "bosses/wall/final_boss.h"
 
 #include "../player/hero_fixture.h"
+#include "boss_arena.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,8 @@
 namespace game::testing {
 namespace {
 
-class FinalBossTest : public HeroWorld {
+class FinalBossTest : public BossArena<HeroWorld> {
  protected:
-  static constexpr int kFps = 60;
-
   /// A wall at x `at` on the floor of y -10.
   FinalBoss* MakeWall(float at, float end) {
     eng::GameObject* o = Instantiate("boss/FinalBoss", {at, -10});
@@ -24,7 +23,6 @@ class FinalBossTest : public HeroWorld {
     wall->endPosX = end;
     return wall;
   }
-  void Seconds(double s) { Step(static_cast<int>(std::lround(s * kFps))); }
   static float LocalX(const FinalBoss* wall) { return wall->transform().localPosition().x; }
 };
 

@@ -9,7 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/pool.h"
 #include "engine/physics/collider2d.h"
-#include "arena_parts.h"
+#include "boss_arena.h"
 
 #include <gtest/gtest.h>
 
@@ -18,17 +18,13 @@
 namespace game::testing {
 namespace {
 
-constexpr int kFps = 60;
-
-class FinalBossesTest : public HeroWorld {
+class FinalBossesTest : public BossArena<HeroWorld> {
  protected:
   void SetUp() override {
     HeroWorld::SetUp();
     if (HasFatalFailure()) return;
-    Instantiate("ui/MainUI");
-    testing::ArenaFloor(*world, "floor", "ground", 4000);
+    OpenArena("floor", "ground", 4000);
   }
-  void Seconds(double s) { Step(static_cast<int>(s * kFps + 0.5)); }
 
   TrainBoss* Train(eng::Vec2 at) {
     eng::GameObject* o = Instantiate("TrainBoss", at);

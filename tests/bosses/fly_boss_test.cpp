@@ -17,6 +17,7 @@
 #include "services/config_manager.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
+#include "boss_arena.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +34,8 @@ class StoryProbe final : public eng::Component, public IBossOverStory {
   int calls = 0;
 };
 
-class FlyBossTest : public HeroWorld {
+class FlyBossTest : public BossArena<HeroWorld> {
  protected:
-  static constexpr int kFps = 60;
-
   void SetUp() override {
     HeroWorld::SetUp();
     if (HasFatalFailure()) return;
@@ -49,7 +48,7 @@ class FlyBossTest : public HeroWorld {
     Prepare();
   }
   void Prepare() {
-    Instantiate("ui/MainUI");
+    OpenArena();
     Builder();
     record = world->CreateObject("record")->AddComponent<BossFinghtRecord>();
     record->bossId = 4;
@@ -71,7 +70,6 @@ class FlyBossTest : public HeroWorld {
     boss->cacti = cactus;
     Step();
   }
-  void Seconds(double s) { Step(static_cast<int>(std::lround(s * kFps))); }
   FlyBossHole* Hole(int id) const {
     return boss->gameObject().FindChild("body/hole" + std::to_string(id))->GetComponent<FlyBossHole>();
   }

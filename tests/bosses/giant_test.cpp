@@ -11,7 +11,7 @@
 #include "enemies/shared/muzzle_flash.h"
 #include "mechanisms/hazards/fans.h"
 #include "mechanisms/hazards/spikes.h"
-#include "arena_parts.h"
+#include "boss_arena.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
 #include "test_world.h"
@@ -24,22 +24,18 @@ namespace game::testing {
 namespace {
 
 
-class GiantTest : public TestWorld {
+class GiantTest : public BossArena<TestWorld> {
  protected:
-  static constexpr int kFps = 60;
-
   void SetUp() override {
     TestWorld::SetUp();
     if (HasFatalFailure()) return;
-    Instantiate("ui/MainUI");
-    testing::ArenaFloor(*world, "groundStone", "rock", 2000);
+    OpenArena("groundStone", "rock", 2000);
     eng::GameObject* o = Instantiate("boss/giant/Giant", {0, 0});
     ASSERT_NE(o, nullptr);
     giant = o->GetComponent<HurgeBossEnemy>();
     ASSERT_NE(giant, nullptr);
     Step();
   }
-  void Seconds(double s) { Step(static_cast<int>(s * kFps + 0.5)); }
   eng::GameObject* Target(eng::Vec2 at) { return PlayerLayerBox(*world, at); }
   bool Pose(const char* flag) { return giant->gameObject().GetComponent<eng::Animator>()->GetBool(flag); }
 

@@ -12,7 +12,7 @@
 #include "enemies/frogs/small_forg_enemy.h"
 #include "engine/content/pool.h"
 #include "mechanisms/hazards/rebot_bass_laser_light.h"
-#include "arena_parts.h"
+#include "boss_arena.h"
 
 #include <gtest/gtest.h>
 
@@ -23,17 +23,14 @@
 namespace game::testing {
 namespace {
 
-class LabTest : public HeroWorld {
+class LabTest : public BossArena<HeroWorld> {
  protected:
-  static constexpr int kFps = 60;
   void SetUp() override {
     HeroWorld::SetUp();
     if (HasFatalFailure()) return;
     Builder();
-    Instantiate("ui/MainUI");
-    testing::ArenaFloor(*world, "floor", "ground", 3000);
+    OpenArena("floor", "ground", 3000);
   }
-  void Seconds(double s) { Step(static_cast<int>(s * kFps + 0.5)); }
   /// The housing at x 600 and the robot it hands over to, both shipped.
   void MakeArena() {
     housingObject = Instantiate("boss/lab/MissileHousing", {600, 0});

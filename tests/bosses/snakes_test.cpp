@@ -2,7 +2,7 @@
 // turns and flights, the heal, the returns through the holes, the win and its save, the balls
 // and the slowing floor.
 #include "../player/hero_fixture.h"
-#include "arena_parts.h"
+#include "boss_arena.h"
 
 #include "bosses/boss_fingh_record.h"
 #include "bosses/boss_hp_bar.h"
@@ -22,10 +22,8 @@
 namespace game::testing {
 namespace {
 
-class SnakePitTest : public HeroWorld {
+class SnakePitTest : public BossArena<HeroWorld> {
  protected:
-  static constexpr int kFps = 60;
-
   void LoadPit() {
     std::vector<std::string> errors;
     ASSERT_TRUE(world->Service<eng::Scenes>().LoadNow("Level_38", &errors)) << (errors.empty() ? "" : errors.front());
@@ -44,7 +42,6 @@ class SnakePitTest : public HeroWorld {
     Seconds(6.2);
     ASSERT_TRUE(In(fire, pit->posA) && In(frozen, pit->posB) && In(summon, pit->posC));
   }
-  void Seconds(double s) { Step(static_cast<int>(s * kFps + 0.5)); }
   static bool In(BaseSnake* snake, const eng::Ref<eng::GameObject>& hole) {
     eng::Transform* p = snake->transform().parent();
     return p && &p->gameObject() == hole.get() && snake->gameObject().activeSelf();

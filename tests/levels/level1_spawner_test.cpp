@@ -43,13 +43,6 @@ class TunnelTest : public LevelSceneTest {
   Level1Spawner* script = nullptr;
 };
 
-/// What the tunnel shows for one main mission and status ('1' shown, '0' hidden), in the order of
-/// kMapObjects, and whether the reward boxes still come.
-struct MapCase {
-  int mission, status;
-  const char* shown;
-  bool boxes;
-};
 constexpr const char* kMapObjects[] = {
     "statusObj", "nextDoor", "missionWall", "GearScene (2)", "shoe", "boss1Door", "GearScene",
     "missionObjs/bombWall", "missionObjs/Petrol", "missionObjs/tnt", "mapEnemy", "playerWall", "GearScene (3)"};
@@ -78,10 +71,7 @@ TEST_F(TunnelTest, TheMapFollowsTheMainMission) {
     Mission(row.mission, row.status);
     LoadTunnel();
     if (HasFatalFailure()) return;
-    for (size_t i = 0; i < std::size(kMapObjects); ++i) EXPECT_EQ(On(kMapObjects[i]), row.shown[i] == '1') << kMapObjects[i];
-    auto* boxes = world->FindObjectOfType<SpawnerRandowBox>();
-    ASSERT_NE(boxes, nullptr);
-    EXPECT_EQ(boxes->showBox, row.boxes) << "reward boxes";
+    ExpectMap(script->gameObject(), kMapObjects, row);
     EXPECT_FALSE(On("luckPlayer1")) << "survivors only at the escort's arrival";
     auto* walkers = script->gameObject().GetComponent<ScreenSpawner>();
     ASSERT_NE(walkers, nullptr);
@@ -189,7 +179,8 @@ TEST_F(TunnelTest, EscortArrivalMovesTheMissionOnOnce) {
   EXPECT_FALSE(On("nextDoor")) << "the door waits for the escort's end";
 
   // The escort's last words read on (Space, as a player would): the two run to the hero and are gone.
-  eng::Ref<eng::GameObject> first(script->luckPlayer1.get()), second(script->luckPlayer2.get());
+  eng::Ref<eng::GameObject> first(script->gameObject().FindChild("luckPlayer1")),
+      second(script->gameObject().FindChild("luckPlayer2"));
   GameDialog* box = GameDialog::share();
   ASSERT_NE(box, nullptr);
   bool opened = false;

@@ -25,13 +25,6 @@ class HubTest : public LevelSceneTest {
   Level2Spawner* script = nullptr;
 };
 
-/// What the hub shows for one main mission and status ('1' shown, '0' hidden), in the order of
-/// kMapObjects, and whether the reward boxes still come.
-struct MapCase {
-  int mission, status;
-  const char* shown;
-  bool boxes;
-};
 constexpr const char* kMapObjects[] = {
     "map/food", "map/wallTip", "map/wall", "map/GearScene (1)", "map/PuzzleDoor", "map/PuzzleDoor/puzzleBtn",
     "map/StoneDoorTip", "map/GunBulletBox", "map/GearShopDoor", "map/shopMission", "map/GearGuns", "map/防守对象",
@@ -64,10 +57,7 @@ TEST_F(HubTest, TheMapFollowsTheMainMission) {
     }
     LoadHub();
     if (HasFatalFailure()) return;
-    for (size_t i = 0; i < std::size(kMapObjects); ++i) EXPECT_EQ(On(kMapObjects[i]), row.shown[i] == '1') << kMapObjects[i];
-    auto* boxes = world->FindObjectOfType<SpawnerRandowBox>();
-    ASSERT_NE(boxes, nullptr);
-    EXPECT_EQ(boxes->showBox, row.boxes) << "reward boxes";
+    ExpectMap(script->gameObject(), kMapObjects, row);
   }
 }
 

@@ -2,7 +2,10 @@
 // main missions 22 and 29, and the black market's keeper and room on their shipped templates.
 #include "level_scene_fixture.h"
 
+#include "enemies/critters/bat_enemy.h"
+#include "enemies/flyers/fly_enemy.h"
 #include "enemies/spawners/pos_spawner.h"
+#include "player/base_player.h"
 #include "enemies/spawners/screen_spawner.h"
 #include "levels/level3_spawner.h"
 #include "mechanisms/exits/go_door.h"
@@ -98,13 +101,6 @@ class ForestTest : public LevelSceneTest {
   eng::GameObject* keeper = nullptr;
 };
 
-/// What the forest shows for one main mission and status ('1' shown, '0' hidden), in the order
-/// of kForestObjects, and whether the reward boxes still come.
-struct MapCase {
-  int mission, status;
-  const char* shown;
-  bool boxes;
-};
 constexpr const char* kForestObjects[] = {
     "missBox1", "missBox2", "GearScene", "GearScene (1)", "捕兽区域/捕兽夹", "野猪肉和血", "luckyPlayerMale",
     "luckyPlayerFemale", "任务木材物品", "工厂门", "map/GearBlackShopDoor", "工厂关卡入口", "众人剧情入口"};
@@ -130,9 +126,7 @@ TEST_F(ForestTest, TheForestFollowsTheMainMission) {
     MemeryManager::Instance().UpdateSysMission(SysMission{6, 0});
     LoadForest();
     if (HasFatalFailure()) return;
-    for (size_t i = 0; i < std::size(kForestObjects); ++i)
-      EXPECT_EQ(On(kForestObjects[i]), row.shown[i] == '1') << kForestObjects[i];
-    EXPECT_EQ(world->FindObjectOfType<SpawnerRandowBox>()->showBox, row.boxes) << "reward boxes";
+    ExpectMap(script->gameObject(), kForestObjects, row);
     // Only the two area spawners send enemies, whatever the mission; the clock runs.
     auto* edge = script->gameObject().GetComponent<ScreenSpawner>();
     EXPECT_FALSE(edge->isProduceEnemy);
@@ -154,6 +148,24 @@ TEST_F(ForestTest, TheForestFollowsTheMainMission) {
   EXPECT_FALSE(On("missBox1"));
   EXPECT_FALSE(On("missBox2"));
   EXPECT_EQ(eng::log::ErrorCount(), 0);
+}
+
+TEST_F(ForestTest, ByNightTheAreaBatsFlyAtTheHeroAndBiteWithoutMovingHim) {
+  Mission(13, 0);
+  LoadForest();
+  if (HasFatalFailure()) return;
+  ASSERT_FALSE(ScreenSpawner::IsDay()) << "the clock starts at midnight";
+  // He stands in the west box; its bats come within 9 s and hunt him for a few seconds.
+  player()->transform().SetPosition(eng::Vec3(-500, -40, 0));
+  Frames(30, "");
+  auto* hero = player()->GetComponent<BasePlayer>();
+  const float x = player()->transform().position().x, hp = hero->curHp;
+  for (int i = 0; i < 20 * 60 && world->FindObjectsOfType<FlyBatEnemy>().empty(); ++i) world->Step();
+  ASSERT_FALSE(world->FindObjectsOfType<FlyBatEnemy>().empty());
+  Seconds(4);
+  EXPECT_TRUE(world->FindObjectsOfType<BatEnemy>().empty()) << "no ledge bats on the open floor";
+  EXPECT_NEAR(player()->transform().position().x, x, 1) << "nothing shoves him";
+  EXPECT_LT(hero->curHp, hp) << "they bite";
 }
 
 TEST_F(ForestTest, TheTreeFallsOnceAndStaysFelled) {
@@ -182,7 +194,8 @@ TEST_F(ForestTest, TheAllyTurnsUpAtTwentyTwoThenSideMissions44And46) {
   if (HasFatalFailure()) return;
   EXPECT_EQ(Data().curMissionId, 23) << "moved on at once, so a reload never tells it twice";
   EXPECT_TRUE(On("map/npcGongjina"));
-  EXPECT_TRUE(script->smisSprite->flipX) << "Smith turns to his guard";
+  EXPECT_TRUE(script->gameObject().FindChild("map/GearBlackShopDoor/look")->GetComponent<eng::SpriteRenderer>()->flipX)
+      << "Smith turns to his guard";
   EXPECT_TRUE(On("map/GearBlackShopDoor"));
   EXPECT_TRUE(GameManager::Instance()->paused);
   Seconds(1.9);

@@ -14,6 +14,7 @@
 #include "mechanisms/registrations.h"
 #include "puzzles/registrations.h"
 #include "rooms/registrations.h"
+#include "rooms/spawner_randow_box.h"
 #include "services/memery_manager.h"
 #include "services/registrations.h"
 #include "shop/registrations.h"
@@ -21,10 +22,20 @@
 #include "ui/registrations.h"
 #include "world/registrations.h"
 
+#include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace game::testing {
+
+/// What a level shows for one main mission and status ('1' shown, '0' hidden), in the order of
+/// the level test's list of objects, and whether the reward boxes still come.
+struct MapCase {
+  int mission, status;
+  const char* shown;
+  bool boxes;
+};
 
 class LevelSceneTest : public HeroWorld {
  protected:
@@ -65,6 +76,14 @@ class LevelSceneTest : public HeroWorld {
     ASSERT_TRUE(world->Service<eng::Scenes>().LoadNow(scene, &errors)) << (errors.empty() ? "" : errors.front());
     world->Step();
     world->Step();
+  }
+  /// The loaded level's `objects` (paths below `root`) and its reward boxes as `row` says.
+  void ExpectMap(eng::GameObject& root, std::span<const char* const> objects, const MapCase& row) {
+    ASSERT_EQ(std::strlen(row.shown), objects.size()) << "one mark for each object";
+    for (size_t i = 0; i < objects.size(); ++i) EXPECT_EQ(Shown(root, objects[i]), row.shown[i] == '1') << objects[i];
+    auto* boxes = world->FindObjectOfType<SpawnerRandowBox>();
+    ASSERT_NE(boxes, nullptr);
+    EXPECT_EQ(boxes->showBox, row.boxes) << "reward boxes";
   }
   bool Shown(eng::GameObject& root, const char* path) {
     eng::GameObject* go = root.FindChild(path);

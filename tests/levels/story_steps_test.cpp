@@ -45,7 +45,7 @@ class StepsTest : public LevelSceneTest {
   children:
     - {name: heroEntry, at: [100, -40], Arrival: {}}
     - {name: a, Bell: {}}
-    - {name: b, active: false, Bell: {}}
+    - {name: b, active: false, at: [300, -40], Bell: {}}
 )", "StepYard");
     std::vector<std::string> errors;
     if (world->Service<eng::Scenes>().LoadDocument(doc, "StepYard", &errors)) {
@@ -90,6 +90,13 @@ TEST_F(StepsTest, EachVerbAndConditionDoesWhatItSays) {
          return item && item->Qty.Get() == 5;
        },
        "grant adds to the bag"},
+      {"[{grant: {items: [[106, 3]]}}, {take: {items: [[106, 1]]}}]",
+       [](StepsTest& t) { return t.Data().playerBag->Find("106")->Qty.Get() == 2; }, "take"},
+      {"[{acceptSide: 13}, {sideCount: {id: 13, count: 1}}]",
+       [](StepsTest&) { return MemeryManager::Instance().GetSysMission(13)->missionNum == 1; }, "sideCount"},
+      {"[{hero: {at: b, shown: false}}]",
+       [](StepsTest& t) { return !t.script->player()->activeSelf() && t.script->player()->transform().position().x == 300; },
+       "hero"},
       {"[{call: {target: a, action: Ring}}]", [](StepsTest& t) { return t.Rings("a") == 1; }, "call"},
       {"[{call: {desktop: {target: a, action: Ring}, touch: [{target: b, action: Ring}]}}]",
        [](StepsTest& t) { return t.Rings("a") == 0 && t.Rings("b") == 1; }, "call's touch form on a touch device"},

@@ -7,6 +7,7 @@
 #include "mechanisms/switches/cage_switch.h"
 #include "mechanisms/switches/light_switches.h"
 #include "services/game_manager.h"
+#include "services/mission_service.h"
 
 namespace game::testing {
 namespace {
@@ -89,6 +90,22 @@ TEST_F(CageSwitchTest, TheStoryCageOfMissionTwentyFourOpensTalksPaysAndGivesSide
   memory.GetSysMission(GearCageOnOff::kSideMission)->missionNum = 7;
   sw->ShowDialogOver();  // a second close gives nothing new
   EXPECT_EQ(memory.GetSysMission(GearCageOnOff::kSideMission)->missionNum, 7);
+}
+
+// The second cage moves the chain from 25 on to 26 and ends the side mission the first gave.
+TEST_F(CageSwitchTest, TheCageOfMissionTwentyFiveMovesTheChainOnAndCompletesSideMission47) {
+  sw->mainMissionId = 25;
+  Data().curMissionId = 25;
+  ASSERT_TRUE(MissionService::AcceptSide(GearCageOnOff::kSideMission, MissionTip::Quiet));
+  puzzle->solved = true;
+  Frames(2, "");
+  sw->openBar->StartOpen();
+  Frames(83, "");
+  ASSERT_EQ(shown, std::vector<std::string>{"Dialog_Text/Level_31/story1"});
+  EXPECT_EQ(Data().curMissionId, 26);
+  ASSERT_TRUE(close);
+  close();
+  EXPECT_EQ(MissionService::Side(GearCageOnOff::kSideMission)->missionStatus, 1);
 }
 
 TEST_F(CageSwitchTest, TheQuickFormPaysSilentlyAndTheSurvivorGoesWithTheCage) {

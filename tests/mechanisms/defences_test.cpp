@@ -183,6 +183,30 @@ TEST_F(DefenceTest, TheBowTurnsByTheArcsineOfTheDropAndShootsArrowsOfItsLevel) {
   EXPECT_EQ(fireArrows, 1);
 }
 
+TEST_F(DefenceTest, TheBowsArrowFliesAtAnEnemyBelowOnEitherFacing) {
+  heroObject->transform().SetPosition(eng::Vec3(-600, 0, 0));
+  Frames(2);
+  for (float facing : {-1.0f, 1.0f}) {  // west, then a mirrored tower facing east
+    SCOPED_TRACE(facing);
+    BuildArrawTower* tower = Tower(facing < 0 ? "tower_west" : "tower_east", {0, 0});
+    tower->transform().SetLocalScale(eng::Vec3(-facing, 1, 1));
+    const eng::Vec3 bow = tower->arrawTowerObj->transform().position();
+    eng::GameObject* foe = world->CreateObject("foe");
+    foe->SetLayer(eng::Layers::Index("enemy"));
+    foe->AddComponent<eng::BoxCollider2D>()->size = {10, 10};
+    foe->transform().SetPosition(eng::Vec3(bow.x + facing * 50, bow.y - 50, 0));
+    Frames(2, "");
+    tower->arrawTowerObj->GetComponent<ArrowTower>()->FireArraw();
+    bool hit = false;
+    for (BaseBullet* b : world->FindObjectsOfType<BaseBullet>()) hit = hit || b->hitObj.get() == foe;
+    EXPECT_TRUE(hit) << "the arrow's line meets the enemy the bow aims at";
+    world->Destroy(&tower->gameObject());
+    world->Destroy(foe);
+    for (BaseBullet* b : world->FindObjectsOfType<BaseBullet>()) world->Destroy(&b->gameObject());
+    Frames(1, "");
+  }
+}
+
 TEST_F(DefenceTest, ALevelThreeSlingThrowsNothingUntilARebuildBringsItToFireBalls) {
   eng::GameObject* o = world->Service<eng::Templates>().Instantiate("mechanisms/defences/sling", eng::Vec3(0), 0);
   auto* sling = o->GetComponent<BuildSling>();

@@ -205,6 +205,15 @@ TEST_F(YardTest, WalkingIntoTheCratePushesIt) {
   EXPECT_TRUE(player->inPushArea);
   EXPECT_TRUE(anim->Flag("is_push"));
   EXPECT_GT(world->Find("crate")->transform().position().x, crateX + 20);
+  // Still inside the area: standing, then walking away, ends the push at the next step.
+  Frames(2, ControlPlayerEvent::Stop);
+  EXPECT_FALSE(player->inPushArea) << "standing still";
+  WalkFrames(90, 1);
+  ASSERT_TRUE(player->inPushArea);
+  WalkFrames(2, -1);
+  EXPECT_FALSE(player->inPushArea) << "walking away";
+  Frames(2);
+  EXPECT_FALSE(anim->Flag("is_push"));
 }
 
 TEST_F(YardTest, AfterFiveSecondsOfStandingAnIdleVariantPlays) {

@@ -3,6 +3,7 @@
 #include "engine/render/camera_follow.h"
 #include "player/aim/pc_controller.h"
 #include "player/effects/gun_fire_effect.h"
+#include "services/angles.h"
 #include "weapon_fixture.h"
 
 namespace game::testing {
@@ -10,7 +11,7 @@ namespace {
 
 class GunTest : public WeaponWorld {
  protected:
-  static float Degrees(eng::Vec2 v) { return std::atan2(v.y, v.x) * PCController::kDegreesPerRadian; }
+  static float Degrees(eng::Vec2 v) { return std::atan2(v.y, v.x) * kDegreesPerRadian; }
   /// The hero holding gun `id` with these rounds.
   void HoldGun(int id, int clip, int reserve) {
     GiveGun(id, clip, reserve);
@@ -125,6 +126,23 @@ TEST_F(GunTest, TwoPullsWithinRateFireOnce) {
   EXPECT_EQ(Clip(15), 10);
 }
 
+TEST_F(GunTest, HeldFireShootsAtEachGunsRate) {
+  // A shot needs more than Rate since the last, counted in whole frames: one second of held fire
+  // gives 60 / (floor(Rate × 60) + 1) shots.
+  for (int id : {25, 18, 20, 15}) {
+    SCOPED_TRACE(id);
+    TearDown();
+    SetUp();
+    const int clip = ConfigManager::Instance()->tables().FindGun(id).Clip_Num.Get();
+    HoldGun(id, clip, 0);
+    Frames(30);
+    ASSERT_EQ(Clip(id), clip);
+    FireFrames(60);
+    const int framesPerShot = static_cast<int>(std::floor(Record(id).Rate * 60)) + 1;
+    EXPECT_NEAR(clip - Clip(id), 60.0 / framesPerShot, 1.0) << "rate " << Record(id).Rate << " s";
+  }
+}
+
 TEST_F(GunTest, TheCrossbowFiresTwoBoltsOrTheOneThatIsLeft) {
   struct Case {
     int clip, bolts;
@@ -211,7 +229,7 @@ TEST_F(GunTest, WithTheMouseAimTheShotGoesWhereThePointerIs) {
   for (auto c : cases) {
     SCOPED_TRACE(c.where);
     const eng::Vec2 hero = eng::Camera::main()->WorldToScreenPoint(eng::Vec2(heroObject->transform().position()));
-    const float r = c.degrees / PCController::kDegreesPerRadian;
+    const float r = c.degrees / kDegreesPerRadian;
     eng::InputEvent e{eng::InputEvent::Type::MouseMove};
     e.position = hero + 200.0f * eng::Vec2(std::cos(r), std::sin(r));
     world->input().Queue(e);

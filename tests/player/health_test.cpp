@@ -57,6 +57,30 @@ TEST_F(HealthTest, StartsFromTheSaveAtBaseHealth) {
   EXPECT_EQ(heroObject->tag(), "player");
 }
 
+TEST_F(HealthTest, ASaveHoldingMoreThanTheMaximumComesBackCappedAtIt) {
+  struct Case {
+    const char* what;
+    int savedCur, savedMax;
+    bool armour;  ///< Armour worn, its bag entry gone.
+  };
+  for (const Case& c : {Case{"no armour", 1000, 200}, Case{"no armour, max 600 saved", 1000, 600},
+                        Case{"armour without its bag entry", 1000, 600}}) {
+    SCOPED_TRACE(c.what);
+    NewWorld();
+    if (c.armour) {
+      WearArmour(61, 1);
+      MemeryManager::Instance().memeryData.playerBag->Remove("61");
+    }
+    Saved().Hp.Set(c.savedMax);
+    Saved().CurHp.Set(c.savedCur);
+    MakeHeroOnFloor();
+    Frames(1);
+    EXPECT_EQ(Saved().CurHp.Get(), Saved().Hp.Get());
+    EXPECT_EQ(health->curHp, static_cast<float>(Saved().Hp.Get()));
+    EXPECT_LT(Saved().CurHp.Get(), c.savedCur);
+  }
+}
+
 TEST_F(HealthTest, AHitToExactlyZeroKillsWithoutAHurtEvent) {
   Saved().CurHp.Set(30);
   MakeHeroOnFloor();

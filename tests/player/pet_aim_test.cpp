@@ -8,6 +8,7 @@
 #include "player/aim/pc_controller.h"
 #include "player/pet/pet_control_switch.h"
 #include "player/pet/pet_controller.h"
+#include "services/angles.h"
 #include "services/config_manager.h"
 
 #include <cmath>
@@ -153,7 +154,7 @@ class AimTest : public PetAimTest {
   /// The mouse at `degrees` seen from the aimer, 150 pixels off.
   void Point(float degrees) {
     const eng::Vec2 at = eng::Camera::main()->WorldToScreenPoint(eng::Vec2(body->transform().position()));
-    const float r = degrees / PCController::kDegreesPerRadian;
+    const float r = degrees / kDegreesPerRadian;
     eng::InputEvent e{eng::InputEvent::Type::MouseMove};
     e.position = at + 150.0f * eng::Vec2(std::cos(r), std::sin(r));
     world->input().Queue(e);
@@ -258,7 +259,7 @@ class HeroAimTest : public PetAimTest {
   }
   void Point(float degrees) {
     const eng::Vec2 at = eng::Camera::main()->WorldToScreenPoint(eng::Vec2(heroObject->transform().position()));
-    const float r = degrees / PCController::kDegreesPerRadian;
+    const float r = degrees / kDegreesPerRadian;
     eng::InputEvent e{eng::InputEvent::Type::MouseMove};
     e.position = at + 150.0f * eng::Vec2(std::cos(r), std::sin(r));
     world->input().Queue(e);

@@ -27,6 +27,7 @@
 #include "services/registrations.h"
 #include "services/socket_net.h"
 #include "services/start_net_sence.h"
+#include "world/daynight/day_time_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,30 @@ TEST_F(NetLinkTest, TheFourRequestsStoreLoadAndResetTheSaveThroughTheServer) {
   StartOnlineSaveRequest(n, OnlineSave::BuyShopStore, kTimeout, [&] { ++n.stores; }, {});
   ASSERT_TRUE(StepUntil([&] { return n.stores == 2; }));
   EXPECT_EQ(Popup(), nullptr);
+}
+
+TEST_F(NetLinkTest, TheDayClocksHourIsStoredOnlineAndSetAgainAtTheNextLogin) {
+  Login();
+  auto* clock = world->CreateObject("DayTimeManager")->AddComponent<DayTimeManager>();
+  clock->SetHour(15);
+  Save().curHour = 0;
+  CountingNet& n = Net();
+  n.UpdateMemeryData();
+  ASSERT_TRUE(StepUntil([&] { return n.stores == 1; }));
+  EXPECT_EQ(Save().curHour, 15) << "the store carries the clock's hour";
+
+  // The next start of the game: a fresh save and a clock at hour 0, then the login and the load.
+  world.reset();
+  net = nullptr;
+  world = std::make_unique<eng::World>();
+  ASSERT_EQ(Save().curHour, 0);
+  clock = world->CreateObject("DayTimeManager")->AddComponent<DayTimeManager>();
+  ASSERT_EQ(clock->curHour, 0);
+  Login();
+  Net().LoadMemeryData();
+  ASSERT_TRUE(StepUntil([&] { return Net().loads == 1; }));
+  EXPECT_EQ(Save().curHour, 15);
+  EXPECT_EQ(clock->curHour, 15) << "the load sets the clock to the stored hour";
 }
 
 TEST_F(NetLinkTest, TheSaveBasesOwnRequestsGoToTheServerInOnlineModeAndHookOnlyOnceAnswered) {

@@ -63,8 +63,9 @@ TEST(MainChainTable, BadInputNamesTheFileAndLine) {
        "unknown key \"nxt\""},
       {"no status", "missions:\n  - id: 1\n    scene: A\n    steps:\n      - {on: x, set: 1}\n", 5,
        "\"status\" is missing"},
-      {"both on and by", "missions:\n  - id: 1\n    scene: A\n    steps:\n      - {status: 0, on: x, by: Room, set: 1}\n",
-       5, "exactly one of"},
+      {"both on and by",
+       "missions:\n  - id: 1\n    scene: A\n    steps:\n      - {status: 0, on: x, by: Room, set: 1}\n", 5,
+       "exactly one of"},
       {"neither set nor next", "missions:\n  - id: 1\n    scene: A\n    steps:\n      - {status: 0, on: x}\n", 5,
        "sets a status"},
       {"a mission twice", "missions:\n  - {id: 1, scene: A}\n  - {id: 1, scene: B}\n", 3, "listed twice"},
@@ -205,7 +206,8 @@ TEST_F(ShippedChainTest, TheShippedTableIsWholeAndItsReferencesExist) {
   - id: 1
     scene: Level_99
     steps:
-      - {status: 0, on: x, set: 1, accept: [9999], awards: [{item: 99999, count: 1}], texts: [Dialog_Text/Level_1/nothing]}
+      - {status: 0, on: x, set: 1, accept: [9999], awards: [{item: 99999, count: 1}],
+         texts: [Dialog_Text/Level_1/nothing]}
 )",
                                          "refs.yaml");
   ConfigTables tables;

@@ -152,10 +152,14 @@ TEST_F(SaveTest, EveryLoadCompletesASaveWithoutWeaponRecords) {
   MemeryManager& saves = MemeryManager::Instance();
   saves.memeryData = MemeryData{};
   for (const char* way : {"load", "reload after a game over"}) {
-    if (std::string(way) == "load")
+    if (std::string(way) == "load") {
       ASSERT_TRUE(saves.LoadMemeryData());
-    else
+    } else {
+      eng::log::Capture log;
       saves.ResetCacheMemeryData();
+      EXPECT_TRUE(log.Contains("bytes, sha256 ")) << log.lines;
+      EXPECT_FALSE(log.Contains("Level_2")) << "the save itself stays out of the log: " << log.lines;
+    }
     const MemeryData& data = saves.memeryData;
     EXPECT_EQ(data.player->Gold.Get(), 77) << way;
     ASSERT_TRUE(data.playerGuns && data.playerGuns->Find("15")) << way;

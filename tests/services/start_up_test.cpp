@@ -26,7 +26,7 @@ TEST_F(StartUpTest, TheSystemLanguageIsReadFromTheLocale) {
   };
   for (const Case& c : {Case{"fr_FR.UTF-8", "French", "tw"}, Case{"zh_TW.UTF-8", "ChineseTraditional", "cn"},
                         Case{"zh_CN.UTF-8", "ChineseSimplified", "cn"}, Case{"en_US.UTF-8", "English", "en"},
-                        Case{"C.UTF-8", "Unknown", "tw"}}) {
+                        Case{"C.UTF-8", "Unknown", "en"}, Case{"POSIX", "Unknown", "en"}, Case{"C", "Unknown", "en"}}) {
     ::setenv("LC_ALL", c.locale, 1);
     EXPECT_EQ(SystemLanguageName(), c.name) << c.locale;
     EXPECT_EQ(FirstStartLanguage(SystemLanguageName()), c.game) << c.locale;

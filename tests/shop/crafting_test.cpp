@@ -1,4 +1,5 @@
 // Crafting all or nothing, in the rule and through the window's panel.
+#include "engine/ui/rich_text.h"
 #include "shop_fixture.h"
 
 #include "shop/backpack/dialog_window.h"
@@ -78,6 +79,20 @@ TEST_F(CraftingTest, ThePanelCraftsTheSelectedRecipeAndReportsAShortfall) {
   ASSERT_NE(window->CurrentSelectedItem(), nullptr);
   EXPECT_NE(window->DescText->text.find("2</b></color> There are<color=#00ffffff><b> 2"), std::string::npos)
       << window->DescText->text;
+  // As read: the heading on its own line, then one line an ingredient (once "NeedScrews 2 There
+  // are 2 Battery 1 ...").
+  std::string shown;
+  for (const eng::ui::StyledChar& c : eng::ui::ParseRichText(window->DescText->text, {}, true)) {
+    char32_t ch = c.c;
+    if (ch < 0x80) shown += static_cast<char>(ch);
+  }
+  std::vector<std::string> lines;
+  for (size_t from = 0, at; (at = shown.find('\n', from)) != std::string::npos; from = at + 1)
+    lines.push_back(shown.substr(from, at - from));
+  ASSERT_EQ(lines.size(), 3u) << shown;  // the heading and the recipe's two ingredients
+  EXPECT_EQ(lines[0], "Need:");
+  EXPECT_NE(lines[1].find(" 2 There are 2"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find(" 1 There are 1"), std::string::npos) << lines[2];
   window->Combine();
   EXPECT_EQ(window->Wnd_UseItem->Title->text, "Success");
   EXPECT_EQ(Bag(103), 5);

@@ -113,6 +113,21 @@ TEST_F(PurchaseTest, ShortOfMoneyNothingChangesAndTheWindowShowsItsTip) {
   EXPECT_EQ(world->FindObjectOfType<TipCanvas>()->tipWord->text, "Gold is not enough.");
 }
 
+TEST_F(PurchaseTest, BoughtRoundsRaiseTheOwnedGunsReserveByThePackSoTheBagStaysClipPlusReserve) {
+  Weapon_Gun rifle = ConfigManager::Instance()->tables().FindGun(20);
+  rifle.CurClipNum.Set(30);
+  rifle.CurBulletNum.Set(60);
+  Data().playerGuns.emplace().Set("20", rifle);
+  SetBag(2000, 90);
+  ShopItemUI* rounds = ShopRow(2000);
+  ASSERT_NE(rounds, nullptr);
+  rounds->Button_OnClick_Upgrade();
+  const Weapon_Gun* owned = Data().playerGuns->Find("20");
+  EXPECT_EQ(Bag(2000), 120);
+  EXPECT_EQ(owned->CurClipNum.Get(), 30);
+  EXPECT_EQ(owned->CurBulletNum.Get(), 90) << "60 and the pack of 30";
+}
+
 TEST_F(PurchaseTest, ABoughtGunIsACopyAtLevelOneWithTheRoundsTheBagHasThenUpgradesToItsLastLevel) {
   SetBag(1500, 36);
   ShopItemUI* gun = ShopRow(15, true);

@@ -132,7 +132,7 @@ TEST_F(KeeperTest, TheMendWalkRestsWholeSecondsAndFailsOnceWhenHisHealthRunsOut)
   EXPECT_FLOAT_EQ(keeper->hpBar->fillAmount(), 0.6f);
   keeper->BeAttack(70);
   ASSERT_NE(PopUp(), nullptr);
-  EXPECT_EQ(PopUp()->tipText->text, MendWalk::kFailureText);
+  EXPECT_EQ(PopUp()->tipText->text, "【<color=#00ffffff><b> Mission failed. Try again</b></color> 】");  // in English
   EXPECT_TRUE(GameManager::Instance()->paused);
   keeper->BeAttack(10);
   EXPECT_EQ(world->FindObjectsOfType<TipLayer>().size(), 1u);

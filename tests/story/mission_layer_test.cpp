@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "missions_fixture.h"
 #include "story/missions/mission_layer.h"
 #include "story/missions/pic_item.h"
@@ -133,8 +134,17 @@ TEST_F(MissionLayerTest, TabsReactByTutorialMode) {
     SetUp();
     MissionLayer* book = Open(c.mode);
     ASSERT_NE(book, nullptr);
+    ASSERT_NE(book->heldBackTip, nullptr);
+    EXPECT_FALSE(book->heldBackTip->activeSelf());
     book->ClickPicBtn();
     EXPECT_EQ(book->picPanel->activeSelf(), c.pictures) << c.mode;
+    // A tab held back says why, for a moment of real time (the book stops game time).
+    EXPECT_EQ(book->heldBackTip->activeSelf(), !c.pictures) << c.mode;
+    if (!c.pictures) {
+      EXPECT_FALSE(book->heldBackTip->children().front()->GetComponent<eng::ui::Text>()->text.empty());
+      Run(MissionLayer::kHeldBackSeconds + 0.2);
+      EXPECT_FALSE(book->heldBackTip->activeSelf()) << c.mode;
+    }
     book->ClickMissionOverBtn();
     EXPECT_EQ(book->missionOverPanel->activeSelf(), c.finished) << c.mode;
     // The missions tab can be tested only from another tab.

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 #include "missions_fixture.h"
+#include "services/lang_button.h"
 #include "story/missions/sys_mission_tip.h"
 
 #include <algorithm>
@@ -69,6 +70,41 @@ class SysMissionTipTest : public MissionsTest {
     return tip.transform().localPosition().y + own.max.y <= screen.min.y;
   }
 };
+
+TEST_F(SysMissionTipTest, ItsWordsFollowTheLanguageChosenSinceTheLastBannerAndWhileItShows) {
+  MakeHud();
+  const MissionAttribute conf = TableMission(3);
+  struct Case {
+    const char* language;
+    const char* heading;
+  };
+  for (const Case& c : {Case{"cn", "支线任务"}, Case{"en", "Side mission"}, Case{"tw", "支線任務"}, Case{"en", "Side mission"}}) {
+    SCOPED_TRACE(c.language);
+    eng::Preferences::SetString("curLan", c.language);
+    SysMissionTip* tip = Show(conf.MissionId, 0);
+    ASSERT_NE(tip, nullptr);
+    Step(2);
+    EXPECT_EQ(tip->gameObject().FindChild("heading")->GetComponent<eng::ui::Text>()->text, c.heading);
+    world->Destroy(&tip->gameObject());
+    Step();
+  }
+  // A language picked in the pause layer while the banner is up: the HUD, hidden under the
+  // layer, comes back with the banner in the new language, its name too.
+  eng::Preferences::SetString("curLan", "cn");
+  SysMissionTip* tip = Show(conf.MissionId, 0);
+  ASSERT_NE(tip, nullptr);
+  Step();
+  EXPECT_EQ(tip->content->text, conf.CN_Name);
+  ASSERT_NE(tip->transform().parent(), nullptr);
+  eng::GameObject& shownHud = tip->transform().parent()->gameObject();  // the banner rides on the HUD
+  shownHud.SetActive(false);
+  eng::Preferences::SetString("curLan", "en");
+  shownHud.SetActive(true);
+  for (Lang_Button* caption : world->FindObjectsOfType<Lang_Button>()) caption->ChangeLan();  // as the HUD's close callback does
+  Step();
+  EXPECT_EQ(tip->content->text, conf.EN_Name);
+  EXPECT_EQ(tip->gameObject().FindChild("heading")->GetComponent<eng::ui::Text>()->text, "Side mission");
+}
 
 TEST_F(SysMissionTipTest, ItNamesTheMissionInThePlayersLanguageAndStampsItsStatus) {
   MakeHud();

@@ -12,7 +12,9 @@
 #include "ui/guides/guide_interfaces.h"
 #include "ui/guides/guide_tip.h"
 #include "ui/hud_interfaces.h"
+#include "ui/tip_canvas.h"
 #include "ui/touch/ui_fire_and_change.h"
+#include "engine/platform/preferences.h"
 
 #include <functional>
 
@@ -183,6 +185,7 @@ TEST_F(GuideTest, TheMoveStepEndsWhenTheViewComesWithin10Of620) {
 TEST_F(GuideTest, TheChangeGunStepEndsOnlyWithGun20AndOpensTheShopDoor) {
   UIController& c = TouchHud();
   world->CreateObject("player")->AddComponent<FakeHudPlayer>();
+  save().curBigGun = ConfigManager::Instance()->tables().FindGun(20);  // bought and worn
   GuideTestScript& script = Script();
   eng::GameObject* door = script.gameObject().FindChild("map/GearShopDoor");
   c.GuidChangeGun();
@@ -204,6 +207,35 @@ TEST_F(GuideTest, TheChangeGunStepEndsOnlyWithGun20AndOpensTheShopDoor) {
   EXPECT_TRUE(door->activeSelf());
   Step();
   EXPECT_EQ(CopyOver("btn_bullet"), nullptr);
+}
+
+TEST_F(GuideTest, TheChangeGunStepGoesOnFromWhicheverGunIsInHandWhenTheRifleIsNotWorn) {
+  // Bought and kept in the bag, the bow still the big gun: a change brings the bow, never the rifle.
+  struct Case {
+    const char* what;
+    std::optional<int> bigGun;
+  };
+  for (const Case& k : {Case{"the bow worn", 11}, Case{"no big gun", std::nullopt}}) {
+    SCOPED_TRACE(k.what);
+    if (hud) world->Destroy(hud);
+    Step();
+    UIController& c = TouchHud();
+    if (!world->FindObjectOfType<FakeHudPlayer>()) world->CreateObject("player")->AddComponent<FakeHudPlayer>();
+    GuideTestScript& script = Script();
+    eng::GameObject* door = script.gameObject().FindChild("map/GearShopDoor");
+    door->SetActive(false);
+    save().curBigGun.reset();
+    if (k.bigGun) save().curBigGun = ConfigManager::Instance()->tables().FindGun(*k.bigGun);
+    save().curWaponId = 15;
+    c.GuidChangeGun();
+    Step(2);
+    EXPECT_EQ(c._guideWay, Way::GuideChangeGun) << "nothing changed yet";
+    save().curWaponId = k.bigGun.value_or(1);  // the change of guns
+    Step();
+    EXPECT_EQ(c._guideWay, Way::None);
+    EXPECT_FALSE(c.isGuiding);
+    EXPECT_TRUE(door->activeSelf()) << "the shop door shows without a new load";
+  }
 }
 
 TEST_F(GuideTest, TheChangeGunStepWaitsForAPlayer) {
@@ -316,10 +348,53 @@ TEST_F(GuideTest, AButtonFingerPointsAtItsButtonOnTheShippedHud) {
       ASSERT_NE(finger, nullptr) << button;
       const auto corners = hud->FindChild(button)->GetComponent<eng::ui::RectTransform>()->WorldCorners();
       const eng::Vec2 tip(finger->transform().position());
-      EXPECT_GT(tip.x, corners[0].x) << button << (pc ? " desktop" : " touch");
-      EXPECT_LT(tip.x, corners[3].x) << button;
-      EXPECT_NEAR(tip.y, corners[0].y, 1) << button << ": the tip at the button's lower edge";
+      EXPECT_NEAR(tip.x, corners[0].x, 1) << button << (pc ? " desktop" : " touch") << ": the tip at the left edge";
+      EXPECT_GT(tip.y, corners[0].y) << button;
+      EXPECT_LT(tip.y, corners[1].y) << button;
+      // The finger lies over neither button: the Missions finger once hid the Bag's caption.
+      const auto fingerCorners = finger->GetComponent<eng::ui::RectTransform>()->WorldCorners();
+      float fingerRight = -1e9f;
+      for (eng::Vec2 c : fingerCorners) fingerRight = std::max(fingerRight, c.x);
+      for (const char* other : {"btn_mission", "btn_bag"}) {
+        const auto o = hud->FindChild(other)->GetComponent<eng::ui::RectTransform>()->WorldCorners();
+        EXPECT_LE(fingerRight, o[0].x + 1) << button << "'s finger over " << other;
+      }
     }
+  }
+}
+
+TEST_F(GuideTest, AButtonAGuideHoldsBackSaysSoInATipBesideIt) {
+  eng::Preferences::SetString("curLan", "en");
+  struct Case {
+    const char* what;
+    std::function<void(UIController&)> start, press;
+    const char* button;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"the Bag under the Missions finger", [](UIController& c) { c.GuideOpenMissionPanel([] {}); },
+       [](UIController& c) { c.OpenBackPack(); }, "btn_bag", "Open Missions first."},
+      {"Missions under the Bag finger", [](UIController& c) { c.GuidChangeWeapon(); },
+       [](UIController& c) { c.OpenMission(); }, "btn_mission", "Open the Bag first."},
+      {"the Bag while a tutorial phase runs", [](UIController& c) { c._guideWay = UIController::GuideWay::GuidStatus; },
+       [](UIController& c) { c.OpenBackPack(); }, "btn_bag", "Finish the tutorial step first."},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    if (hud) world->Destroy(hud);
+    Step();
+    UIController& c = TouchHud();
+    k.start(c);
+    k.press(c);
+    Step();
+    const auto tips = world->FindObjectsOfType<TipCanvas>();
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0]->tipWord->text, k.says);
+    EXPECT_EQ(tips[0]->transform().parent(), &hud->transform());
+    // Beside its button, to its left.
+    const auto button = Child(k.button)->GetComponent<eng::ui::RectTransform>()->WorldCorners();
+    EXPECT_LT(tips[0]->transform().position().x, button[0].x);
+    world->Destroy(&tips[0]->gameObject());
   }
 }
 

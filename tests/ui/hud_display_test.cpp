@@ -14,6 +14,7 @@ namespace game::testing {
 namespace {
 
 constexpr int kRifle = 20;   // 30 rounds a clip
+constexpr int kHeavyMachineGun = 25;  // 100 rounds a clip
 constexpr int kPistol = 17;  // 7 rounds a clip
 constexpr int kMelee = 1;
 
@@ -56,9 +57,8 @@ TEST_F(HudDisplayTest, TheTopItemsKeepApartFromFourByThreeToTwentyOneByNine) {
   };
   // What the player sees of an item: its own rectangle, or for a group the union of its shown
   // children's (the bullet icons of the strip, the icon and bar of health).
-  auto boxOf = [&](const char* path, bool children) {
-    eng::GameObject* o = Child(path);
-    Box b{path, {1e9f, 1e9f}, {-1e9f, -1e9f}, o->activeInHierarchy()};
+  auto boxOfObject = [&](eng::GameObject* o, const std::string& name, bool children) {
+    Box b{name, {1e9f, 1e9f}, {-1e9f, -1e9f}, o->activeInHierarchy()};
     std::vector<eng::GameObject*> parts;
     if (children) {
       for (auto& c : o->children())
@@ -73,10 +73,14 @@ TEST_F(HudDisplayTest, TheTopItemsKeepApartFromFourByThreeToTwentyOneByNine) {
       }
     return b;
   };
-  HoldGun(kRifle, 30, 90);  // the longest strip of the tunnel's guns
+  auto boxOf = [&](const char* path, bool children) { return boxOfObject(Child(path), path, children); };
+  HoldGun(kHeavyMachineGun, 100, 200);  // the largest clip of all
   for (const bool pc : {false, true}) {
     SetPc(pc);
     MakeHud();
+    // A boss fight's bar, as every boss makes it.
+    eng::GameObject* bossBar = Instantiate("boss/BossHpBar");
+    ASSERT_NE(bossBar, nullptr);
     for (const float aspect : {4.0f / 3, 16.0f / 10, 16.0f / 9, 2.0f, 21.0f / 9}) {
       SCOPED_TRACE(::testing::Message() << (pc ? "desktop" : "touch") << " at " << aspect << ":1");
       constexpr int kHeight = 640;
@@ -85,8 +89,21 @@ TEST_F(HudDisplayTest, TheTopItemsKeepApartFromFourByThreeToTwentyOneByNine) {
       Step(2);
       std::vector<Box> boxes = {boxOf("hp", true),          boxOf("day", false),         boxOf("ammo/clip", false),
                                 boxOf("ammo/reserve", false), boxOf("ammo/strip", true),   boxOf("money", true),
-                                boxOf("btn_mission", false),  boxOf("btn_bag", false),     boxOf(pc ? "btn_pause_pc" : "btn_set", false)};
-      ASSERT_GT(Child("ammo/strip")->children().size(), 20u);
+                                boxOf("btn_mission", false),  boxOf("btn_bag", false),     boxOf(pc ? "btn_pause_pc" : "btn_set", false),
+                                boxOfObject(bossBar, "the boss bar", true)};
+      ASSERT_EQ(bossBar->transform().parent(), &hud->transform());
+      ASSERT_EQ(Child("ammo/strip")->children().size(), static_cast<size_t>(UIController::kMostStripIcons));
+      // Everything stays on the screen: the strip once ran off its right edge.
+      const eng::Vec2 cornerA = world->Service<eng::ui::UiSystem>().ScreenToWorld({0, 0});
+      const eng::Vec2 cornerB =
+          world->Service<eng::ui::UiSystem>().ScreenToWorld({static_cast<float>(static_cast<int>(kHeight * aspect)), kHeight});
+      const eng::Vec2 screenMin{std::min(cornerA.x, cornerB.x) - 0.5f, std::min(cornerA.y, cornerB.y) - 0.5f};
+      const eng::Vec2 screenMax{std::max(cornerA.x, cornerB.x) + 0.5f, std::max(cornerA.y, cornerB.y) + 0.5f};
+      for (const Box& b : boxes) {
+        if (!b.shown) continue;
+        EXPECT_TRUE(b.min.x >= screenMin.x && b.max.x <= screenMax.x && b.min.y >= screenMin.y && b.max.y <= screenMax.y)
+            << b.name << " leaves the screen";
+      }
       for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t j = i + 1; j < boxes.size(); ++j) {
           const Box &a = boxes[i], &b = boxes[j];
@@ -146,6 +163,35 @@ TEST_F(HudDisplayTest, AThirtyRoundClipWithTwelveLeftDimsTheFirstEighteen) {
   EXPECT_EQ(TextOf("ammo/clip"), "12");
   EXPECT_EQ(TextOf("ammo/reserve"), "/90");
   EXPECT_FLOAT_EQ(Child("ammo/strip")->children().front()->transform().localScale().x, UIController::kIconScale);
+}
+
+TEST_F(HudDisplayTest, AClipLargerThanTheStripShowsEachIconForItsShareOfTheRounds) {
+  struct Case {
+    int gun, inClip;
+    size_t icons;
+    int dimmed;
+  };
+  // 100 rounds on 30 icons: an icon stays bright while any of its rounds is left.
+  for (const Case& c : {Case{kHeavyMachineGun, 100, 30, 0}, Case{kHeavyMachineGun, 50, 30, 15},
+                        Case{kHeavyMachineGun, 1, 30, 29}, Case{kHeavyMachineGun, 0, 30, 30}, Case{kRifle, 12, 30, 18}}) {
+    SCOPED_TRACE(::testing::Message() << "gun " << c.gun << " with " << c.inClip << " in the clip");
+    HoldGun(c.gun, c.inClip, 0);
+    MakeHud();
+    Step();
+    EXPECT_EQ(StripAlphas().size(), c.icons);
+    EXPECT_EQ(Dimmed(StripAlphas()), c.dimmed);
+    EXPECT_EQ(TextOf("ammo/clip"), std::to_string(c.inClip));  // the count beside the strip
+    // A shot: the gun publishes SubBullet after taking the round.
+    if (c.inClip > 0) {
+      const int before = Dimmed(StripAlphas());
+      HoldGun(c.gun, c.inClip - 1, 0);
+      Event(UIEventName::SubBullet);
+      EXPECT_GE(Dimmed(StripAlphas()), before);
+      EXPECT_EQ(Dimmed(StripAlphas()), UIController::SpentIcons(c.gun == kRifle ? 30 : 100, c.inClip - 1));
+    }
+    world->Destroy(hud);
+    Step();
+  }
 }
 
 TEST_F(HudDisplayTest, ChangingGunsReplacesTheIconsAndOnlySubBulletDims) {

@@ -5,6 +5,9 @@
 #include "services/game_manager.h"
 #include "ui/hud_interfaces.h"
 #include "ui/pause_layer.h"
+#include "ui/hud_hold_button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "ui_fixture.h"
 
 #include <functional>
@@ -176,15 +179,117 @@ TEST_F(HudInputTest, TheMouseFiresOnlyOffTheUiAndSwitchesTheCrosshairs) {
   Step();
   EXPECT_EQ(log.Take(), (Commands{"Stop", "Stop", "Fire"}));
   EXPECT_EQ(cursor.shown(), "Images/UI/crosshair_red");
+  // A hold that began on the world keeps firing as the pointer crosses a control; over it the
+  // cursor is left as it was.
   Mouse(Type::MouseMove, 0, pause);
   Step();
   Commands got = log.Take();
-  EXPECT_EQ(std::count(got.begin(), got.end(), "Fire"), 0);
-  Mouse(Type::MouseUp, 0, pause);
-  Step();
+  EXPECT_EQ(std::count(got.begin(), got.end(), "Fire"), 1);
+  EXPECT_EQ(cursor.shown(), "Images/UI/crosshair_red");
   Mouse(Type::MouseMove, 0, open);
+  Mouse(Type::MouseUp, 0, open);
   Step();
   EXPECT_EQ(cursor.shown(), "Images/UI/crosshair");
+}
+
+TEST_F(HudInputTest, JFiresWithThePointerOnEachControlAndAPressOnAControlDoesNot) {
+  DesktopHud();
+  const eng::Vec2 open{568, 320};
+  auto fires = [](const Commands& got) { return std::count(got.begin(), got.end(), "Fire"); };
+  for (const char* control : {"btn_pause_pc", "btn_mission", "btn_bag"}) {
+    SCOPED_TRACE(control);
+    const eng::Vec2 on = ScreenCentre(*Child(control));
+    Mouse(Type::MouseMove, 0, on);
+    Step();
+    ASSERT_TRUE(world->Service<eng::ui::UiSystem>().IsPointerOverUi());
+    KeyDown(Key::J);
+    Step(3);
+    EXPECT_EQ(fires(log.Take()), 3);  // a keyboard player shoots wherever the mouse rests
+    KeyUp(Key::J);
+    Step();
+    log.Take();
+    // The left button pressed on the control works it, and fires nothing while held, even once
+    // the pointer leaves the control.
+    Mouse(Type::MouseDown, 0, on);
+    Step(2);
+    Mouse(Type::MouseMove, 0, open);
+    Step(2);
+    EXPECT_EQ(fires(log.Take()), 0);
+    Mouse(Type::MouseUp, 0, open);
+    Step();
+    log.Take();
+    // The next press off the controls fires again.
+    Mouse(Type::MouseDown, 0, open);
+    Step();
+    EXPECT_EQ(fires(log.Take()), 1);
+    Mouse(Type::MouseUp, 0, open);
+    Step();
+    log.Take();
+  }
+}
+
+TEST_F(HudInputTest, AClickHeldOnAHandIconIsTheHeldUseKeyOnTheDesktopOnly) {
+  // A hand icon on a screen canvas of its own, as a door's or a crate's stands over the world.
+  eng::GameObject* canvas = world->CreateObject("hand canvas");
+  canvas->AddComponent<eng::ui::Canvas>();
+  canvas->AddComponent<eng::ui::RectTransform>();
+  eng::GameObject* hand = world->CreateObject("hand", canvas);
+  hand->AddComponent<eng::ui::RectTransform>()->SetSizeDelta({80, 80});
+  hand->AddComponent<eng::ui::Image>();
+  hand->AddComponent<UseKeyClick>();
+  Step();
+  const eng::Vec2 on = ScreenCentre(*hand);
+  eng::Input& input = world->input();
+  for (const bool pc : {true, false}) {
+    SCOPED_TRACE(pc ? "desktop" : "touch");
+    SetPc(pc);
+    Mouse(Type::MouseMove, 0, on);
+    Mouse(Type::MouseDown, 0, on);
+    Step();  // the press is routed
+    Step();  // the key it queued goes down
+    EXPECT_EQ(input.GetKeyDown(Key::E), pc);
+    Step(5);
+    EXPECT_EQ(input.GetKey(Key::E), pc) << "held as long as the click";
+    Mouse(Type::MouseUp, 0, on);
+    Step();
+    Step();
+    EXPECT_FALSE(input.GetKey(Key::E));
+    // Let go when the icon goes away under a held click (the door it stood at opened).
+    Mouse(Type::MouseDown, 0, on);
+    Step(2);
+    hand->SetActive(false);
+    Step(2);
+    EXPECT_FALSE(input.GetKey(Key::E));
+    Mouse(Type::MouseUp, 0, on);
+    hand->SetActive(true);
+    Step(2);
+  }
+}
+
+TEST_F(HudInputTest, EscOpensThePauseLayerAndEscClosesIt) {
+  DesktopHud();
+  KeyDown(Key::Escape);
+  Step();
+  KeyUp(Key::Escape);
+  Step();
+  EXPECT_EQ(world->timeScale(), 0);
+  ASSERT_NE(world->FindObjectOfType<PauseLayer>(), nullptr);
+  EXPECT_FALSE(hud->activeSelf());
+  // Esc on the control help closes the help first, the layer on the next press.
+  world->FindObjectOfType<PauseLayer>()->ShowPcTip();
+  KeyDown(Key::Escape);
+  Step();
+  KeyUp(Key::Escape);
+  Step();
+  ASSERT_NE(world->FindObjectOfType<PauseLayer>(), nullptr);
+  EXPECT_FALSE(world->FindObjectOfType<PauseLayer>()->pcHelpPanel->activeSelf());
+  KeyDown(Key::Escape);
+  Step();
+  KeyUp(Key::Escape);
+  Step();
+  EXPECT_EQ(world->FindObjectOfType<PauseLayer>(), nullptr);
+  EXPECT_EQ(world->timeScale(), 1);
+  EXPECT_TRUE(hud->activeSelf());
 }
 
 TEST_F(HudInputTest, TouchUpClearsRightAndNothingHeldIsStop) {
@@ -275,9 +380,13 @@ TEST_F(HudInputTest, TheTouchButtonsFollowWhoIsControlled) {
   auto* player = world->CreateObject("player")->AddComponent<FakeHudPlayer>();
   Step();
   EXPECT_TRUE(Child("btn_change")->activeSelf());  // Init hid it; the sync shows it again
+  // The switch shows whom it hands over to, in pictures of its own (never the hand of "use").
+  auto switchPicture = [&] { return Child("btn_change")->GetComponent<eng::ui::Image>()->sprite.path; };
+  EXPECT_EQ(switchPicture(), "Images/UI/btn_dog");
   player->player = false;
   Step();
   for (const char* b : {"btn_bomb", "btn_bullet", "btn_jijiu"}) EXPECT_FALSE(Child(b)->activeSelf()) << b;
+  EXPECT_EQ(switchPicture(), "Images/UI/btn_hero");
   player->player = true;
   player->noChange = true;
   Step();

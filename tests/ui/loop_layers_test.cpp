@@ -1,8 +1,13 @@
 // The layers of the game loop in a real test level: the pause layer's switches and ways out, the
 // game-over layer's counters, retry, exit and revive, and the ending texts.
+#include "engine/content/templates.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/image.h"
 #include "enemies/base_enemy.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menus_fixture.h"
 #include "player/base_player.h"
@@ -13,6 +18,8 @@
 #include "ui/game_over_layer.h"
 #include "ui/over_layers.h"
 #include "ui/pause_layer.h"
+
+#include <glm/common.hpp>
 
 #include <set>
 
@@ -169,6 +176,58 @@ TEST_F(LoopLayersTest, GameOverPausesDropsUnsavedProgressAndShowsTheCountersFrom
   EXPECT_NEAR(over.bottomBtsGo->transform().localPosition().y, 0, 0.01);
   EXPECT_FALSE(over.shareImg->gameObject().activeSelf());  // phones only
   EXPECT_EQ(eng::log::ErrorCount(), errorsBefore);
+}
+
+TEST_F(LoopLayersTest, ALostMissionsLineLiesOnADarkPlateFromTheFirstFrame) {
+  Load("MenuLoop");
+  eng::GameObject* layer = world->Service<eng::Templates>().Instantiate("ui/menus/GameOverLayer");
+  ASSERT_NE(layer, nullptr);
+  GameOverLayer& over = *layer->GetComponent<GameOverLayer>();
+  over.isMissionOver = true;
+  Step();
+  ASSERT_TRUE(over.gameOverWord->gameObject().activeInHierarchy());  // at once, no falling hero
+  // Before the shade has darkened anything, the words are drawn on a plate of their own.
+  eng::GameObject* plate = layer->FindChild("wordsPlate");
+  ASSERT_NE(plate, nullptr);
+  ASSERT_TRUE(plate->activeInHierarchy());
+  const eng::Color c = plate->GetComponent<eng::ui::Image>()->color;
+  EXPECT_LT(std::max({c.r, c.g, c.b}), 0.15f);
+  EXPECT_GE(c.a, 0.6f);
+  auto box = [](const eng::GameObject& o) {
+    const auto k = o.GetComponent<eng::ui::RectTransform>()->WorldCorners();
+    return std::pair{eng::Vec2(std::min(k[0].x, k[2].x), std::min(k[0].y, k[2].y)),
+                     eng::Vec2(std::max(k[0].x, k[2].x), std::max(k[0].y, k[2].y))};
+  };
+  const auto [plateMin, plateMax] = box(*plate);
+  for (const eng::GameObject* words : {&over.gameOverWord->gameObject(), &over.totalText->gameObject()}) {
+    const auto [lo, hi] = box(*words);
+    EXPECT_TRUE(lo.y >= plateMin.y && hi.y <= plateMax.y) << words->name() << " off the plate";
+    EXPECT_LT(plate->transform().GetSiblingIndex(), words->transform().GetSiblingIndex()) << "drawn before it";
+  }
+}
+
+TEST_F(LoopLayersTest, GameOverDimsTheSceneBeforeItsFiguresComeUpAndTheHeroKeepsHisSize) {
+  Load("MenuLoop");
+  KillHero();
+  GameOverLayer& over = *Over();
+  eng::ui::Image& picture = *over.playerDieImg;
+  Step(kFps / 4);  // a quarter of a second into the opening
+  EXPECT_GT(over.bg->color.a, 0.3f) << "the shade comes down first";
+  EXPECT_EQ(picture.color.a, 0) << "over the busy scene, no figure yet";
+  EXPECT_EQ(over.totalText->color.a, 0);
+  // The hero's picture spans about his own 28 world units, however the layer scales it.
+  eng::Vec2 lo(1e9f), hi(-1e9f);
+  for (eng::ui::RectTransform* rect : picture.gameObject().GetComponentsInChildren<eng::ui::RectTransform>())
+    for (eng::Vec2 c : rect->WorldCorners()) {
+      lo = glm::min(lo, c);
+      hi = glm::max(hi, c);
+    }
+  constexpr float kHeroHeight = 28;  // world units
+  EXPECT_GT(hi.y - lo.y, kHeroHeight * 0.6f);
+  EXPECT_LT(hi.y - lo.y, kHeroHeight * 1.4f);
+  Step(kFps * 3 / 5);  // the opening is over
+  EXPECT_NEAR(picture.color.a, 1, 1e-3f);
+  EXPECT_NEAR(over.totalText->color.a, 1, 1e-3f);
 }
 
 TEST_F(LoopLayersTest, WithoutASaveFileTheCountersAreZero) {

@@ -5,6 +5,7 @@
 #include "menus_fixture.h"
 #include "services/alert_layer.h"
 #include "services/config_manager.h"
+#include "services/destination.h"
 #include "services/sence_manager.h"
 #include "ui/choose_sence_item.h"
 #include "ui/pause_layer.h"
@@ -162,12 +163,27 @@ TEST_F(StartMenuTest, TheLevelListKeepsOnlyPassedScenesNotMarkedNo) {
   for (auto* entry : world->FindObjectsOfType<ChooseSenceItem>()) shown.push_back(entry->content->text);
   EXPECT_EQ(shown, (std::vector<std::string>{"One", "Four"}));
 
-  // Replaying the table's "Level_4" remembers its return position under that very name.
+  EXPECT_FALSE(At("StartUI/senceListPanel/window/noLevelsYet")->activeSelf());
+
+  // Replaying the table's "Level_4" starts at its entry, never at a boss save it remembered.
   Step();
   auto entries = world->FindObjectsOfType<ChooseSenceItem>();
+  SenceManager::Instance()->UpdateBackPos("Level_4", eng::Vec3(171, -348, 0));  // the fight's save
   Click(entries.back()->gameObject());
   EXPECT_FALSE(GameManager::Instance()->isStory);
-  EXPECT_EQ(SenceManager::Instance()->GetPlayerPos("Level_4"), eng::Vec3(-950, 465, 0));
+  EXPECT_EQ(SenceManager::Instance()->GetPlayerPos("Level_4"), MarkerPosition("Level_4", kEntryMarker));
+}
+
+TEST_F(StartMenuTest, BeforeAnyLevelIsPassedTheLevelListSaysSo) {
+  eng::Preferences::SetString("curLan", "en");
+  WriteSave(SaveIn("Level_1"));  // a game begun, nothing passed
+  Load("StartSence");
+  Click("StartUI/menu/buttons/btn_ChooseSence");
+  ASSERT_TRUE(At("StartUI/senceListPanel")->activeSelf());
+  EXPECT_TRUE(world->FindObjectsOfType<ChooseSenceItem>().empty());
+  eng::GameObject* word = At("StartUI/senceListPanel/window/noLevelsYet");
+  ASSERT_TRUE(word->activeInHierarchy());
+  EXPECT_EQ(word->GetComponent<eng::ui::Text>()->text.substr(0, 20), "No level passed yet.");
 }
 
 TEST_F(StartMenuTest, SettingsOpenOnceAndExitFromTheMenuOnlyCloses) {
@@ -183,9 +199,14 @@ TEST_F(StartMenuTest, SettingsOpenOnceAndExitFromTheMenuOnlyCloses) {
   const std::string heading =
       world->FindObjectOfType<PauseLayer>()->gameObject().FindChild("window/heading")->GetComponent<eng::ui::Text>()->text;
   EXPECT_TRUE(heading == "设置" || heading == "Settings" || heading == "設定") << heading;
+  // No game runs to continue and the menu is already there: one way out, "Close".
+  eng::GameObject* layer = &world->FindObjectOfType<PauseLayer>()->gameObject();
+  EXPECT_FALSE(layer->FindChild("window/btn_exit")->activeInHierarchy());
+  ASSERT_TRUE(layer->FindChild("window/btn_goOn")->activeInHierarchy());
   ClickUnder<PauseLayer>("window/btn_Lan");
   ClickUnder<PauseLayer>("chooseLanPanel/window/lan_cn");
-  ClickUnder<PauseLayer>("window/btn_exit");
+  EXPECT_EQ(layer->FindChild("window/btn_goOn/caption")->GetComponent<eng::ui::Text>()->text, "关闭");
+  ClickUnder<PauseLayer>("window/btn_goOn");
   EXPECT_EQ(world->FindObjectOfType<PauseLayer>(), nullptr);
   EXPECT_EQ(world->timeScale(), 1);
   EXPECT_EQ(menu().restartText->text, "重新开始游戏，游戏数据将会被重置");  // the menu re-read the language

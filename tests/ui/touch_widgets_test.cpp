@@ -2,15 +2,21 @@
 // the real HUD, two fingers at once, the long-press repeat, the swipe trigger, the joystick and
 // the swipe direction.
 #include "engine/core/game_object.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/text.h"
+#include "services/scene_effect_manager.h"
+#include "ui/hud_medicine_count.h"
 #include "touch_fixture.h"
 #include "ui/touch/repeat_press_event_trigger.h"
 #include "ui/touch/touch_event.h"
 #include "ui/touch/touch_move_event_trigger.h"
+#include "ui/touch/touch_target_size.h"
 #include "ui/touch/ui_fire_and_change.h"
 #include "ui/touch/ui_move.h"
 #include "ui/touch/vj_handler.h"
 
 #include <cmath>
+#include <set>
 
 namespace game::testing {
 namespace {
@@ -120,6 +126,125 @@ TEST_F(TouchWidgetTest, TwoFingersWalkAndShootAtOnce) {
   Finger(Type::TouchUp, kFingerA, right);
   Step(2);
   EXPECT_EQ(log.Take().back(), "Stop");
+}
+
+TEST_F(TouchWidgetTest, AnArrowHeldBeforeItCouldBeHitActsOnceItCanAndLetsGoOnTheLift) {
+  // What covered the arrow when the finger went down: a scene's cover over the whole screen, or
+  // the HUD's own window that hid it (the finger pressed the arrow itself then, and the HUD
+  // shown again hears nothing of it, as a hidden HUD let go of everything it held).
+  enum class Cover { SceneCover, HiddenHud };
+  struct Case {
+    Cover cover;
+    int moves;  // of the five frames after the cover went (it goes at the end of the first)
+  };
+  TouchHud();
+  const eng::Vec2 right = Centre("方向键控制/Btn_right");
+  for (Case k : {Case{Cover::SceneCover, 4}, Case{Cover::HiddenHud, 0}}) {
+    eng::GameObject* cover = world->CreateObject("cover");
+    auto* canvas = cover->AddComponent<eng::ui::Canvas>();
+    canvas->sortingOrder = 100;
+    cover->AddComponent<eng::ui::CanvasScaler>();
+    eng::GameObject* veil = world->CreateObject("veil", cover);
+    veil->AddComponent<eng::ui::RectTransform>()->SetSizeDelta({4000, 4000});
+    veil->AddComponent<eng::ui::Image>();
+    if (k.cover == Cover::HiddenHud) cover->SetActive(false);
+    Step();
+    Finger(Type::TouchDown, kFingerA, right);
+    Step();
+    if (k.cover == Cover::HiddenHud) hud->SetActive(false);
+    Step(3);
+    log.Take();
+    if (k.cover == Cover::SceneCover) world->Destroy(cover);
+    else hud->SetActive(true);
+    Step(5);
+    auto got = log.Take();
+    EXPECT_EQ(Count(got, "MoveRight"), k.moves) << static_cast<int>(k.cover);
+    Finger(Type::TouchUp, kFingerA, right);
+    Step(2);
+    EXPECT_EQ(log.Take().back(), "Stop");
+  }
+}
+
+TEST_F(TouchWidgetTest, ASwipeWhileTheUncoverStillShrinksChangesGuns) {
+  // Leaving a room uncovers the scene; an award opened at once stops time, so its tiles still lie
+  // over the HUD when it closes. The first swipe on the fire button must change guns all the same.
+  TouchHud();
+  eng::GameObject* effects = Instantiate("ui/SceneEffectManager");
+  ASSERT_NE(effects, nullptr);
+  effects->SetName(SceneEffectManager::kObjectName);
+  Step();
+  effects->GetComponent<SceneEffectManager>()->PlayInEffect();
+  world->SetTimeScale(0);  // the award's pop-up
+  Step(3);
+  world->SetTimeScale(1);  // closed
+  ASSERT_FALSE(effects->children().empty()) << "the uncover's tiles still lie over the screen";
+  const eng::Vec2 at = Centre("btn_fire");
+  Finger(Type::TouchDown, kFingerA, at);
+  Step();
+  for (int i = 1; i <= 8; ++i) {
+    Finger(Type::TouchMove, kFingerA, at - eng::Vec2(0, 12.5f * i));
+    Step();
+  }
+  Finger(Type::TouchUp, kFingerA, at - eng::Vec2(0, 100));
+  Step(2);
+  EXPECT_EQ(Count(log.Take(), "ChangeGun"), 1);
+}
+
+TEST_F(TouchWidgetTest, EveryHudControlIsAFingertipWideInsideTheScreenAndApartOnEveryPhone) {
+  struct Case {
+    int w, h;            // window pixels
+    float pixelsPerDp;   // 0: the window's guess
+    bool apart;          // the layout's own sizes suffice, so nothing grows into a neighbour
+  };
+  const Case cases[] = {{2400, 1080, 0, true}, {1280, 600, 0, true}, {1136, 640, 0, true}, {1024, 768, 0, true},
+                        {2400, 1080, 3.5f, false}};  // a denser screen than the guess: the controls grow
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " at " << c.pixelsPerDp);
+    world->Service<eng::Renderer>().SetWindowSize(c.w, c.h);
+    world->Service<eng::ui::UiSystem>().SetPixelsPerDp(c.pixelsPerDp);
+    TouchHud();
+    Step(2);
+    const auto targets = TouchTargetsUnder(*hud);
+    std::set<std::string> names;
+    for (const TouchTarget& t : targets) {
+      names.insert(t.path);
+      EXPECT_GE(t.shortDp, TouchTargetSize::kFingerDp - 0.01f) << t.path;
+      EXPECT_GE(t.min.x, 0) << t.path;
+      EXPECT_GE(t.min.y, 0) << t.path;
+      EXPECT_LE(t.max.x, c.w) << t.path;
+      EXPECT_LE(t.max.y, c.h) << t.path;
+    }
+    for (const char* needed : {"btn_set", "btn_mission", "btn_bag", "btn_jijiu", "btn_fire", "方向键控制/Btn_left"})
+      EXPECT_TRUE(names.count(needed)) << needed;
+    if (c.apart)
+      for (size_t i = 0; i < targets.size(); ++i)
+        for (size_t j = i + 1; j < targets.size(); ++j) {
+          const TouchTarget &a = targets[i], &b = targets[j];
+          const bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+          EXPECT_TRUE(apart) << a.path << " overlaps " << b.path;
+        }
+    world->Destroy(hud);
+    Step();
+  }
+}
+
+TEST_F(TouchWidgetTest, TheMedicineHeartShowsTheDosesLeftOfTheMedicineInUse) {
+  TouchHud();
+  auto shown = [&] { return Child("btn_jijiu/count/number")->GetComponent<eng::ui::Text>()->text; };
+  EXPECT_EQ(shown(), "0");  // none in use
+  auto& data = save();
+  Item medicine;
+  medicine.Item_Id = 127;
+  data.curMedicine = medicine;
+  PlayerBagItemSave entry;
+  entry.Item_Id = 127;
+  entry.Qty.Set(3);
+  data.playerBag->Set("127", entry);
+  Step();
+  EXPECT_EQ(shown(), "3");
+  data.playerBag->Find("127")->Use(1);
+  Step();
+  EXPECT_EQ(shown(), "2");
 }
 
 TEST_F(TouchWidgetTest, TheLongPressRepeatsAtThePressAndAfterEachInterval) {

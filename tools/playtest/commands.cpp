@@ -1,7 +1,9 @@
 #include "commands.h"
 
 #include "app/boot.h"
+#include "app/ports_to_come.h"
 #include "app/registrations.h"
+#include "engine/content/port_check.h"
 #include "engine/content/required_fields.h"
 #include "engine/content/scenes.h"
 #include "engine/content/templates.h"
@@ -10,11 +12,13 @@
 #include "engine/core/yaml.h"
 #include "engine/platform/data_folder.h"
 #include "engine/render/picture.h"
+#include "engine/render/renderer.h"
 #include "frame_stats.h"
 #include "level_rules.h"
 #include "mechanisms/exits/arrival.h"
 #include "rooms/hub/story_rows_check.h"
 #include "route.h"
+#include "stop_signal.h"
 #include "services/config_manager.h"
 #include "services/main_chain.h"
 #include "story/story_text_check.h"
@@ -32,8 +36,6 @@
 
 namespace playtest {
 namespace fs = std::filesystem;
-namespace {
-
 /// Prepares the data folder (a fresh one unless given) and the save to start from.
 bool Prepare(Options& o) {
   if (o.settings.dataDir.empty()) o.settings.dataDir = TemporaryDataFolder();
@@ -48,6 +50,8 @@ bool Prepare(Options& o) {
   }
   return true;
 }
+
+namespace {
 
 /// The templates that another template extends: their required fields are checked in the
 /// templates that extend them, which fill what the base leaves open.
@@ -173,9 +177,11 @@ int Check(const Options& options) {
     if (world.Service<eng::Scenes>().LoadNow(scene, &errors)) {
       errors = game::CheckArrivals(world, scene);
       report(LevelScriptProblems(world, scene));
+      report(eng::UnansweredScenePorts(world, scene, app::PortsToCome()));
       report(StepProblems(world, scene));
       StepSetters(world, scene, setters);
       reach.Add(world, scene);
+      report(HudTextsHardToReadOverLevel(world, "scene " + scene));
     }
     report(errors);
     for (const auto& root : world.roots()) {
@@ -185,11 +191,13 @@ int Check(const Options& options) {
     }
   }
   report(reach.Problems(scenes));
+  report(eng::UnansweredPorts(eng::LookedUpPorts(), app::PortsToCome()));
   report(eng::Pictures::MissingPages());
   report(game::CheckConfigTables());
   report(game::CheckStoryTexts());
   report(game::CheckMainChain(setters));
-  fmt::print("checked {} scenes and {} templates: {} problem(s)\n", scenes.size(), templates.size(), problems);
+  fmt::print("checked {} scenes, {} templates and {} ports: {} problem(s)\n", scenes.size(), templates.size(),
+             eng::LookedUpPorts().size(), problems);
   return problems == 0 && eng::log::ErrorCount() == 0 ? 0 : 1;
 }
 
@@ -230,7 +238,7 @@ int Run(const Options& options, const fs::path& routeFile) {
   return Finish(o.stats ? &stats : nullptr, result.passed);
 }
 
-int Monkey(const Options& options, const std::string& scene, int frames) {
+int Monkey(const Options& options, const std::string& scene, int frames, int window) {
   Options o = options;
   if (!Prepare(o)) return 1;
   o.settings.scene = scene;
@@ -240,14 +248,18 @@ int Monkey(const Options& options, const std::string& scene, int frames) {
                                 eng::Key::J, eng::Key::K, eng::Key::L, eng::Key::E, eng::Key::Q,
                                 eng::Key::Escape, eng::Key::Left, eng::Key::Right, eng::Key::Return};
   constexpr float kPressChance = 0.08f, kReleaseChance = 0.15f, kClickChance = 0.03f;
-  constexpr float kWindowW = 1136, kWindowH = 640;
+  const eng::Renderer& renderer = world->Service<eng::Renderer>();
+  const auto windowW = static_cast<float>(renderer.windowWidth());
+  const auto windowH = static_cast<float>(renderer.windowHeight());
   eng::Random monkey(o.settings.seed * 7919 + 13);  // its own source: the world's stays the game's
   std::vector<eng::Key> held;
   // A phone has no keys or mouse of its own: there the monkey also plays with one to four fingers.
   const bool touch = o.settings.platform != "desktop";
-  RandomFingers fingers{kWindowW, kWindowH};
-  FrameStats stats;
-  for (int f = 0; f < frames; ++f) {
+  RandomFingers fingers{windowW, windowH};
+  FrameStats stats, first, last;
+  window = std::min(window, frames);
+  int ran = 0;
+  for (; ran < frames && !StopAsked(); ++ran) {
     if (monkey.Chance(kPressChance)) {
       const eng::Key k = kKeys[monkey.Range(0, static_cast<int>(std::size(kKeys)))];
       world->input().Queue({eng::InputEvent::Type::KeyDown, k});
@@ -260,7 +272,7 @@ int Monkey(const Options& options, const std::string& scene, int frames) {
     }
     if (monkey.Chance(kClickChance)) {
       eng::InputEvent down{eng::InputEvent::Type::MouseDown};
-      down.position = {monkey.Range(0.0f, kWindowW), monkey.Range(0.0f, kWindowH)};
+      down.position = {monkey.Range(0.0f, windowW), monkey.Range(0.0f, windowH)};
       eng::InputEvent up = down;
       up.type = eng::InputEvent::Type::MouseUp;
       world->input().Queue(down);
@@ -269,11 +281,17 @@ int Monkey(const Options& options, const std::string& scene, int frames) {
     if (touch) fingers.Step(monkey, world->input());
     stats.Begin();
     world->Step();
-    stats.End();
+    const double ms = stats.End();
+    if (ran < window) first.Add(ms);
+    if (ran >= frames - window) last.Add(ms);
   }
-  fmt::print("monkey: {} frames in {}\n", frames, scene);
+  fmt::print("monkey: {} frames in {}{}\n", ran, scene, ran < frames ? ", stopped by a signal" : "");
+  if (window > 0 && ran == frames)
+    fmt::print("frames 1-{} median {:.3f} ms, frames {}-{} median {:.3f} ms (ratio {:.2f})\n", window,
+               first.Quantile(0.5), frames - window + 1, frames, last.Quantile(0.5),
+               last.Quantile(0.5) / std::max(first.Quantile(0.5), FrameStats::kFloorMs));
   world.reset();  // what its teardown logs counts too
-  return Finish(o.stats ? &stats : nullptr, true);
+  return Finish(o.stats ? &stats : nullptr, ran == frames);
 }
 
 }  // namespace playtest

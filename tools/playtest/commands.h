@@ -28,7 +28,9 @@ int Check(const Options& options);
 /// Plays a route; 0 when it passes.
 int Run(const Options& options, const std::filesystem::path& route);
 /// Random keys, clicks and touches for `frames` frames; 0 when nothing was logged as an error.
-int Monkey(const Options& options, const std::string& scene, int frames);
+/// With `window` > 0 it also prints the median CPU time of the first and of the last `window`
+/// frames, so a run whose frames grow with play shows it.
+int Monkey(const Options& options, const std::string& scene, int frames, int window = 0);
 
 /// One frame as a player sees it, after `frames` frames (optionally with the camera at `at`).
 /// With `hour`, the scene is told "SetHour" (the hour clock answers it) before the frames run.
@@ -45,6 +47,10 @@ int Open(const Options& options, const std::string& scene, bool watch = false,
          std::optional<int> frames = std::nullopt);
 /// Lets failing routes leave a picture: draws the frame into an off-screen display.
 void InstallPictureTaker();
+
+/// Sets the data folder (a fresh temporary one unless `--data-dir` names one) and copies the
+/// `--save` file in as the save to start from; false, with the error logged, when it cannot.
+bool Prepare(Options& o);
 
 /// A fresh temporary data folder, so a run never touches the player's own files.
 std::filesystem::path TemporaryDataFolder();

@@ -55,7 +55,11 @@ double PeakMemoryMb() {
 }
 
 void FrameStats::Begin() { start_ = ClockMs(CLOCK_THREAD_CPUTIME_ID); }
-void FrameStats::End() { Add(ClockMs(CLOCK_THREAD_CPUTIME_ID) - start_); }
+double FrameStats::End() {
+  const double ms = ClockMs(CLOCK_THREAD_CPUTIME_ID) - start_;
+  Add(ms);
+  return ms;
+}
 
 void FrameStats::Add(double ms) {
   ++frames_;
@@ -100,16 +104,34 @@ void ShownFrameStats::Shown() {
   ++shown_;
 }
 
+void ShownFrameStats::Drawn(int sprites, int triangles, int64_t pixelsCopied, int64_t bytesUploaded) {
+  sprites_ += sprites;
+  triangles_ += triangles;
+  pixels_ += pixelsCopied;
+  uploaded_ += bytesUploaded;
+  if (drawn_ > 0) uploadedLater_ += bytesUploaded;  // the first frame uploads what the scene shows
+  ++drawn_;
+}
+
 std::string ShownFrameStats::Summary() const {
   const double peakMb = PeakMemoryMb();
   if (cpuMs_.empty()) return fmt::format("shown {} frames, peak memory {:.0f} MB", shown_, peakMb);
   const std::vector<double> cpu = Sorted(cpuMs_), wall = Sorted(wallMs_);
   const double seconds = (lastWall_ - firstWall_) / 1e3;
+  std::string drawn;
+  if (drawn_ > 0) {
+    const double n = static_cast<double>(drawn_);
+    drawn = fmt::format(
+        "\ndrawn per frame: sprites {:.0f}, triangles {:.0f}, pixels copied {:.0f}, bytes uploaded {:.0f} "
+        "({:.1f} MB in all, {:.1f} MB after the first frame)",
+        static_cast<double>(sprites_) / n, static_cast<double>(triangles_) / n, static_cast<double>(pixels_) / n,
+        static_cast<double>(uploaded_) / n, static_cast<double>(uploaded_) / 1e6, static_cast<double>(uploadedLater_) / 1e6);
+  }
   return fmt::format(
       "shown {} frames in {:.2f} s ({:.1f} a second), cpu ms/frame median {:.2f} p99 {:.2f}, wall ms interval "
       "median {:.2f} p99 {:.2f}, first frame {:.2f} s after start, peak memory {:.0f} MB",
       shown_, seconds, static_cast<double>(wallMs_.size()) / seconds, At(cpu, 0.5), At(cpu, 0.99), At(wall, 0.5),
-      At(wall, 0.99), firstSinceStart_, peakMb);
+      At(wall, 0.99), firstSinceStart_, peakMb) + drawn;
 }
 
 }  // namespace playtest

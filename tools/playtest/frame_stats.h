@@ -18,17 +18,18 @@ class FrameStats {
   static constexpr size_t kBins = 4200;        ///< Up to about 130 s a frame.
 
   void Begin();
-  void End();
+  /// Counts the frame since Begin; returns its CPU milliseconds.
+  double End();
   /// Counts one frame of `ms` CPU milliseconds.
   void Add(double ms);
   /// "frames 600, cpu ms/frame median 0.12 p99 0.30 worst 1.10 (frame 7), peak memory 42 MB";
   /// the median and the 99th percentile to within half a percent.
   std::string Summary() const;
   uint64_t frames() const { return frames_; }
+  /// The frame time under or at which `share` of the frames lie (to within half a percent).
+  double Quantile(double share) const;
 
  private:
-  /// The frame time under or at which `share` of the frames lie.
-  double Quantile(double share) const;
 
   double start_ = 0;
   uint64_t frames_ = 0;
@@ -43,9 +44,13 @@ class ShownFrameStats {
  public:
   /// Call right after each frame is shown.
   void Shown();
+  /// What the frame just shown drew: quads drawn, triangles left to SDL's triangle blitter,
+  /// pixels written by the software picture copies, texture bytes uploaded.
+  void Drawn(int sprites, int triangles, int64_t pixelsCopied, int64_t bytesUploaded);
   size_t frames() const { return shown_; }
   /// "shown 600 frames in 10.02 s (59.9 a second), cpu ms/frame median 3.1 p99 4.0, wall ms
-  /// interval median 16.7 p99 17.2, first frame 0.21 s after start, peak memory 98 MB".
+  /// interval median 16.7 p99 17.2, first frame 0.21 s after start, peak memory 98 MB", and on a
+  /// second line what a frame drew on average.
   std::string Summary() const;
 
  private:
@@ -53,6 +58,8 @@ class ShownFrameStats {
   double firstWall_ = 0, firstSinceStart_ = 0;
   double lastWall_ = 0, lastCpu_ = 0;
   std::vector<double> cpuMs_, wallMs_;  ///< Per interval between two shown frames.
+  int64_t sprites_ = 0, triangles_ = 0, pixels_ = 0, uploaded_ = 0, uploadedLater_ = 0;
+  size_t drawn_ = 0;
 };
 
 /// Peak resident memory of the process so far, MB.

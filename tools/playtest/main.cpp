@@ -1,5 +1,6 @@
 // playtest: runs the real game on real content without a person (check, run, monkey).
 #include "commands.h"
+#include "stop_signal.h"
 
 #include <CLI/CLI.hpp>
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv) {
   playtest::Options o;
+  std::string window;
   CLI::App cli{"Plays the game without a person"};
   cli.require_subcommand(1);
   auto common = [&](CLI::App* c) {
@@ -19,6 +21,7 @@ int main(int argc, char** argv) {
                   "Settings file read after the shipped and the data folder's (isNet, serverHost, serverPort...)")
         ->check(CLI::ExistingFile);
     c->add_flag("--stats", o.stats, "Print CPU time per frame and peak memory at the end");
+    c->add_option("--window", window, "Window size WxH in pixels (a phone's: 2400x1080); default 1136x640");
   };
   auto* check = cli.add_subcommand("check", "Load every scene and template strictly");
   common(check);
@@ -34,6 +37,9 @@ int main(int argc, char** argv) {
   auto* monkey = cli.add_subcommand("monkey", "Random keys, clicks and touches");
   monkey->add_option("scene", scene, "Scene to start in")->required();
   monkey->add_option("--frames", frames, "Frames to run");
+  int span = 0;
+  monkey->add_option("--span", span, "Print the median frame time of the first and the last N frames")
+      ->check(CLI::PositiveNumber);
   common(monkey);
   std::string shotScene, shotOut, at;
   int shotFrames = 30;
@@ -65,8 +71,15 @@ int main(int argc, char** argv) {
   open->add_option("--frames", openFrames, "Close after this many shown frames")->check(CLI::PositiveNumber);
   common(open);
   CLI11_PARSE(cli, argc, argv);
+  playtest::InstallStopSignals();
 
   o.settings.headless = true;
+  if (!window.empty() &&
+      (std::sscanf(window.c_str(), "%dx%d", &o.settings.windowWidth, &o.settings.windowHeight) != 2 ||
+       o.settings.windowWidth <= 0 || o.settings.windowHeight <= 0)) {
+    std::fprintf(stderr, "--window wants WxH\n");
+    return 2;
+  }
   playtest::InstallPictureTaker();
   if (*shot) {
     std::optional<eng::Vec2> where;
@@ -84,6 +97,6 @@ int main(int argc, char** argv) {
   if (*open) return playtest::Open(o, openScene, watch, openFrames);
   if (*check) return playtest::Check(o);
   if (*run) return playtest::Run(o, route);
-  if (*monkey) return playtest::Monkey(o, scene, frames);
+  if (*monkey) return playtest::Monkey(o, scene, frames, span);
   return 2;
 }

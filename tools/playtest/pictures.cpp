@@ -18,6 +18,7 @@
 #include "route.h"
 #include "scene_watch.h"
 #include "services/application_quit.h"
+#include "stop_signal.h"
 
 #include <fmt/core.h>
 #include <glm/common.hpp>
@@ -28,7 +29,6 @@
 namespace playtest {
 namespace fs = std::filesystem;
 namespace {
-constexpr int kShotWidth = 1136, kShotHeight = 640;  // pixels: the default window
 constexpr float kMapPixelsPerUnit = 2;                // half the art's resolution keeps maps small
 constexpr int kMapTile = 1024;                        // pixels per map tile side (square tiles)
 constexpr int kMaxMapSide = 16384;                    // pixels; larger levels are drawn smaller
@@ -44,8 +44,7 @@ eng::Camera& CameraOf(eng::World& world) {
 }
 
 std::unique_ptr<eng::World> Start(Options& o, const std::string& scene) {
-  if (o.settings.dataDir.empty()) o.settings.dataDir = TemporaryDataFolder();
-  eng::DataFolder::Set(o.settings.dataDir);
+  if (!Prepare(o)) return nullptr;
   o.settings.scene = scene;
   return app::Boot(o.settings);
 }
@@ -103,7 +102,7 @@ void LabelObjects(eng::World& world) {
 
 bool SaveFrame(eng::World& world, const fs::path& out) {
   eng::Renderer& r = world.Service<eng::Renderer>();
-  if (!r.display()) r.OpenHeadless(kShotWidth, kShotHeight);
+  if (!r.display()) r.OpenHeadless(r.windowWidth(), r.windowHeight());
   r.Draw();
   std::error_code ec;
   if (out.has_parent_path()) fs::create_directories(out.parent_path(), ec);
@@ -119,8 +118,10 @@ int Shot(const Options& options, const std::string& scene, const fs::path& out, 
   auto world = Start(o, scene);
   if (!world) return 1;
   if (hour) world->Broadcast("SetHour", static_cast<long long>(*hour));
-  world->Service<eng::Renderer>().OpenHeadless(kShotWidth, kShotHeight);
+  eng::Renderer& renderer = world->Service<eng::Renderer>();
+  renderer.OpenHeadless(renderer.windowWidth(), renderer.windowHeight());
   for (int i = 0; i < frames; ++i) {
+    if (StopAsked()) return 1;
     if (at) CameraOf(*world).transform().SetPosition(*at);  // again each frame: a follower may move it
     world->Step();
   }
@@ -245,13 +246,23 @@ int Open(const Options& options, const std::string& scene, bool watch, std::opti
   ShownFrameStats stats;
   eng::World& w = *world;
   const bool opened = eng::RunWindowed(
-      w, eng::WindowOptions{},
+      w,
+      [&] {
+        eng::WindowOptions window;
+        if (o.settings.windowWidth > 0) window.width = o.settings.windowWidth;
+        if (o.settings.windowHeight > 0) window.height = o.settings.windowHeight;
+        return window;
+      }(),
       [&] {
         if (watch) watcher.Poll();
-        if (game::ApplicationQuit::AskedIn(w)) return false;
+        if (StopAsked() || game::ApplicationQuit::AskedIn(w)) return false;
         return !frames || stats.frames() < static_cast<size_t>(*frames);
       },
-      [&] { stats.Shown(); });
+      [&] {
+        stats.Shown();
+        const eng::Renderer::Stats& r = w.Service<eng::Renderer>().stats();
+        stats.Drawn(r.quads, r.triangles, r.pixelsCopied, r.bytesUploaded);
+      });
   if (!opened) {
     eng::log::Error("no window could be opened");
     return 1;

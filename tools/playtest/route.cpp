@@ -1,11 +1,13 @@
 #include "route.h"
 
 #include "frame_stats.h"
+#include "stop_signal.h"
 
 #include "engine/content/scenes.h"
 #include "engine/core/yaml.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/ui_system.h"
 #include "player/i_enemy.h"
 #include "services/application_quit.h"
+#include "ui/touch/touch_target_size.h"
 #include "world/daynight/day_time_manager.h"
 
 #include <fmt/core.h>
@@ -220,6 +223,31 @@ bool UiCentre(eng::World& world, const std::string& path, eng::Vec2& at) {
   return true;
 }
 
+/// Whether the game's picture covers the whole window (`fills: true`) or leaves bars beside it.
+std::string FillsMismatch(eng::World& world, bool wanted) {
+  const eng::View v = world.Service<eng::Renderer>().view();
+  const bool fills = v.viewportX <= 0 && v.viewportY <= 0 && v.viewportW >= static_cast<float>(v.windowWidth) &&
+                     v.viewportH >= static_cast<float>(v.windowHeight);
+  if (fills == wanted) return {};
+  return fmt::format("the picture is {:.0f} x {:.0f} at {:.0f}, {:.0f} in a {} x {} window", v.viewportW, v.viewportH,
+                     v.viewportX, v.viewportY, v.windowWidth, v.windowHeight);
+}
+
+/// `touchTargets: {MainUI: 48}`: every shown control under each path that takes a finger covers
+/// at least that many dp on its shorter side.
+std::string TouchTargetsMismatch(eng::World& world, const Value& expected) {
+  for (auto& [path, least] : expected.Entries()) {
+    eng::GameObject* root = UiObjectAt(world, path);
+    if (!root || !root->activeInHierarchy()) return "no shown UI object '" + path + "'";
+    const auto targets = game::TouchTargetsUnder(*root);
+    if (targets.empty()) return "nothing under '" + path + "' takes a finger";
+    for (const game::TouchTarget& t : targets)
+      if (t.shortDp + 1e-3 < least.AsNumber())
+        return fmt::format("'{}/{}' is {:.1f} dp across, below {}", path, t.path, t.shortDp, least.AsString());
+  }
+  return {};
+}
+
 /// Checks the state of the world, waiting up to `timeout` for it to become true.
 class ExpectGoal final : public Goal {
  public:
@@ -302,6 +330,9 @@ class ExpectGoal final : public Goal {
     if (const Value* save = spec_.Find("save"); save && why.empty()) why = SaveMismatch(*save, false);
     if (const Value* saved = spec_.Find("saved"); saved && why.empty()) why = SaveMismatch(*saved, true);
     if (const Value* camera = spec_.Find("camera"); camera && why.empty()) why = CameraMismatch(r.world(), *camera);
+    if (const Value* fills = spec_.Find("fills"); fills && why.empty()) why = FillsMismatch(r.world(), fills->AsBool());
+    if (const Value* targets = spec_.Find("touchTargets"); targets && why.empty())
+      why = TouchTargetsMismatch(r.world(), *targets);
     if (const Value* player = spec_.Find("player"); player && why.empty()) why = PlayerMismatch(r.world(), *player);
     if (const Value* place = spec_.Find("place"); place && why.empty()) why = PlaceMismatch(r.world(), *place);
     if (const Value* hour = spec_.Find("hour"); hour && why.empty()) {
@@ -702,11 +733,15 @@ void CheckExpectKeys(const Value& v) {
         if (k != "x" && k != "y") throw eng::LoadError(x.mark(), "place cannot check '" + k + "'");
     }
   }
+  if (const Value* targets = v.IsMap() ? v.Find("touchTargets") : nullptr) {
+    if (!targets->IsMap()) throw eng::LoadError(targets->mark(), "touchTargets takes a map such as {MainUI: 48}");
+    for (auto& [path, least] : targets->Entries()) (void)least.AsNumber();  // a number, or a load error here
+  }
   if (!v.IsMap()) throw eng::LoadError(v.mark(), "expect takes a map such as {scene: Level_1}");
   for (auto& [k, x] : v.Entries())
     if (k != "scene" && k != "object" && k != "missing" && k != "text" && k != "health" && k != "within" &&
         k != "save" && k != "saved" && k != "camera" && k != "timeScale" && k != "hour" && k != "picture" &&
-        k != "player" && k != "place" && k != "any")
+        k != "player" && k != "place" && k != "any" && k != "fills" && k != "touchTargets")
       throw eng::LoadError(x.mark(), "expect cannot check '" + k + "'");
   if (const Value* any = v.Find("any")) {
     if (!any->IsList() || any->Items().empty())
@@ -1004,6 +1039,10 @@ RouteResult Runner::Play(const Value& steps, const std::optional<std::filesystem
         status = Goal::Status::Failed;
         why = "the game quit";
       }
+      if (status == Goal::Status::Running && StopAsked()) {
+        status = Goal::Status::Failed;
+        why = "stopped by a signal";
+      }
       if (status != Goal::Status::Running) break;
       if (world_.time().unscaledTime > deadline) {
         status = Goal::Status::Failed;
@@ -1039,7 +1078,19 @@ Route LoadRoute(const std::filesystem::path& file) {
   r.steps = Field(doc, "steps");
   if (!r.steps.IsList()) throw eng::LoadError(r.steps.mark(), "steps must be a list of goals");
   for (auto& [k, v] : doc.Entries())
-    if (k != "scene" && k != "steps") throw eng::LoadError(v.mark(), "a route has only 'scene' and 'steps'");
+    if (k != "scene" && k != "steps" && k != "run")
+      throw eng::LoadError(v.mark(), "a route has only 'run', 'scene' and 'steps'");
+  // How the tests run it (tests/routes/CMakeLists.txt reads it): checked here, so that a misspelt
+  // option fails the route instead of being dropped.
+  if (const Value* run = doc.Find("run")) {
+    if (!run->IsMap()) throw eng::LoadError(run->mark(), "run must be a map of options");
+    static constexpr const char* kOptions[] = {"save", "language", "platform", "seed", "stats",
+                                               "endSave", "timeout", "locale", "online", "windows"};
+    for (auto& [k, v] : run->Entries())
+      if (std::find(std::begin(kOptions), std::end(kOptions), k) == std::end(kOptions))
+        throw eng::LoadError(v.mark(), "unknown run option '" + k +
+                                           "' (one of: save, language, platform, seed, stats, endSave, timeout, locale, online, windows)");
+  }
   return r;
 }
 

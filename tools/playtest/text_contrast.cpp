@@ -3,7 +3,11 @@
 #include "engine/content/templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
+#include "engine/core/world.h"
 #include "engine/render/picture.h"
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -211,6 +215,77 @@ std::vector<std::string> TextsHardToRead(eng::GameObject& root, std::string_view
       for (const std::string* v : {&shown.words.cn, &shown.words.en, &shown.words.tw}) AddColours(*shown.text, *v, colours);
       Judge(*shown.text, colours, where, out);
     }
+  return out;
+}
+
+std::vector<std::string> HudTextsHardToReadOverLevel(eng::World& world, std::string_view where) {
+  constexpr int kWidth = 1136, kHeight = 640;  // pixels: the default window
+  constexpr int kSampleStep = 2;               // pixels between the samples under a text
+  std::vector<std::string> out;
+  std::vector<eng::ui::Canvas*> screens;
+  std::vector<Text*> texts;
+  for (eng::ui::Canvas* canvas : world.FindObjectsOfType<eng::ui::Canvas>()) {
+    if (canvas->mode != eng::ui::CanvasMode::Screen || !canvas->gameObject().activeInHierarchy()) continue;
+    screens.push_back(canvas);
+    for (Text* text : canvas->gameObject().GetComponentsInChildren<Text>(true))
+      if (!PanelBehind(*text)) texts.push_back(text);
+  }
+  if (texts.empty()) return out;
+  eng::Renderer& renderer = world.Service<eng::Renderer>();
+  if (!renderer.display()) renderer.OpenHeadless(kWidth, kHeight);
+  eng::ui::UiSystem& ui = world.Service<eng::ui::UiSystem>();
+  ui.UpdateLayout();
+  struct Placed {
+    Text* text;
+    int x0, y0, x1, y1;  ///< Window pixels, from the bottom left.
+  };
+  std::vector<Placed> placed;
+  const int w = renderer.display()->width(), h = renderer.display()->height();
+  for (Text* text : texts) {
+    auto* rect = text->gameObject().GetComponent<eng::ui::RectTransform>();
+    if (!rect) continue;
+    eng::Vec2 lo(1e9f), hi(-1e9f);
+    for (eng::Vec2 corner : rect->WorldCorners()) {
+      const eng::Vec2 p = ui.WorldToScreen(corner);
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    const Placed at{text, std::max(0, static_cast<int>(lo.x)), std::max(0, static_cast<int>(lo.y)),
+                    std::min(w - 1, static_cast<int>(hi.x)), std::min(h - 1, static_cast<int>(hi.y))};
+    if (at.x1 > at.x0 && at.y1 > at.y0) placed.push_back(at);
+  }
+  // The level alone: what the HUD is read against.
+  for (eng::ui::Canvas* canvas : screens) canvas->gameObject().SetActive(false);
+  renderer.Draw();
+  for (eng::ui::Canvas* canvas : screens) canvas->gameObject().SetActive(true);
+  for (const Placed& at : placed) {
+    std::vector<Color> colours;
+    if (auto* caption = at.text->gameObject().GetComponent<game::Lang_Button>())
+      for (const std::string* v : {&caption->Chinese, &caption->English, &caption->TW}) AddColours(*at.text, *v, colours);
+    AddColours(*at.text, at.text->text, colours);
+    if (colours.empty()) colours.push_back({at.text->color.r, at.text->color.g, at.text->color.b, 1});
+    std::vector<Color> behind;
+    if (at.text->outline.a >= 1) {
+      behind.push_back({at.text->outline.r, at.text->outline.g, at.text->outline.b, 1});
+    } else {
+      Color brightest{0, 0, 0, 1}, darkest{1, 1, 1, 1};
+      for (int y = at.y0; y <= at.y1; y += kSampleStep)
+        for (int x = at.x0; x <= at.x1; x += kSampleStep) {
+          const Color c = renderer.ReadPixel(x, y);
+          if (Luminance(c) > Luminance(brightest)) brightest = c;
+          if (Luminance(c) < Luminance(darkest)) darkest = c;
+        }
+      behind = {brightest, darkest};
+    }
+    for (const Color& c : colours)
+      for (const Color& b : behind)
+        if (const float ratio = ContrastRatio(c, {b.r, b.g, b.b, 1}); ratio < kLeastTextContrast) {
+          out.push_back(fmt::format("{}: {}: {} text over {} {} is {:.1f}:1 (at least {:.1f}:1)", where,
+                                    at.text->gameObject().Path(), Hex(c), at.text->outline.a >= 1 ? "its outline" : "the level's",
+                                    Hex(b), ratio, kLeastTextContrast));
+          break;
+        }
+  }
   return out;
 }
 

@@ -50,6 +50,12 @@ float ContrastRatio(eng::Color a, eng::Color b);
 /// Texts over no panel (the HUD over the world) are not judged.
 std::vector<std::string> TextsHardToRead(eng::GameObject& root, std::string_view where);
 
+/// One message per text of a screen canvas over no panel (the HUD over the world) that stands
+/// below kLeastTextContrast against the brightest or the darkest colour the level draws behind
+/// it, in a frame of `world` as loaded, drawn without its screen canvases. A text with an outline
+/// is judged against its outline instead, which lies between it and whatever is behind.
+std::vector<std::string> HudTextsHardToReadOverLevel(eng::World& world, std::string_view where);
+
 /// A rectangle in world units.
 struct WorldRect {
   eng::Vec2 min, max;

@@ -26,6 +26,7 @@ constexpr const char* kChurchMusic = "JiaoTang_Bg";
 }  // namespace
 
 void BugBoss::Describe(eng::Type<BugBoss>& type) {
+  type.Implements<IBugBoss>();
   type.Base<BugBossFight>()
       .Field("psSS", &BugBoss::psSS)
       .Field("psSS1", &BugBoss::psSS1)

@@ -16,11 +16,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "services/mission_service.h"
 #include "mechanisms/player_zone.h"
+#include "services/anim_flags.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kMove = "is_move";
 constexpr const char* kIdle = "is_idel";
 constexpr const char* kPress = "is_press";
 constexpr const char* kControl = "is_control";
@@ -70,7 +70,7 @@ void SaDanBoss::Describe(eng::Type<SaDanBoss>& type) {
 void SaDanBoss::SetPose(const char* on) {
   eng::Animator* a = animator();
   if (!a) return;
-  for (const char* p : {kMove, kIdle, kPress, kControl}) a->SetBool(p, p == on);
+  for (const char* p : {kIsMove, kIdle, kPress, kControl}) a->SetBool(p, p == on);
 }
 
 void SaDanBoss::Reinit() {
@@ -165,7 +165,7 @@ void SaDanBoss::MoveNext() {
     else
       to = downPos, seconds = kToDown;
   }
-  SetPose(kMove);
+  SetPose(kIsMove);
   world().scheduler().LocalMove(gameObject(), to, seconds).SetTarget(&gameObject()).OnComplete([this] {
     SetPose(kIdle);
   });

@@ -17,6 +17,7 @@
 #include "services/mission_service.h"
 #include "mechanisms/player_zone.h"
 #include "player/base_player.h"
+#include "services/angles.h"
 
 #include <cmath>
 
@@ -28,7 +29,6 @@ constexpr const char* kReady = "is_readypower";
 constexpr const char* kFire = "is_fire";
 constexpr const char* kSprint = "is_sprint";
 constexpr const char* kHitPs = "hitPs";
-constexpr float kRadToDeg = 57.29577951308232f;
 }  // namespace
 
 void TrainBoss::Describe(eng::Type<TrainBoss>& type) {
@@ -241,7 +241,7 @@ void TrainBossBullet::Init() {
     return;
   }
   const eng::Vec3 from = transform().position(), to = bp->transform().position();
-  transform().SetRotation(std::atan2(to.y - from.y, to.x - from.x) * kRadToDeg);
+  transform().SetRotation(std::atan2(to.y - from.y, to.x - from.x) * kDegreesPerRadian);
 }
 
 void TrainBossBullet::OnUpdate() {

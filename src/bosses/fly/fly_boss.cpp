@@ -51,7 +51,9 @@ bool IsPc() {
 }  // namespace
 
 void FlyBoss::Describe(eng::Type<FlyBoss>& type) {
+  // Its scene's script tells the story after the result; until Level_25 has one, none follows.
   type.Base<GamePause>()
+      .Needs<IBossOverStory>()
       .Field("hurtEffectPs", &FlyBoss::hurtEffectPs)
       .Field("flyEnemy", &FlyBoss::flyEnemy)
       .Field("openWingPs", &FlyBoss::openWingPs)

@@ -24,6 +24,7 @@
 #include "mechanisms/hazards/spikes.h"
 #include "mechanisms/lifts/gear_lift_exit.h"
 #include "player/base_player.h"
+#include "services/anim_flags.h"
 #include "services/game_manager.h"
 #include "services/happenings.h"
 #include "services/memery_manager.h"
@@ -90,7 +91,7 @@ void HurgeBossEnemy::Reinit() {
 void HurgeBossEnemy::SetPose(Pose pose) {
   eng::Animator* a = animator();
   if (!a) return;
-  a->SetBool("is_move", pose == Pose::Move);
+  a->SetBool(kIsMove, pose == Pose::Move);
   a->SetBool("is_attack", pose == Pose::Attack);
   a->SetBool("is_stop", pose == Pose::Stop);
   a->SetBool("is_quake", pose == Pose::Quake);
@@ -325,7 +326,7 @@ void HurgeBossEnemy::CallDie() {
   eng::Animator* a = animator();
   if (!a) return;
   // No pose may lead out of the fall.
-  for (const char* flag : {"is_move", "is_attack", "is_stop", "is_quake", "is_stamp"}) a->SetBool(flag, false);
+  for (const char* flag : {kIsMove, "is_attack", "is_stop", "is_quake", "is_stamp"}) a->SetBool(flag, false);
   a->Play("die");
 }
 

@@ -13,6 +13,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "player/base_player.h"
+#include "services/angles.h"
 #include "services/event_service.h"
 #include "services/events.h"
 #include "services/sound_manager.h"
@@ -24,7 +25,6 @@ namespace game {
 
 namespace {
 constexpr eng::Color kHitRed{1, 0, 0, 1};
-constexpr float kDegreesPerRadian = 57.29578f;
 
 CameraShake* Shakes(eng::World& world) { return world.FindObjectOfType<CameraShake>(); }
 
@@ -36,6 +36,7 @@ MachineContiner* Housing(eng::World& world) {
 }  // namespace
 
 void MissiileBoss::Describe(eng::Type<MissiileBoss>& type) {
+  type.Implements<IEnemy>();
   type.Base<BaseBoss>()
       .Field("hurtEffectPs", &MissiileBoss::hurtEffectPs)
       .Field("firePoses", &MissiileBoss::firePoses)

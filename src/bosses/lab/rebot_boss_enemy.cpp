@@ -13,11 +13,12 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "services/anim_flags.h"
 
 namespace game {
 
 namespace {
-constexpr std::initializer_list<const char*> kFlags{"is_move", "is_attackUp", "is_stop", "is_attackRight"};
+constexpr std::initializer_list<const char*> kFlags{kIsMove, "is_attackUp", "is_stop", "is_attackRight"};
 constexpr float kPatrolHalfWidth = 50;  ///< When the scene gives none.
 }  // namespace
 
@@ -126,12 +127,12 @@ void RebotBossEnemy::AttackPlayer() {
 
 void RebotBossEnemy::Move() {
   BaseEnemy::Move();  // faces where it walks, so its shots leave ahead
-  if (!is_radomMove && curMoveSpeed > 0) Raise("is_move");
+  if (!is_radomMove && curMoveSpeed > 0) Raise(kIsMove);
 }
 
 void RebotBossEnemy::RandomMove() {
   BaseEnemy::RandomMove();
-  if (is_radomMove && alive() && curMoveSpeed > 0) Raise("is_move");  // patrolling, it shows the walk
+  if (is_radomMove && alive() && curMoveSpeed > 0) Raise(kIsMove);  // patrolling, it shows the walk
 }
 
 void RebotBossEnemy::Anim_Call_Attack() {

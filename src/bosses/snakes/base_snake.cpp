@@ -18,6 +18,7 @@
 namespace game {
 
 void BaseSnake::Describe(eng::Type<BaseSnake>& type) {
+  type.Implements<IEnemy>();
   type.Base<GamePause>()
       .Field("bosshpBar", &BaseSnake::bosshpBar)
       .Field("sbc", &BaseSnake::sbc)
@@ -248,7 +249,7 @@ void BaseSnake::RemuseTime() {
   if (bosshpBar) world().Destroy(&bosshpBar->gameObject());
 }
 
-void SnakeBody::Describe(eng::Type<SnakeBody>& type) { type.Field("parentObj", &SnakeBody::parentObj); }
+void SnakeBody::Describe(eng::Type<SnakeBody>& type) { type.Implements<IEnemy>().Field("parentObj", &SnakeBody::parentObj); }
 
 void SnakeBody::OnStart() {
   parent_ = parentObj ? parentObj->GetComponent<IEnemy>() : nullptr;

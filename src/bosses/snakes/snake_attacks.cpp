@@ -12,13 +12,13 @@
 #include "engine/render/particle_system.h"
 #include "mechanisms/hazards/contact_damage.h"
 #include "player/base_player.h"
+#include "services/angles.h"
 
 #include <cmath>
 
 namespace game {
 
 namespace {
-constexpr float kDegreesPerRadian = 57.29578f;
 constexpr const char* kGroundName = "ground";  ///< The one object, by exact name, that bursts a ball.
 }  // namespace
 

@@ -25,6 +25,7 @@
 namespace game {
 
 void SnakeBossContiner::Describe(eng::Type<SnakeBossContiner>& type) {
+  type.Implements<ISceneLink>();
   type.Base<BaseNet>()
       .Field("fireSnake", &SnakeBossContiner::fireSnake)
       .Field("frozenSnake", &SnakeBossContiner::frozenSnake)

@@ -12,6 +12,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "player/base_player.h"
+#include "services/anim_flags.h"
 
 #include <cmath>
 
@@ -21,7 +22,6 @@ namespace {
 constexpr const char* kAttack = "is_attack";
 constexpr const char* kStop = "is_stop";
 constexpr const char* kDrop = "is_drop";
-constexpr const char* kDie = "is_die";
 constexpr float kGravityScale = 9;
 constexpr float kClipSpeed = 2;
 constexpr const char* kTumbleScene = "Level_25";
@@ -34,14 +34,14 @@ void SmallBug::Describe(eng::Type<SmallBug>& type) {
       .Action("BeEat", &SmallBug::BeEat);
 }
 
-void SmallBug::Pose(const char* flag) { RaiseOnly({kMove, kAttack, kStop, kDrop}, flag); }
+void SmallBug::Pose(const char* flag) { RaiseOnly({kIsMove, kAttack, kStop, kDrop}, flag); }
 
 void SmallBug::OnEnable() {
   // Its rebirth is Reinit(bool), called by whoever drops it; whoever does, a bug back from the pool
   // must not begin its new life inside its death clip: the clip's flag would end that life too,
   // and its flip and fade (which no other clip touches) would leave it upside down and unseen.
-  if (eng::Animator* a = animator(); a && a->GetBool(kDie)) {
-    a->SetBool(kDie, false);
+  if (eng::Animator* a = animator(); a && a->GetBool(kIsDie)) {
+    a->SetBool(kIsDie, false);
     eng::Vec3 s = transform().localScale();
     s.y = std::fabs(s.y);
     transform().SetLocalScale(s);
@@ -106,7 +106,7 @@ void SmallBug::Move() {
   BaseEnemy::Move();
   SetBugDirection();
   if (auto* rb = body()) rb->SetVelocity({curMoveSpeed * static_cast<float>(moveVector), rb->velocity().y});
-  if (curMoveSpeed > 0) Pose(kMove);
+  if (curMoveSpeed > 0) Pose(kIsMove);
 }
 
 void SmallBug::SetBugDirection() {
@@ -153,8 +153,8 @@ void SmallBug::Anim_Die(int) {
   // Every frame while it lies at 0; the death clip ends in Anim_Call_Die: no coins, no kill.
   if (animator()) {
     animator()->SetEnabled(true);
-    for (const char* f : {kMove, kAttack, kStop, kDrop}) animator()->SetBool(f, false);
-    animator()->SetBool(kDie, true);
+    for (const char* f : {kIsMove, kAttack, kStop, kDrop}) animator()->SetBool(f, false);
+    animator()->SetBool(kIsDie, true);
   }
 }
 

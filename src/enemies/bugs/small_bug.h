@@ -4,6 +4,7 @@
 #pragma once
 
 #include "enemies/shared/ground_enemy.h"
+#include "services/anim_flags.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ class SmallBug final : public GroundEnemy {
   /// Eaten by the boss: back to the pool at once, with nothing given.
   void BeEat() { Anim_Call_Die(); }
   /// The drop clip's end: walking.
-  void CallMove() { Pose(kMove); }
+  void CallMove() { Pose(kIsMove); }
 
   bool isBeEatBug = false;  ///< Seeks the bug boss on the layer "boss" instead of the hero.
 
@@ -41,7 +42,6 @@ class SmallBug final : public GroundEnemy {
   void Anim_Die(int pVector) override;
 
  private:
-  static constexpr const char* kMove = "is_move";
   void Pose(const char* flag);
   /// Faces the boss (eatable) or the hero, with no dead zone; nothing without a target.
   void SetBugDirection();

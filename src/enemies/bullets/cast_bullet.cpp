@@ -6,13 +6,13 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
+#include "services/angles.h"
 
 #include <cmath>
 
 namespace game {
 
 namespace {
-constexpr float kDegToRad = 0.01745329f;
 constexpr const char* kBulletWall = "bulletWall";
 }  // namespace
 
@@ -32,7 +32,7 @@ void CastBullet::SetInitData(int mv, float attack) {
   if ((mv == 1 && s.x < 0) || (mv != 1 && s.x > 0)) transform().SetLocalScale(-s);
 
   // The right axis ignores the mirroring: only the turn and the direction aim the shot.
-  const float r = transform().rotation() * kDegToRad;
+  const float r = transform().rotation() * kRadiansPerDegree;
   const eng::Vec2 right{std::cos(r), std::sin(r)};
   const eng::Vec3 p = transform().position();
   const eng::Vec2 from{p.x, p.y};

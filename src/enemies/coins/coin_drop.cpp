@@ -30,6 +30,7 @@ void AddCoinGold() {
 }
 
 void CoinDrop::Describe(eng::Type<CoinDrop>& type) {
+  type.Implements<ISceneChangeSwept>();
   type.Required("flyCoin", &CoinDrop::flyCoin)
       .Field("liveTime", &CoinDrop::liveTime)
       .Field("maxforce", &CoinDrop::maxforce)

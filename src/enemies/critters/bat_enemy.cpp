@@ -7,20 +7,19 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
+#include "services/anim_flags.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kMove = "is_move";
 constexpr const char* kAttack = "is_attack";
-constexpr const char* kDie = "is_die";
 }  // namespace
 
 void BatEnemy::Describe(eng::Type<BatEnemy>& type) {
   type.Base<GroundEnemy>().Action("Die", &BatEnemy::DeathClipOver);
 }
 
-void BatEnemy::Pose(const char* flag) { RaiseOnly({kMove, kAttack, kDie}, flag); }
+void BatEnemy::Pose(const char* flag) { RaiseOnly({kIsMove, kAttack, kIsDie}, flag); }
 
 void BatEnemy::OnUpdate() {
   if (paused) {
@@ -45,24 +44,24 @@ void BatEnemy::AttackPlayer() {
 
 void BatEnemy::Anim_Call_Attack() {
   if (CheckHitGameObj()) BaseEnemy::Attack();
-  Pose(kMove);
+  Pose(kIsMove);
 }
 
 void BatEnemy::Move() {
   BaseEnemy::Move();
-  if (curMoveSpeed > 0) Pose(kMove);
+  if (curMoveSpeed > 0) Pose(kIsMove);
 }
 
 void BatEnemy::Reinit() {
   BaseEnemy::Reinit();
   if (animator()) animator()->speed = 1;
-  Pose(kMove);
+  Pose(kIsMove);
 }
 
 void BatEnemy::BeAttack(float attNum, eng::Vec2 hitPoint, float scaleX, int pVector) {
   TakeHit(attNum, hitPoint, scaleX, pVector, {.flinches = false});
 }
 
-void BatEnemy::Anim_Die(int) { Pose(kDie); }
+void BatEnemy::Anim_Die(int) { Pose(kIsDie); }
 
 }  // namespace game

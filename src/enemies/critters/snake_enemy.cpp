@@ -6,14 +6,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody2d.h"
+#include "services/anim_flags.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kMove = "is_move";
 constexpr const char* kAttack = "is_attack";
 constexpr const char* kStop = "is_stop";
-constexpr const char* kDie = "is_die";
 }  // namespace
 
 void SnakeEnemy::Describe(eng::Type<SnakeEnemy>& type) {
@@ -22,7 +21,7 @@ void SnakeEnemy::Describe(eng::Type<SnakeEnemy>& type) {
       .Field("throwForce", &SnakeEnemy::throwForce);
 }
 
-void SnakeEnemy::Pose(const char* flag) { RaiseOnly({kMove, kAttack, kStop, kDie}, flag); }
+void SnakeEnemy::Pose(const char* flag) { RaiseOnly({kIsMove, kAttack, kStop, kIsDie}, flag); }
 
 void SnakeEnemy::OnUpdate() {
   if (paused) {
@@ -40,13 +39,13 @@ void SnakeEnemy::AttackPlayer() {
 
 void SnakeEnemy::Move() {
   BaseEnemy::Move();
-  if (curMoveSpeed > 0) Pose(kMove);
+  if (curMoveSpeed > 0) Pose(kIsMove);
 }
 
 void SnakeEnemy::Reinit() {
   BaseEnemy::Reinit();
   if (animator()) animator()->speed = 1;
-  Pose(kMove);
+  Pose(kIsMove);
 }
 
 void SnakeEnemy::Anim_Call_Attack() {

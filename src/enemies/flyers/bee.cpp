@@ -2,6 +2,7 @@
 #include "enemies/flyers/bee.h"
 
 #include "enemies/bullets/gear_enemy_bullet.h"
+#include "enemies/flyers/flight.h"
 #include "engine/animation/animator.h"
 #include "engine/content/pool.h"
 #include "engine/content/templates.h"
@@ -9,6 +10,7 @@
 #include "engine/core/layers.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics2d.h"
+#include "services/anim_flags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +28,7 @@ constexpr float kLookDown = 1000;           ///< Units.
 }  // namespace
 
 void Bee::Describe(eng::Type<Bee>& type) {
+  type.Implements<IEnemy>();
   type.Base<GamePause>()
       .Field("curHp", &Bee::curHp)
       .Field("attackNum", &Bee::attackNum)
@@ -47,7 +50,7 @@ void Bee::OnStart() {
   diePos = random.Range(0.0f, 1.0f) > 0.5f ? diePosLeft : diePosRight;
   if (animator) {
     animator->SetBool("is_fly", true);
-    animator->SetBool("is_die", false);
+    animator->SetBool(kIsDie, false);
     animator->SetBool("is_rest", false);
   }
   Bob(true);
@@ -78,14 +81,9 @@ void Bee::OnUpdate() {
     world().Destroy(&gameObject());
     return;
   }
-  eng::Vec3 s = transform().localScale();
-  s.x = goal.x > here.x ? std::fabs(s.x) : -std::fabs(s.x);
-  transform().SetLocalScale(s);
+  FaceToward(transform(), goal.x);
   // Straight toward the die point; the bob drives the height.
-  const eng::Vec2 to{goal.x - here.x, goal.y - here.y};
-  const float left = std::sqrt(to.x * to.x + to.y * to.y);
-  const float step = std::min(left, moveSpeed * static_cast<float>(world().time().deltaTime));
-  if (left > 0) transform().SetPosition(eng::Vec3(here.x + to.x / left * step, here.y + to.y / left * step, here.z));
+  StepToward(transform(), {goal.x, goal.y}, moveSpeed, world().time().deltaTime);
 }
 
 bool Bee::CheckInPlayerUp() {

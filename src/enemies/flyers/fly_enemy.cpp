@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail.h"
 #include "player/base_player.h"
+#include "services/anim_flags.h"
 #include "services/event_service.h"
 #include "services/events.h"
 
@@ -22,7 +23,6 @@ namespace game {
 namespace {
 constexpr eng::Color kResting{1, 1, 1, 0.4f};
 constexpr const char* kFly = "is_fly";
-constexpr const char* kDie = "is_die";
 constexpr const char* kRest = "is_rest";
 constexpr float kBombSpeedBelow = 15, kBombSpeedAbove = 5;  ///< Units/s of a mine's spread.
 constexpr float kClipSpeedLeast = 0.7f, kClipSpeedMost = 1.1f;
@@ -63,14 +63,14 @@ void FlyBatEnemy::OnUpdate() {
   GuardFlyer::OnUpdate();
 }
 
-void FlyBatEnemy::RestLook() { RaiseOnly({kFly, kDie, kRest}, kRest); }
+void FlyBatEnemy::RestLook() { RaiseOnly({kFly, kIsDie, kRest}, kRest); }
 
 void FlyBatEnemy::RestingStart() {
   RestLook();
   SetTint(kResting);
 }
 
-void FlyBatEnemy::FlyLook() { RaiseOnly({kFly, kDie, kRest}, kFly); }
+void FlyBatEnemy::FlyLook() { RaiseOnly({kFly, kIsDie, kRest}, kFly); }
 
 void FlyBatEnemy::HomeLook() {
   if (!backIng) {
@@ -84,10 +84,10 @@ void FlyBatEnemy::HomeLook() {
 void FlyBatEnemy::StingStep() {
   if (now() - startAttackTime <= attackRate) return;
   startAttackTime = now();
-  RaiseOnly({kFly, kDie, kRest}, nullptr);  // the bite clip, which calls Attack
+  RaiseOnly({kFly, kIsDie, kRest}, nullptr);  // the bite clip, which calls Attack
 }
 
-void FlyBatEnemy::BombedToDeath() { RaiseOnly({kFly, kDie, kRest}, kDie); }
+void FlyBatEnemy::BombedToDeath() { RaiseOnly({kFly, kIsDie, kRest}, kIsDie); }
 
 void FlyBatEnemy::Reinit() {
   GuardFlyer::Reinit();
@@ -115,25 +115,15 @@ void FlyBomb::OnUpdate() {
     FlyLook();
     return;
   }
-  const eng::Vec3 here = transform().position();
-  const eng::Vec2 head = HeadPosition();
-  const float d = std::hypot(head.x - here.x, head.y - here.y);
-  if (d >= hateDis) {
-    isCanBeAttack = false;
-    FlyLook();
-    Cruise();
-  } else if (d < kStingReach) {
-    PlayAttackAnim();
-    return;
-  } else {
-    FlyLook();
-    if (isCanBeAttack)
-      Cruise();
-    else
-      StepToward(head, fastMoveSpeed);
-  }
-  FacePoint(player->transform().position().x);
+  ChaseStep();
 }
+
+bool FlyBomb::Sting() {
+  PlayAttackAnim();
+  return false;
+}
+
+void FlyBomb::Dash() { StepToward(HeadPosition(), fastMoveSpeed); }
 
 void FlyBomb::PlayAttackAnim() {
   curHp = 0;

@@ -69,6 +69,8 @@ class FlyBomb final : public GuardFlyer {
   void OnStart() override;
   void OnUpdate() override;
   void Cruise() override;
+  void Dash() override;
+  bool Sting() override;
   void BombedToDeath() override { Die(0); }
 
  private:

@@ -1,6 +1,7 @@
 // The flyers' shared hunt: the area, the head, cruise and dash, stings, hits and death.
 #include "enemies/flyers/guard_flyer.h"
 
+#include "enemies/flyers/flight.h"
 #include "engine/animation/animator.h"
 #include "engine/content/pool.h"
 #include "engine/content/templates.h"
@@ -27,6 +28,7 @@ constexpr float kRampCeiling = 2;
 }  // namespace
 
 void GuardFlyer::Describe(eng::Type<GuardFlyer>& type) {
+  type.Implements<IEnemy>();
   type.Base<GamePause>()
       .Field("hp", &GuardFlyer::hp)
       .Field("curHp", &GuardFlyer::curHp)
@@ -101,7 +103,6 @@ eng::Vec2 GuardFlyer::HeadPosition() const {
 
 void GuardFlyer::OnUpdate() {
   CheckInFlyArea();
-  const eng::Vec3 here = transform().position();
   if (!is_follwer_palyer) {
     if (AtHome())
       HomeLook();
@@ -117,6 +118,11 @@ void GuardFlyer::OnUpdate() {
     if (birthPos) FacePoint(birthPos->transform().position().x);
     return;
   }
+  ChaseStep();
+}
+
+void GuardFlyer::ChaseStep() {
+  const eng::Vec3 here = transform().position();
   const eng::Vec2 head = HeadPosition();
   const float d = std::hypot(head.x - here.x, head.y - here.y);
   if (d >= hateDis) {
@@ -124,8 +130,7 @@ void GuardFlyer::OnUpdate() {
     FlyLook();
     Cruise();
   } else if (d < kStingReach) {
-    StingStep();
-    isCanBeAttack = true;
+    if (!Sting()) return;
   } else {
     FlyLook();
     if (isCanBeAttack)
@@ -134,6 +139,12 @@ void GuardFlyer::OnUpdate() {
       Dash();
   }
   FacePoint(player->transform().position().x);
+}
+
+bool GuardFlyer::Sting() {
+  StingStep();
+  isCanBeAttack = true;
+  return true;
 }
 
 void GuardFlyer::FlyLook() {
@@ -180,19 +191,10 @@ bool GuardFlyer::AtHome() const {
 }
 
 void GuardFlyer::StepToward(eng::Vec2 goal, float speed) {
-  const eng::Vec3 here = transform().position();
-  const eng::Vec2 to{goal.x - here.x, goal.y - here.y};
-  const float left = std::hypot(to.x, to.y);
-  if (left <= 0) return;
-  const float step = std::min(left, speed * static_cast<float>(world().time().deltaTime));
-  transform().SetPosition(eng::Vec3(here.x + to.x / left * step, here.y + to.y / left * step, here.z));
+  game::StepToward(transform(), goal, speed, world().time().deltaTime);
 }
 
-void GuardFlyer::FacePoint(float x) {
-  eng::Vec3 s = transform().localScale();
-  s.x = x > transform().position().x ? std::fabs(s.x) : -std::fabs(s.x);
-  transform().SetLocalScale(s);
-}
+void GuardFlyer::FacePoint(float x) { FaceToward(transform(), x); }
 
 void GuardFlyer::SetTint(eng::Color c) {
   for (auto& s : sprites_)

@@ -68,6 +68,10 @@ class GuardFlyer : public GamePause, public IEnemy {
   virtual void HomeLook();
   virtual void StingStep();
   virtual void Cruise();
+  /// Within the chase's reach but not stung yet: flies at the hero's head at its dash speed.
+  virtual void Dash();
+  /// Within the sting reach: false when the flyer is done with the chase (gone off).
+  virtual bool Sting();
   /// After the speeds: the look at home.
   virtual void RestingStart() { HomeLook(); }
   /// A bomb's blood comes fresh; at 0 the member dies its own way.
@@ -78,7 +82,9 @@ class GuardFlyer : public GamePause, public IEnemy {
   void CheckInFlyArea();
   bool FindPlayer();
   eng::Vec2 HeadPosition() const;
-  void Dash();
+  /// A frame of the chase of a found hero: cruise from afar, dash once close, sting within reach;
+  /// then it faces him.
+  void ChaseStep();
   void FlyHome();
   void StepToward(eng::Vec2 goal, float speed);
   void FacePoint(float x);

@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "services/anim_flags.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ void FrogEnemyAnim::Copy() {
   animator->SetBool("is_red", is_red);
   animator->SetBool("is_green", is_greed);
   animator->SetBool("is_yellow", is_yellow);
-  animator->SetBool("is_move", is_move);
+  animator->SetBool(kIsMove, is_move);
   animator->SetBool("is_attack", is_attack);
   animator->SetBool("is_stop", is_stop);
 }

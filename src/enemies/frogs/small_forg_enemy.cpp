@@ -6,20 +6,19 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "services/angles.h"
+#include "services/anim_flags.h"
 
 #include <cmath>
 
 namespace game {
 
 namespace {
-constexpr const char* kMove = "is_move";
 constexpr const char* kAttack = "is_attack";
 constexpr const char* kStop = "is_stop";
-constexpr const char* kDie = "is_die";
 constexpr const char* kThrewState = "threw";
 constexpr const char* kAttackState = "attack";
 constexpr const char* kStopState = "stop";
-constexpr float kDegToRad = 0.01745329f;
 }  // namespace
 
 void SmallForgEnemy::Describe(eng::Type<SmallForgEnemy>& type) {
@@ -31,14 +30,14 @@ void SmallForgEnemy::Describe(eng::Type<SmallForgEnemy>& type) {
       .Action("BeAutoDie", &SmallForgEnemy::BeAutoDie);
 }
 
-void SmallForgEnemy::Pose(const char* flag) { RaiseOnly({kMove, kAttack, kStop, kDie}, flag); }
+void SmallForgEnemy::Pose(const char* flag) { RaiseOnly({kIsMove, kAttack, kStop, kIsDie}, flag); }
 
 void SmallForgEnemy::Reinit() {
   BaseEnemy::Reinit();
   if (animator()) animator()->speed = 1;
   if (auto* rb = body()) {
     auto& random = world().random();
-    const float r = transform().rotation() * kDegToRad;
+    const float r = transform().rotation() * kRadiansPerDegree;
     const eng::Vec2 up{-std::sin(r), std::cos(r)};  // the body's own up
     rb->AddImpulse(up * random.Range(minPowerY, maxPowerY));
     rb->AddImpulse({random.Range(minPowerX, maxPowerX), 0});
@@ -64,7 +63,7 @@ void SmallForgEnemy::OnUpdate() {
   }
   if (is_radomMove) {
     BaseEnemy::RandomMove();
-    Pose(kMove);
+    Pose(kIsMove);
   } else {
     BaseEnemy::OnUpdate();
   }
@@ -83,7 +82,7 @@ void SmallForgEnemy::Anim_Call_Attack() {
 
 void SmallForgEnemy::Move() {
   BaseEnemy::Move();
-  if (curMoveSpeed > 0) Pose(kMove);
+  if (curMoveSpeed > 0) Pose(kIsMove);
 }
 
 void SmallForgEnemy::BeAttack(float attNum, eng::Vec2 hitPoint, float scaleX, int pVector) {

@@ -10,11 +10,11 @@ void FlagShooter::Describe(eng::Type<FlagShooter>& type) {
       .Action("PlayMoveAnim", &FlagShooter::PlayMoveAnim);
 }
 
-void FlagShooter::Pose(const char* flag) { RaiseOnly({kMove, kReady, kAttack, kOver}, flag); }
+void FlagShooter::Pose(const char* flag) { RaiseOnly({kIsMove, kReady, kAttack, kOver}, flag); }
 void FlagShooter::FireAnim() { Pose(kAttack); }
 void FlagShooter::FireAnimOver() { Pose(kOver); }
 void FlagShooter::PlayMoveAnim() {
-  Pose(kMove);
+  Pose(kIsMove);
   is_attacking = false;
 }
 

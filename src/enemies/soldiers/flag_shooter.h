@@ -3,6 +3,7 @@
 #pragma once
 
 #include "enemies/shared/shooter_enemy.h"
+#include "services/anim_flags.h"
 
 namespace game {
 
@@ -19,13 +20,12 @@ class FlagShooter : public ShooterEnemy {
   void PlayMoveAnim();
 
  protected:
-  static constexpr const char* kMove = "is_move";
   static constexpr const char* kReady = "is_ready_attack";
   static constexpr const char* kAttack = "is_attack";
   static constexpr const char* kOver = "is_attack_over";
 
   void Pose(const char* flag);
-  void ShowWalking() override { Pose(kMove); }
+  void ShowWalking() override { Pose(kIsMove); }
   /// No patrol while he holds still for a clip.
   void Patrol() override;
 

@@ -23,6 +23,7 @@ constexpr eng::Color kHitRed{1, 0, 0, 1};
 }  // namespace
 
 void MachineGun::Describe(eng::Type<MachineGun>& type) {
+  type.Implements<IEnemy, IBeAttatck>();
   type.Base<GamePause>()
       .Field("hp", &MachineGun::hp)
       .Field("attackNum", &MachineGun::attackNum)
@@ -155,7 +156,7 @@ void MachineGun::Die(int) {
   world().Destroy(&gameObject());  // no coins, no kill
 }
 
-void MachineGunPlayer::Describe(eng::Type<MachineGunPlayer>& type) { type.Field("mg", &MachineGunPlayer::mg); }
+void MachineGunPlayer::Describe(eng::Type<MachineGunPlayer>& type) { type.Implements<IBeAttatck>().Field("mg", &MachineGunPlayer::mg); }
 
 void MachineGunPlayer::BeAttack(float attackNum) {
   if (mg) static_cast<IBeAttatck&>(*mg).BeAttack(attackNum);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "enemies/base_enemy.h"
+#include "services/anim_flags.h"
 
 namespace game {
 
@@ -25,8 +26,8 @@ struct WalkerStyle {
   };
 
   // Animator names.
-  const char* moveFlag = "is_move";
-  const char* dieFlag = "is_die";
+  const char* moveFlag = kIsMove;
+  const char* dieFlag = kIsDie;
   const char* attackState = "attack";
 
   Blood blood = Blood::FacesHitter;

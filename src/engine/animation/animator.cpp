@@ -46,7 +46,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   bindingOfState_.clear();
   bound_ = false;
   pending_.reset();
-  playsSinceStep_ = 0;
+  playOverruled_ = false;
   state_ = -1;
   if (controller_) EnterState(controller_->defaultState, 0);
 }
@@ -171,7 +171,7 @@ void Animator::Play(std::string_view state, std::optional<float> normalizedTime)
     log::Warn("{}: Play('{}') ignored: controller '{}' has no such state", Path(), state, controller_->name);
     return;
   }
-  ++playsSinceStep_;
+  if (pending_ && pending_->state != s) playOverruled_ = true;
   pending_ = PendingPlay{s, normalizedTime};
 }
 
@@ -202,12 +202,14 @@ void Animator::EnterState(int state, double seconds) {
 }
 
 void Animator::ApplyPendingPlay() {
-  const int plays = playsSinceStep_;
-  playsSinceStep_ = 0;
+  const bool overruled = playOverruled_;
+  playOverruled_ = false;
   if (!pending_) return;
   const PendingPlay p = *pending_;
   pending_.reset();
-  if (p.state == state_ && !p.normalizedTime && plays == 1) return;  // already running: not restarted
+  // The running state asked for again (however often) goes on; asked for over another play of
+  // the same step it wins and starts again.
+  if (p.state == state_ && !p.normalizedTime && !overruled) return;
   EnterState(p.state, static_cast<double>(p.normalizedTime.value_or(0)) * StateLength(p.state));
 }
 
@@ -287,7 +289,7 @@ void Animator::OnDisable() {
   if (enabled()) {
     resetWhenShown_ = true;
     pending_.reset();
-    playsSinceStep_ = 0;
+    playOverruled_ = false;
   }
 }
 

@@ -97,7 +97,8 @@ class Animator : public Component, public IFrameAnimated {
   double firedUntil_ = 0;  ///< Events up to this time of the current state have been called.
   unsigned entries_ = 0;   ///< Grows on every state entry, so events can tell they were overtaken.
   std::optional<PendingPlay> pending_;
-  int playsSinceStep_ = 0;
+  /// Another state was asked for before the pending play in this step: that play restarts.
+  bool playOverruled_ = false;
   bool resetWhenShown_ = false;
 };
 

@@ -40,6 +40,8 @@ class Component : public Object {
   bool started() const { return started_; }
   /// Destroy was asked for this component or its object; it goes at the end of the frame.
   bool isDestroyPending() const;
+  /// Gone already, though its object may still list it for the rest of the destruction.
+  bool isDestroyed() const { return destroyed_; }
 
   // --- routines -----------------------------------------------------------------------------
   RoutineHandle StartRoutine(Routine routine, std::string name = {});

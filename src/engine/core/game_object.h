@@ -52,12 +52,14 @@ class GameObject final : public Object {
   /// First component that is a T (subclasses and interfaces included).
   template <class T>
   T* GetComponent() const {
+    detail::NoteSearch<T>();
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
+    detail::NoteSearch<T>();
     std::vector<T*> out;
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
@@ -75,6 +77,7 @@ class GameObject final : public Object {
   }
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeHidden = false) {
+    detail::NoteSearch<T>();
     std::vector<T*> out;
     CollectInChildren<T>(out, includeHidden);
     return out;
@@ -103,6 +106,13 @@ class GameObject final : public Object {
 
   std::string Path() const override;
   unsigned long long serial() const { return serial_; }
+  /// Grows whenever something in this object's subtree comes, goes, is shown, hidden, switched,
+  /// re-parented or moved among its siblings (the UI lays a canvas out again only then).
+  unsigned long long subtreeEpoch() const { return subtreeEpoch_; }
+  /// Counts a change of that kind here, for this object and every ancestor.
+  void NoteSubtreeChange() {
+    for (GameObject* o = this; o; o = o->parent_) ++o->subtreeEpoch_;
+  }
 
  private:
   friend class World;
@@ -130,6 +140,7 @@ class GameObject final : public Object {
   bool destroyPending_ = false;
   bool indexed_ = false;
   unsigned long long serial_ = 0;
+  unsigned long long subtreeEpoch_ = 0;
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -4,6 +4,10 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <mutex>
 
@@ -67,6 +71,12 @@ bool KeepFile(const std::filesystem::path& file) {
       fs::rename(file, previous, ec);
       if (ec) problem = fmt::format("cannot keep the previous log as {}: {}", previous.string(), ec.message());
     }
+    // Made for the owner alone before spdlog opens it (the log tells what the player did).
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
+    if (fd >= 0) ::close(fd);
+    constexpr auto kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    fs::permissions(file, kOwnerOnly, fs::perm_options::replace, ec);
+    if (fs::path previous = file; fs::exists(previous += ".1", ec)) fs::permissions(previous, kOwnerOnly, fs::perm_options::replace, ec);
     try {
       // Each line is flushed at once: the log of a run that crashed is the one a player sends us.
       g_file = std::make_shared<spdlog::logger>(

@@ -107,6 +107,12 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
   return false;
 }
 
+bool TypeInfo::Answers(const PortInfo& port) const {
+  for (const PortInfo* p : implements)
+    if (p == &port) return true;
+  return false;
+}
+
 void TypeInfo::LoadFields(void* self, const Value& map, LoadContext& ctx) const {
   if (map.IsNull()) return;
   if (!map.IsMap()) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/core/ports.h"
 #include "engine/core/value.h"
 
 #include <concepts>
@@ -258,7 +259,12 @@ struct TypeInfo {
   std::vector<FieldInfo> fields;
   std::vector<ActionInfo> actions;
   std::vector<RoutineInfo> routines;
+  /// The ports (interfaces) it answers, its bases' included; see ports.h.
+  std::vector<const PortInfo*> implements;
+  /// The ports that must be answered in every scene that holds it.
+  std::vector<const PortInfo*> needs;
 
+  bool Answers(const PortInfo& port) const;
   const FieldInfo* FindField(std::string_view n) const;
   const ActionInfo* FindAction(std::string_view n) const;
   const RoutineInfo* FindRoutine(std::string_view n) const;
@@ -317,6 +323,26 @@ class Type {
     for (auto& f : b.fields) info_.fields.push_back(f);
     for (auto& a : b.actions) info_.actions.push_back(a);
     for (auto& r : b.routines) info_.routines.push_back(r);
+    for (const PortInfo* p : b.implements) AddPort(info_.implements, p);
+    for (const PortInfo* p : b.needs) AddPort(info_.needs, p);
+    return *this;
+  }
+
+  /// Names the interfaces it answers, which it must derive from.
+  template <class... I>
+  Type& Implements() {
+    static_assert((std::is_base_of_v<I, T> && ...), "a component answers only an interface it derives from");
+    static_assert((Port<I> && ...), "a port is an interface, not a component");
+    (AddPort(info_.implements, &PortOf<I>()), ...);
+    return *this;
+  }
+
+  /// Names interfaces that its scene must answer: `playtest check` names every shipped scene that
+  /// holds it and no component that implements them.
+  template <class... I>
+  Type& Needs() {
+    static_assert((Port<I> && ...), "a port is an interface, not a component");
+    (AddPort(info_.needs, &PortOf<I>()), ...);
     return *this;
   }
 
@@ -437,6 +463,12 @@ class Type {
         return true;
       };
     }
+  }
+
+  static void AddPort(std::vector<const PortInfo*>& list, const PortInfo* port) {
+    for (const PortInfo* p : list)
+      if (p == port) return;
+    list.push_back(port);
   }
 
   template <class Info>

@@ -245,18 +245,35 @@ Tween AxisTween(Scheduler& s, GameObject& o, int axis, float to, double seconds)
       });
 }
 
+/// A transform's whole vector (position, local position or scale), from where it stands when the
+/// tween begins to `to`.
+template <Vec3 (Transform::*Get)() const, void (Transform::*Set)(Vec3)>
+Tween VectorTween(Scheduler& s, GameObject& o, Vec3 to, double seconds) {
+  return TransformTween<Vec3>(
+      s, o, seconds, [](Transform& t) { return (t.*Get)(); },
+      [to](Transform& t, const Vec3& start, float e, int loop) { (t.*Set)(start + (to - start) * (e + loop)); });
+}
+
 float ShortestTurn(float from, float to) {
   float d = std::fmod(to - from, 360.0f);
   if (d > 180) d -= 360;
   if (d < -180) d += 360;
   return d;
 }
+
+/// A world or local rotation to `to` degrees the shorter way round.
+template <float (Transform::*Get)() const, void (Transform::*Set)(float)>
+Tween TurnTween(Scheduler& s, GameObject& o, float to, double seconds) {
+  return TransformTween<float>(
+      s, o, seconds, [](Transform& t) { return (t.*Get)(); },
+      [to](Transform& t, const float& start, float e, int loop) {
+        (t.*Set)(start + ShortestTurn(start, to) * (e + loop));
+      });
+}
 }  // namespace
 
 Tween Scheduler::Move(GameObject& o, Vec3 to, double seconds) {
-  return TransformTween<Vec3>(
-      *this, o, seconds, [](Transform& t) { return t.position(); },
-      [to](Transform& t, const Vec3& s, float e, int loop) { t.SetPosition(s + (to - s) * (e + loop)); });
+  return VectorTween<&Transform::position, &Transform::SetPosition>(*this, o, to, seconds);
 }
 Tween Scheduler::MoveX(GameObject& o, float to, double seconds) {
   return AxisTween<&Transform::position, &Transform::SetPosition>(*this, o, 0, to, seconds);
@@ -265,9 +282,7 @@ Tween Scheduler::MoveY(GameObject& o, float to, double seconds) {
   return AxisTween<&Transform::position, &Transform::SetPosition>(*this, o, 1, to, seconds);
 }
 Tween Scheduler::LocalMove(GameObject& o, Vec3 to, double seconds) {
-  return TransformTween<Vec3>(
-      *this, o, seconds, [](Transform& t) { return t.localPosition(); },
-      [to](Transform& t, const Vec3& s, float e, int loop) { t.SetLocalPosition(s + (to - s) * (e + loop)); });
+  return VectorTween<&Transform::localPosition, &Transform::SetLocalPosition>(*this, o, to, seconds);
 }
 Tween Scheduler::LocalMoveX(GameObject& o, float to, double seconds) {
   return AxisTween<&Transform::localPosition, &Transform::SetLocalPosition>(*this, o, 0, to, seconds);
@@ -345,9 +360,7 @@ Tween Scheduler::LocalPath(GameObject& o, std::vector<Vec3> way, double seconds,
 }
 
 Tween Scheduler::Scale(GameObject& o, Vec3 to, double seconds) {
-  return TransformTween<Vec3>(
-      *this, o, seconds, [](Transform& t) { return t.localScale(); },
-      [to](Transform& t, const Vec3& s, float e, int loop) { t.SetLocalScale(s + (to - s) * (e + loop)); });
+  return VectorTween<&Transform::localScale, &Transform::SetLocalScale>(*this, o, to, seconds);
 }
 Tween Scheduler::ScaleX(GameObject& o, float to, double seconds) {
   return AxisTween<&Transform::localScale, &Transform::SetLocalScale>(*this, o, 0, to, seconds);
@@ -356,20 +369,10 @@ Tween Scheduler::ScaleY(GameObject& o, float to, double seconds) {
   return AxisTween<&Transform::localScale, &Transform::SetLocalScale>(*this, o, 1, to, seconds);
 }
 Tween Scheduler::Rotate(GameObject& o, float to, double seconds) {
-  return TransformTween<float>(
-      *this, o, seconds, [](Transform& t) { return t.rotation(); },
-      [to](Transform& t, const float& s, float e, int loop) {
-        const float d = ShortestTurn(s, to);
-        t.SetRotation(s + d * (e + loop));
-      });
+  return TurnTween<&Transform::rotation, &Transform::SetRotation>(*this, o, to, seconds);
 }
 Tween Scheduler::LocalRotate(GameObject& o, float to, double seconds) {
-  return TransformTween<float>(
-      *this, o, seconds, [](Transform& t) { return t.localRotation(); },
-      [to](Transform& t, const float& s, float e, int loop) {
-        const float d = ShortestTurn(s, to);
-        t.SetLocalRotation(s + d * (e + loop));
-      });
+  return TurnTween<&Transform::localRotation, &Transform::SetLocalRotation>(*this, o, to, seconds);
 }
 Tween Scheduler::RotateBy(GameObject& o, float degrees, double seconds) {
   return TransformTween<float>(

@@ -55,6 +55,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
   if (owner_->prototype_ && !owner_->parent_) return;
+  owner_->NoteSubtreeChange();
   if (owner_->parent_) {
     auto& list = owner_->parent_->children_;
     const int from = GetSiblingIndex();
@@ -101,6 +102,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     owned = self->world_->TakeRoot(*self);
   }
   if (!owned) return;
+  self->NoteSubtreeChange();  // the old parent's side
   const bool wasActive = self->activeInHierarchy_;
   self->parent_ = target;
   if (target) {
@@ -118,6 +120,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
   } else {
     MarkDirty();
   }
+  self->NoteSubtreeChange();  // and the new one's
   const bool nowActive = self->activeSelf_ && (!target || target->activeInHierarchy_) && !self->prototype_;
   if (wasActive != nowActive) self->world_->OnActivated(*self, nowActive);
 }

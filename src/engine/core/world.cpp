@@ -57,6 +57,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
   } else {
     roots_.push_back(std::move(owned));
   }
+  o->NoteSubtreeChange();
   if (!constructing() && !o->prototype_ && (!parent || parent->activeInHierarchy_)) OnActivated(*o, true);
   return o;
 }
@@ -179,6 +180,7 @@ GameObject* World::PromoteToScene(GameObject& root) {
 
 void World::OnActivated(GameObject& o, bool active) {
   if (o.prototype_) return;
+  o.NoteSubtreeChange();
   if (active) {
     if (o.activeInHierarchy_) return;
     std::vector<GameObject*> objects;
@@ -246,6 +248,7 @@ void World::CallDisable(Component& c) {
 
 void World::Register(Component& c) {
   GameObject& o = *c.owner_;
+  o.NoteSubtreeChange();
   if (o.prototype_ || constructing() || !o.activeInHierarchy_) return;
   IndexComponent(c);
   CallCreate(c);
@@ -253,6 +256,7 @@ void World::Register(Component& c) {
 }
 
 void World::EnableChanged(Component& c) {
+  c.owner_->NoteSubtreeChange();
   if (constructing() || !c.owner_->activeInHierarchy_ || c.destroyed_) return;
   if (c.enabled_) {
     if (!c.created_) CallCreate(c);
@@ -312,6 +316,7 @@ void World::AddRoot(std::unique_ptr<GameObject> o, int index) {
 }
 
 void World::DestroyNow(GameObject& o) {
+  o.NoteSubtreeChange();
   Ref<GameObject> self(&o);
   if (o.activeInHierarchy_) OnActivated(o, false);
   if (!self) return;
@@ -356,6 +361,7 @@ void World::DestroyNow(GameObject& o) {
 }
 
 void World::DestroyComponentNow(Component& c) {
+  c.owner_->NoteSubtreeChange();
   Ref<Component> self(&c);
   if (c.live_) CallDisable(c);
   if (!self) return;

@@ -244,6 +244,7 @@ S* World::FindService() const {
 
 template <class T>
 std::vector<T*> World::FindObjectsOfType() const {
+  detail::NoteSearch<T>();
   std::vector<T*> out;
   for (Component* c : OfType(typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }))
     out.push_back(dynamic_cast<T*>(c));

@@ -5,6 +5,9 @@
 #include "engine/platform/frame_loop.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+#include "engine/ui/ui_system.h"
+#endif
 
 #include <SDL.h>
 
@@ -205,6 +208,12 @@ bool RunWindowed(World& world, const WindowOptions& options, const std::function
   auto display = Display::ForWindow(window->handle());
   if (!display) return false;
   renderer.Attach(std::move(display));
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+  // A phone knows its screen's density; a desktop's figure says nothing of a phone's.
+  float dpi = 0;
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window->handle()), &dpi, nullptr, nullptr) == 0 && dpi > 0)
+    world.Service<ui::UiSystem>().SetPixelsPerDp(dpi / 160);
+#endif
   world.input().SetMouseIsTouch(true);
   EventPump pump(world, window.get());
   FrameLoop loop(world);

@@ -135,18 +135,21 @@ bool DisplayImpl::PrepareTargets() {
 }
 
 void DisplayImpl::SetTarget(Target t) {
+  target_ = t;
   SDL_SetRenderTarget(renderer_, t == Target::Screen ? nullptr : t == Target::Lit ? lit_ : light_);
 }
 
 void DisplayImpl::Clear(Color c) {
   SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
   SDL_RenderClear(renderer_);
+  queued_ = true;
 }
 
 void DisplayImpl::Fill(const SDL_Rect& rect, Color c) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
   SDL_RenderFillRect(renderer_, &rect);
+  queued_ = true;
 }
 
 void DisplayImpl::SetClip(const SDL_Rect* rect) { SDL_RenderSetClipRect(renderer_, rect); }
@@ -166,13 +169,15 @@ SDL_Texture* DisplayImpl::Upload(const Texture& texture) {
     return nullptr;
   }
   const int pitch = texture.width() * 4;
+  counts_.uploadedBytes += static_cast<int64_t>(texture.pixels().size());
   if (textureFormat_ == SDL_PIXELFORMAT_RGBA32) {
     SDL_UpdateTexture(t, nullptr, texture.pixels().data(), pitch);
   } else {
-    converted_.resize(texture.pixels().size());
+    // Only while uploading: an atlas page's worth (16 MB) kept for the next upload is memory lost.
+    std::vector<uint8_t> converted(texture.pixels().size());
     SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, texture.pixels().data(), pitch,
-                      textureFormat_, converted_.data(), pitch);
-    SDL_UpdateTexture(t, nullptr, converted_.data(), pitch);
+                      textureFormat_, converted.data(), pitch);
+    SDL_UpdateTexture(t, nullptr, converted.data(), pitch);
   }
   // The software triangle blitter reads the nearest texel; its rectangle copies must read the same.
   SDL_SetTextureScaleMode(t, texture.linear && !software_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -202,6 +207,7 @@ void DisplayImpl::Geometry(const Texture* texture, const std::vector<SDL_Vertex>
   }
   SDL_RenderGeometry(renderer_, t, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                      static_cast<int>(indices.size()));
+  queued_ = true;
 }
 
 void DisplayImpl::Copy(const Texture& texture, const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend) {
@@ -211,10 +217,47 @@ void DisplayImpl::Copy(const Texture& texture, const SDL_FRect& rect, SDL_Color 
   SDL_SetTextureColorMod(t, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(t, color.a);
   SDL_RenderCopyF(renderer_, t, nullptr, &rect);
+  queued_ = true;
+}
+
+bool DisplayImpl::ScreenPixels(soft::Frame32& frame) {
+  if (!software_ || target_ != Target::Screen) return false;
+  SDL_Surface* screen = surface_ ? surface_ : SDL_GetWindowSurface(window_);
+  if (!screen || SDL_MUSTLOCK(screen) ||
+      (screen->format->format != SDL_PIXELFORMAT_ARGB8888 && screen->format->format != SDL_PIXELFORMAT_RGB888))
+    return false;
+  if (queued_) SDL_RenderFlush(renderer_);
+  queued_ = false;
+  frame = {static_cast<uint8_t*>(screen->pixels), screen->pitch, screen->w, screen->h};
+  return true;
+}
+
+bool DisplayImpl::DrawPicture(const Texture& texture, const soft::PixelRect& dest, const soft::TexelMap& map,
+                              const soft::PixelRect& clip, soft::CopyBlend blend, const std::array<uint8_t, 4>& tint) {
+  soft::Frame32 frame;
+  if (texture.width() <= 0 || !ScreenPixels(frame)) return false;
+  pictures_.Draw(frame, clip, texture.id(), texture.version(), texture.pixels().data(), texture.width(), dest, map, blend,
+                 tint, counts_.pictures);
+  return true;
+}
+
+bool DisplayImpl::DrawTurnedPicture(const Texture& texture, const std::array<std::array<float, 2>, 4>& corners,
+                                    const std::array<std::array<float, 2>, 4>& texels, const soft::PixelRect& clip,
+                                    soft::CopyBlend blend, const std::array<uint8_t, 4>& tint) {
+  soft::Frame32 frame;
+  if (texture.width() <= 0 || !ScreenPixels(frame)) return false;
+  return pictures_.DrawTurned(frame, clip, texture.id(), texture.version(), texture.pixels().data(), texture.width(), corners,
+                              texels, blend, tint, counts_.pictures);
+}
+
+void DisplayImpl::BeginFrame() {
+  counts_ = {};
+  pictures_.EndFrame(width(), height());
 }
 
 bool DisplayImpl::MultiplyPixelsByLight(const SDL_Rect& wanted) {
   SDL_RenderFlush(renderer_);  // what SDL still holds is drawn (into a surface it may fetch anew)
+  queued_ = false;
   SDL_Surface* screen = surface_ ? surface_ : SDL_GetWindowSurface(window_);
   const int lw = targetW_ / kLightMapDivisor, lh = targetH_ / kLightMapDivisor;
   if (!screen || screen->format->BytesPerPixel != 4 || screen->w != targetW_ || screen->h != targetH_ ||
@@ -223,13 +266,15 @@ bool DisplayImpl::MultiplyPixelsByLight(const SDL_Rect& wanted) {
   const SDL_Rect whole{0, 0, targetW_, targetH_};
   SDL_Rect area;
   if (!SDL_IntersectRect(&wanted, &whole, &area)) return true;
-  // The map, read back in the screen's own layout, so each byte multiplies its own channel (its
-  // alpha, 255, leaves the screen's as it is).
-  lightPixels_.resize(static_cast<size_t>(lw) * lh);
-  SetTarget(Target::LightMap);
-  const bool read = SDL_RenderReadPixels(renderer_, nullptr, screen->format->format, lightPixels_.data(), lw * 4) == 0;
-  SetTarget(Target::Screen);
-  if (!read) return false;
+  if (!cpuLight_) {
+    // The map, read back in the screen's own layout, so each byte multiplies its own channel (its
+    // alpha, 255, leaves the screen's as it is).
+    lightPixels_.resize(static_cast<size_t>(lw) * lh);
+    SetTarget(Target::LightMap);
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, screen->format->format, lightPixels_.data(), lw * 4) == 0;
+    SetTarget(Target::Screen);
+    if (!read) return false;
+  }
   if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
   MultiplyByHalfSizeLight({static_cast<uint8_t*>(screen->pixels), screen->pitch, area.x, area.y, area.w, area.h},
                           reinterpret_cast<const uint8_t*>(lightPixels_.data()), lw, lh, column_, rowLight_);
@@ -237,26 +282,65 @@ bool DisplayImpl::MultiplyPixelsByLight(const SDL_Rect& wanted) {
   return true;
 }
 
+bool DisplayImpl::BeginLightMap(Color ambient, bool cpu) {
+  const int lw = targetW_ / kLightMapDivisor, lh = targetH_ / kLightMapDivisor;
+  soft::Frame32 screen;
+  SetTarget(Target::Screen);
+  cpuLight_ = cpu && lw * kLightMapDivisor == targetW_ && lh * kLightMapDivisor == targetH_ && ScreenPixels(screen) &&
+              screen.w == targetW_ && screen.h == targetH_;
+  lightStale_ = cpuLight_;
+  if (cpuLight_) {
+    // B, G, R, A in memory, as the screen (ScreenPixels takes no other layout).
+    const uint32_t fill = 0xff000000u | static_cast<uint32_t>(Byte(ambient.r)) << 16 |
+                          static_cast<uint32_t>(Byte(ambient.g)) << 8 | Byte(ambient.b);
+    lightPixels_.assign(static_cast<size_t>(lw) * lh, fill);
+    return true;
+  }
+  SetTarget(Target::LightMap);
+  SetClip(nullptr);
+  Clear(ambient);
+  return false;
+}
+
+void DisplayImpl::AddGlow(float cx, float cy, float outer, float inner, SDL_Color color) {
+  if (!cpuLight_) return;
+  const uint8_t bgr[3] = {color.b, color.g, color.r};
+  eng::AddGlow(reinterpret_cast<uint8_t*>(lightPixels_.data()), targetW_ / kLightMapDivisor, targetH_ / kLightMapDivisor,
+               cx, cy, outer, inner, bgr);
+}
+
+void DisplayImpl::SyncLightTarget() {
+  if (!lightStale_) return;
+  lightStale_ = false;
+  SDL_UpdateTexture(light_, nullptr, lightPixels_.data(), targetW_ / kLightMapDivisor * 4);
+}
+
 void DisplayImpl::MultiplyScreenByLight(const SDL_Rect& area) {
   if (software_ && MultiplyPixelsByLight(area)) return;
+  SyncLightTarget();
   SetTarget(Target::Screen);
   if (area.x <= 0 && area.y <= 0 && area.x + area.w >= targetW_ && area.y + area.h >= targetH_) {
     SDL_RenderCopy(renderer_, light_, nullptr, nullptr);
+    queued_ = true;
     return;
   }
   const SDL_Rect from{area.x / kLightMapDivisor, area.y / kLightMapDivisor, area.w / kLightMapDivisor,
                       area.h / kLightMapDivisor};
   SDL_RenderCopy(renderer_, light_, &from, &area);
+  queued_ = true;
 }
 
 void DisplayImpl::MultiplyLitByLight() {
+  SyncLightTarget();
   SetTarget(Target::Lit);
   SDL_RenderCopy(renderer_, light_, nullptr, nullptr);
+  queued_ = true;
 }
 
 void DisplayImpl::CompositeLit() {
   SetTarget(Target::Screen);
   SDL_RenderCopy(renderer_, lit_, nullptr, nullptr);
+  queued_ = true;
 }
 
 void DisplayImpl::Present() {

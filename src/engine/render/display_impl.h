@@ -3,9 +3,11 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/render/soft_blit.h"
 
 #include <SDL.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -41,8 +43,32 @@ class DisplayImpl {
   /// Draws triangles on the current target.
   void Geometry(const Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
                 SDL_BlendMode blend);
+  /// Draws an upright picture of `texture` 1:1 at its drawn size straight into the screen's pixels
+  /// (soft_blit.h), within `clip`; false when it cannot (not in software, another target, a pixel
+  /// layout it does not know), and the caller draws it through SDL.
+  bool DrawPicture(const Texture& texture, const soft::PixelRect& dest, const soft::TexelMap& map,
+                   const soft::PixelRect& clip, soft::CopyBlend blend, const std::array<uint8_t, 4>& tint);
+  /// Draws a picture turned by any angle straight into the screen's pixels (soft_blit.h
+  /// PictureCache::DrawTurned); false when it cannot, and the caller draws it through SDL.
+  bool DrawTurnedPicture(const Texture& texture, const std::array<std::array<float, 2>, 4>& corners,
+                         const std::array<std::array<float, 2>, 4>& texels,
+                         const soft::PixelRect& clip, soft::CopyBlend blend, const std::array<uint8_t, 4>& tint);
+  /// Once a frame, before drawing: the picture cache drops what is old.
+  void BeginFrame();
+  /// What this display did since BeginFrame.
+  struct Counts {
+    soft::PictureCache::Counts pictures;
+    int64_t uploadedBytes = 0;  ///< Texture pixels handed to SDL.
+  };
+  const Counts& counts() const { return counts_; }
   /// Draws a texture as a rectangle (pixels of the current target) tinted by `color`.
   void Copy(const Texture& texture, const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend);
+  /// Starts the frame's light map at `ambient`: on the CPU when `cpu` and the display can (software,
+  /// a screen of 32-bit B, G, R and alpha or padding bytes), then lamps come by AddGlow; else the
+  /// map is SDL's target and lamps are drawn into it. Returns whether it is on the CPU.
+  bool BeginLightMap(Color ambient, bool cpu);
+  /// A point lamp into the CPU light map (light_pixels.h AddGlow), centre and radii in its texels.
+  void AddGlow(float cx, float cy, float outer, float inner, SDL_Color color);
   /// Lit target *= light map.
   void MultiplyLitByLight();
   /// Screen *= light map within `area` (screen pixels; even edges, so it meets the map's texels),
@@ -61,7 +87,11 @@ class DisplayImpl {
   SDL_Texture* Upload(const Texture& texture);
   /// MultiplyScreenByLight on the software renderer's own pixels; false when it cannot.
   bool MultiplyPixelsByLight(const SDL_Rect& area);
+  /// The CPU light map into the light target, for SDL's own multiplies.
+  void SyncLightTarget();
   void Purge();
+  /// The screen's pixels to write into, SDL's queued drawing done first; false when they cannot be.
+  bool ScreenPixels(soft::Frame32& frame);
 
   SDL_Window* window_;
   SDL_Surface* surface_;  ///< Headless output; owned.
@@ -71,8 +101,9 @@ class DisplayImpl {
   SDL_Texture* light_ = nullptr;
   int targetW_ = 0, targetH_ = 0;
   Uint32 textureFormat_ = SDL_PIXELFORMAT_ARGB8888;  ///< Uploads are converted to it.
-  std::vector<uint8_t> converted_;                   ///< Pixels of the upload in hand.
-  std::vector<uint32_t> lightPixels_;                ///< The light map read back, in the screen's format.
+  std::vector<uint32_t> lightPixels_;  ///< The light map made on the CPU or read back, in the screen's format.
+  bool cpuLight_ = false;    ///< This frame's light map is lightPixels_.
+  bool lightStale_ = false;  ///< lightPixels_ is newer than the light target (which SDL's copies read).
   std::vector<uint16_t> column_;                     ///< A row of the map, its two texel rows blended.
   std::vector<uint8_t> rowLight_;                    ///< The light of a row of screen pixels.
   SDL_BlendMode premultiplied_;
@@ -84,6 +115,10 @@ class DisplayImpl {
   };
   std::unordered_map<uint64_t, Uploaded> uploads_;
   int framesSincePurge_ = 0;
+  Target target_ = Target::Screen;
+  bool queued_ = false;  ///< SDL holds drawing it has not done yet.
+  soft::PictureCache pictures_;
+  Counts counts_;
   SDL_Cursor* cursor_ = nullptr;
 };
 

@@ -3,12 +3,17 @@
 #include "engine/render/light_pixels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace eng {
 
-void MultiplyByHalfSizeLight(const LightedPixels& out, const uint8_t* light, int lightW, int lightH,
+void MultiplyByHalfSizeLightPlain(const LightedPixels& out, const uint8_t* light, int lightW, int lightH,
                              std::vector<uint16_t>& scratchRow, std::vector<uint8_t>& scratchLight) {
   // At exactly twice the size, pixel 2k reads texels k - 1 and k weighted 1 : 3 and pixel 2k + 1
   // texels k and k + 1 weighted 3 : 1, down and across: weights are 16ths. Each pixel row blends
@@ -40,6 +45,119 @@ void MultiplyByHalfSizeLight(const LightedPixels& out, const uint8_t* light, int
       // m / 255, exact up to 255 x 255, in 16 bits (which fit it) so vectors hold many.
       const uint16_t m = static_cast<uint16_t>(p[i] * both[i]);
       p[i] = static_cast<uint8_t>(static_cast<uint16_t>(m + 1 + (m >> 8)) >> 8);
+    }
+  }
+}
+
+}  // namespace eng
+
+namespace eng {
+
+void MultiplyByHalfSizeLight(const LightedPixels& out, const uint8_t* light, int lightW, int lightH,
+                             std::vector<uint16_t>& scratchRow, std::vector<uint8_t>& scratchLight) {
+#if !defined(__SSE2__)
+  MultiplyByHalfSizeLightPlain(out, light, lightW, lightH, scratchRow, scratchLight);
+#else
+  // The plain version's steps in one pass over each row: two texels (four pixels, 16 bytes) at a
+  // time, the light in 16-bit lanes, the same rounding bit for bit.
+  const size_t rowBytes = static_cast<size_t>(lightW) * 4;
+  scratchRow.resize(rowBytes + 16);
+  uint16_t* v = scratchRow.data() + 4;  // v[-4..-1] and v[rowBytes..] repeat the edge texels
+  const __m128i zero = _mm_setzero_si128(), eight = _mm_set1_epi16(8), one = _mm_set1_epi16(1);
+  const int qa = out.x / 2, qb = (out.x + out.w) / 2;  // texels under the pixels (even edges)
+  // Texels q - 1 .. q + 2 are read for q: the rows' blend covers [qa - 1, qb + 1) only.
+  const size_t from = static_cast<size_t>(std::max(qa - 1, 0)) * 4, to = std::min(static_cast<size_t>(qb + 2) * 4, rowBytes);
+  for (int y = out.y; y < out.y + out.h; ++y) {
+    const int ty = std::clamp(y / 2, 0, lightH - 1), ny = std::clamp(y % 2 == 0 ? ty - 1 : ty + 1, 0, lightH - 1);
+    const uint8_t* near = light + static_cast<size_t>(ty) * rowBytes;
+    const uint8_t* far = light + static_cast<size_t>(ny) * rowBytes;
+    size_t i = from;
+    for (; i + 16 <= to; i += 16) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(near + i));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(far + i));
+      const __m128i alo = _mm_unpacklo_epi8(a, zero), ahi = _mm_unpackhi_epi8(a, zero);
+      const __m128i lo = _mm_add_epi16(_mm_add_epi16(alo, _mm_add_epi16(alo, alo)), _mm_unpacklo_epi8(b, zero));
+      const __m128i hi = _mm_add_epi16(_mm_add_epi16(ahi, _mm_add_epi16(ahi, ahi)), _mm_unpackhi_epi8(b, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(v + i), lo);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(v + i + 8), hi);
+    }
+    for (; i < to; ++i) v[i] = static_cast<uint16_t>(3 * near[i] + far[i]);
+    for (int k = 0; k < 4; ++k) v[k - 4] = v[k], v[rowBytes + k] = v[rowBytes - 4 + k];
+    uint8_t* p = out.pixels + static_cast<ptrdiff_t>(y) * out.pitch;
+    int q = qa;
+    for (; q + 2 <= qb; q += 2) {
+      const uint16_t* c = v + static_cast<size_t>(q) * 4;
+      const __m128i mid = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+      const __m128i left = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c - 4));
+      const __m128i right = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + 4));
+      const __m128i mid3 = _mm_add_epi16(mid, _mm_add_epi16(mid, mid));
+      const __m128i even = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(mid3, left), eight), 4);
+      const __m128i odd = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(mid3, right), eight), 4);
+      uint8_t* px = p + static_cast<size_t>(q) * 8;
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
+      // Pixels 2q, 2q + 1 take texel q's even and odd light; 2q + 2, 2q + 3 texel q + 1's.
+      const __m128i mlo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi64(even, odd));
+      const __m128i mhi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi64(even, odd));
+      const __m128i rlo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(mlo, one), _mm_srli_epi16(mlo, 8)), 8);
+      const __m128i rhi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(mhi, one), _mm_srli_epi16(mhi, 8)), 8);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(px), _mm_packus_epi16(rlo, rhi));
+    }
+    for (; q < qb; ++q)
+      for (int k = 0; k < 4; ++k) {
+        const size_t t = static_cast<size_t>(q) * 4 + static_cast<size_t>(k);
+        const uint16_t e = static_cast<uint16_t>((3 * v[t] + v[t - 4] + 8) >> 4), o = static_cast<uint16_t>((3 * v[t] + v[t + 4] + 8) >> 4);
+        uint8_t* a = p + static_cast<size_t>(q) * 8 + static_cast<size_t>(k);
+        const uint16_t m0 = static_cast<uint16_t>(a[0] * e), m1 = static_cast<uint16_t>(a[4] * o);
+        a[0] = static_cast<uint8_t>(static_cast<uint16_t>(m0 + 1 + (m0 >> 8)) >> 8);
+        a[4] = static_cast<uint8_t>(static_cast<uint16_t>(m1 + 1 + (m1 >> 8)) >> 8);
+      }
+  }
+  (void)scratchLight;
+#endif
+}
+
+void AddGlow(uint8_t* map, int w, int h, float cx, float cy, float outer, float inner, const uint8_t color[3]) {
+  if (!(outer > 0)) return;
+  const int y0 = std::max(0, static_cast<int>(std::floor(cy - outer))), y1 = std::min(h, static_cast<int>(std::ceil(cy + outer)));
+  const float share = std::clamp(inner / outer, 0.0f, 1.0f);
+  const bool hard = share >= 1;  // full out to the radius, nothing past it
+  const float solid = hard ? 0.0f : 1.0f / (1 - share), scale = 1 / outer;
+  // The light a texel gets, 0..1, from its centre's distance (in radii).
+  auto fade = [&](float r) { return hard ? (r <= 1 ? 1.0f : 0.0f) : std::clamp((1 - r) * solid, 0.0f, 1.0f); };
+  for (int y = y0; y < y1; ++y) {
+    const float dy = (static_cast<float>(y) + 0.5f - cy) * scale;
+    if (dy * dy > 1) continue;
+    // Only the texels within the radius along this row.
+    const float half = std::sqrt(1 - dy * dy) * outer;
+    const int x0 = std::max(0, static_cast<int>(std::floor(cx - half))), x1 = std::min(w, static_cast<int>(std::ceil(cx + half)));
+    uint8_t* row = map + (static_cast<size_t>(y) * w) * 4;
+    int x = x0;
+#if defined(__SSE2__)
+    const __m128 dy2 = _mm_set1_ps(dy * dy), one = _mm_set1_ps(1), zero = _mm_setzero_ps(), half4 = _mm_set1_ps(0.5f);
+    const __m128 vsolid = _mm_set1_ps(solid), vscale = _mm_set1_ps(scale), steps = _mm_setr_ps(0, 1, 2, 3);
+    const __m128 cb = _mm_set1_ps(color[0]), cg = _mm_set1_ps(color[1]), cr = _mm_set1_ps(color[2]);
+    const __m128i none = _mm_setzero_si128();
+    for (; x + 4 <= x1; x += 4) {
+      const __m128 dx = _mm_mul_ps(_mm_sub_ps(_mm_add_ps(_mm_set1_ps(static_cast<float>(x) + 0.5f), steps), _mm_set1_ps(cx)), vscale);
+      const __m128 r = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), dy2));
+      const __m128 f = hard ? _mm_and_ps(_mm_cmple_ps(r, one), one)
+                            : _mm_min_ps(one, _mm_max_ps(zero, _mm_mul_ps(_mm_sub_ps(one, r), vsolid)));
+      // Each channel's share, rounded, then laid out as the map's texels: B, G, R, 0 for each.
+      const __m128i b = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(f, cb), half4));
+      const __m128i g = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(f, cg), half4));
+      const __m128i rr = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(f, cr), half4));
+      const __m128i bg = _mm_unpacklo_epi16(_mm_packs_epi32(b, b), _mm_packs_epi32(g, g));
+      const __m128i r0 = _mm_unpacklo_epi16(_mm_packs_epi32(rr, rr), none);
+      const __m128i add = _mm_packus_epi16(_mm_unpacklo_epi32(bg, r0), _mm_unpackhi_epi32(bg, r0));
+      __m128i* p = reinterpret_cast<__m128i*>(row + static_cast<size_t>(x) * 4);
+      _mm_storeu_si128(p, _mm_adds_epu8(_mm_loadu_si128(p), add));
+    }
+#endif
+    for (; x < x1; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f - cx) * scale;
+      const float f = fade(std::sqrt(dx * dx + dy * dy));
+      uint8_t* t = row + static_cast<size_t>(x) * 4;
+      for (int k = 0; k < 3; ++k) t[k] = static_cast<uint8_t>(std::min(255, t[k] + static_cast<int>(f * color[k] + 0.5f)));
     }
   }
 }

@@ -22,5 +22,15 @@ struct LightedPixels {
 /// 2k + 1; edges clamp), and the product truncates as SDL's multiply blend does.
 void MultiplyByHalfSizeLight(const LightedPixels& out, const uint8_t* light, int lightW, int lightH,
                              std::vector<uint16_t>& scratchRow, std::vector<uint8_t>& scratchLight);
+/// The same in plain loops, byte by byte (what the vector code must match exactly; also where
+/// SSE2 is missing).
+void MultiplyByHalfSizeLightPlain(const LightedPixels& out, const uint8_t* light, int lightW, int lightH,
+                                  std::vector<uint16_t>& scratchRow, std::vector<uint8_t>& scratchLight);
+
+/// Adds a lamp's glow to a light map of `w` x `h` texels (4 bytes each, in the map's channel
+/// order; the fourth byte is left alone): full `color` (bytes in that order) within `inner` of
+/// the centre (`cx`, `cy`, texels from the top left), fading in a straight line to nothing at
+/// `outer`, read at each texel's centre, added with saturation.
+void AddGlow(uint8_t* map, int w, int h, float cx, float cy, float outer, float inner, const uint8_t color[3]);
 
 }  // namespace eng

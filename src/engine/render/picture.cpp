@@ -41,6 +41,12 @@ void Texture::Update(int width, int height, std::vector<uint8_t> rgba) {
   ++version_;
 }
 
+std::vector<uint8_t>& Texture::EditPixels() {
+  opaque_.clear();
+  ++version_;
+  return pixels_;
+}
+
 bool Texture::Opaque(int x, int y, int w, int h) const {
   const int x0 = std::clamp(x, 0, width_), y0 = std::clamp(y, 0, height_);
   const int x1 = std::clamp(x + w, 0, width_), y1 = std::clamp(y + h, 0, height_);

@@ -21,6 +21,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba);
   /// Replaces the pixels (any size); the next draw uploads them.
   void Update(int width, int height, std::vector<uint8_t> rgba);
+  /// The pixels to change in place, at the same size (a glyph atlas growing glyph by glyph, with
+  /// no second copy of it); the next draw uploads them.
+  std::vector<uint8_t>& EditPixels();
 
   int width() const { return width_; }
   int height() const { return height_; }

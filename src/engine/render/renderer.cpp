@@ -63,8 +63,8 @@ SDL_BlendMode ToSdl(Blend b) { return b == Blend::Additive ? SDL_BLENDMODE_ADD :
 
 class Batcher {
  public:
-  Batcher(DisplayImpl& d, Renderer::Stats& s, bool copies)
-      : d_(d), stats_(s), software_(d.software()), copies_(copies), whole_{0, 0, d.width(), d.height()} {}
+  Batcher(DisplayImpl& d, Renderer::Stats& s, bool copies, bool ownCopies)
+      : d_(d), stats_(s), software_(d.software()), copies_(copies), ownCopies_(copies && ownCopies), whole_{0, 0, d.width(), d.height()} {}
   void Add(const Quad& q, const PixelMap& map, const SDL_Rect* clip) {
     const SDL_BlendMode blend = software_ && copies_ && Opaque(q) ? SDL_BLENDMODE_NONE : ToSdl(q.blend);
     if (!vertices_.empty() && (q.texture != texture_ || blend != blend_ || !SameClip(clip))) Flush();
@@ -77,8 +77,11 @@ class Batcher {
       // SDL's software blitter needs its quads prepared (large ones cut, corners and texels snapped).
       const std::array<SDL_FPoint, 4> px{map(q.corners[0]), map(q.corners[1]), map(q.corners[2]), map(q.corners[3])};
       const SDL_Rect& bounds = clip ? *clip : base_ ? *base_ : whole_;
+      if (q.texture && ownCopies_ && CopyOwn(q, px, bounds, blend, c)) return;
+      const size_t before = indices_.size();
       soft::AddQuad(px, q.uv, c, q.texture ? q.texture->width() : 0, q.texture ? q.texture->height() : 0, bounds,
                     vertices_, indices_, copies_ && (q.texture || blend == SDL_BLENDMODE_BLEND));
+      if (q.texture) stats_.triangles += static_cast<int>((indices_.size() - before) / 3);
       return;
     }
     const int base = static_cast<int>(vertices_.size());
@@ -98,6 +101,34 @@ class Batcher {
   void SetBaseClip(const SDL_Rect* r) { base_ = r; }
 
  private:
+  /// A picture drawn by the display's own copies: upright ones (mirrored or turned by quarters)
+  /// 1:1 at their drawn size, others by its span filler; false when the display cannot.
+  bool CopyOwn(const Quad& q, const std::array<SDL_FPoint, 4>& px, const SDL_Rect& bounds, SDL_BlendMode blend,
+                   SDL_Color c) {
+    // Whole pixels as the triangles and SDL's copies take them, so all agree on the edges.
+    std::array<std::array<float, 2>, 4> p, t;
+    const float tw = static_cast<float>(q.texture->width()), th = static_cast<float>(q.texture->height());
+    for (int i = 0; i < 4; ++i) {
+      if (!(std::abs(px[i].x) < soft::kMaxCoordinate && std::abs(px[i].y) < soft::kMaxCoordinate)) return false;
+      p[i] = {std::trunc(px[i].x), std::trunc(px[i].y)};
+      t[i] = {q.uv[i].x * tw, q.uv[i].y * th};
+    }
+    const soft::CopyBlend how = blend == SDL_BLENDMODE_NONE  ? soft::CopyBlend::None
+                                : blend == SDL_BLENDMODE_ADD ? soft::CopyBlend::Add
+                                                             : soft::CopyBlend::Alpha;
+    const soft::PixelRect clip{bounds.x, bounds.y, bounds.w, bounds.h};
+    soft::PixelRect dest;
+    soft::TexelMap texels;
+    if (soft::UprightMap(p, t, dest, texels)) {
+      Flush();  // what came before goes first
+      return d_.DrawPicture(*q.texture, dest, texels, clip, how, {c.r, c.g, c.b, c.a});
+    }
+    // Turned by another angle: our own span filler, many times quicker than SDL's triangles, on
+    // the same whole-pixel corners, so it covers the pixels they did.
+    Flush();
+    return d_.DrawTurnedPicture(*q.texture, p, t, clip, how, {c.r, c.g, c.b, c.a});
+  }
+
   /// An opaque picture at full alpha, blended by alpha, shows the same copied without blending,
   /// which costs far less per pixel in software. Only there: filtering on a GPU mixes in the
   /// texels around a picture, whose alpha must then blend.
@@ -120,6 +151,7 @@ class Batcher {
   Renderer::Stats& stats_;
   bool software_;
   bool copies_;     ///< Whether software quads may become rectangle copies.
+  bool ownCopies_;  ///< Whether pictures go by the display's own copies.
   SDL_Rect whole_;  ///< The target, when no clip is set.
   const Texture* texture_ = nullptr;
   SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
@@ -227,7 +259,8 @@ struct PixelBox {
 
 }  // namespace
 
-Renderer::Renderer(World& world) : world_(world), list_(View::Make({0, 0}, View::kDefaultHalfHeight, kDefaultWidth, kDefaultHeight)) {
+Renderer::Renderer(World& world)
+    : world_(world), width_(kDefaultWidth), height_(kDefaultHeight), list_(View::Make({0, 0}, View::kDefaultHalfHeight, kDefaultWidth, kDefaultHeight)) {
   phaseId_ = world_.OnPhase(Phase::Draw, [this] { Draw(); }, kDrawOrder);
   animationPhase_ = world_.OnPhase(Phase::Animation, [this] {
     const TimeState& t = world_.time();
@@ -251,6 +284,14 @@ void Renderer::Attach(std::unique_ptr<Display> display) { display_ = std::move(d
 
 void Renderer::OpenHeadless(int width, int height) { Attach(Display::Headless(width, height)); }
 
+void Renderer::SetWindowSize(int width, int height) {
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+}
+
+int Renderer::windowWidth() const { return display_ ? display_->width() : width_; }
+int Renderer::windowHeight() const { return display_ ? display_->height() : height_; }
+
 Camera* Renderer::mainCamera() const {
   Camera* first = nullptr;
   for (Camera* c : world_.FindObjectsOfType<Camera>()) {
@@ -262,8 +303,7 @@ Camera* Renderer::mainCamera() const {
 }
 
 View Renderer::view() const {
-  const int w = display_ ? display_->width() : kDefaultWidth;
-  const int h = display_ ? display_->height() : kDefaultHeight;
+  const int w = windowWidth(), h = windowHeight();
   if (Camera* c = mainCamera()) {
     const Vec3 p = c->transform().position();
     return View::Make(Vec2(p.x, p.y) + c->shakeOffset, c->orthographicSize, w, h);
@@ -285,6 +325,7 @@ void Renderer::Draw() {
   if (!display_) return;
   Timed whole(stats_.drawMs);
   DisplayImpl& d = display_->impl();
+  d.BeginFrame();
   const View v = view();
   list_.SetView(v);
   list_.Clear();
@@ -325,11 +366,19 @@ void Renderer::Draw() {
   const bool lighting = anyLight && d.PrepareTargets();
   if (lighting) {
     Timed t(stats_.backendMs), l(stats_.lightMs);
-    d.SetTarget(Target::LightMap);
-    d.SetClip(nullptr);
-    d.Clear(ambient);
     const PixelMap lightMap(v, DisplayImpl::kLightMapDivisor);
     const float ppu = v.viewportH / (2 * v.halfHeight) / DisplayImpl::kLightMapDivisor;
+    // Point lamps only: each glow is computed into the map at its own resolution.
+    stats_.lights = static_cast<int>(lamps.size());
+    const bool pointsOnly = std::all_of(lamps.begin(), lamps.end(), [](const Light* l) { return l->kind == Light::Kind::Point; });
+    if (d.BeginLightMap(ambient, !reference_ && ownCopies_ && pointsOnly)) {
+      for (Light* l : lamps) {
+        const SDL_FPoint c = lightMap(l->transform().TransformPoint({0, 0}));
+        const Color lit{l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity, 1};
+        d.AddGlow(c.x, c.y, std::max(l->radius, 0.0f) * ppu, std::clamp(l->innerRadius, 0.0f, std::max(l->radius, 0.0f)) * ppu, ToSdl(lit));
+      }
+      lamps.clear();
+    }
     for (Light* l : lamps) {
       if (reference_ || l->kind != Light::Kind::Point || l->radius <= 0) {
         DrawLamp(d, *l, lightMap, ppu);
@@ -340,7 +389,7 @@ void Renderer::Draw() {
       if (!glow) glow = MakeGlow(static_cast<float>(inner) / kGlowInnerSteps);
       DrawGlow(d, *l, *glow, lightMap, ppu);
     }
-    stats_.lights = static_cast<int>(lamps.size());
+
   }
 
   const PixelMap map(v, 1);
@@ -358,7 +407,7 @@ void Renderer::Draw() {
     if (bg.r > 0 || bg.g > 0 || bg.b > 0) d.Fill(viewport, bg);
   }
 
-  Batcher batch(d, stats_, !reference_);
+  Batcher batch(d, stats_, !reference_, ownCopies_);
   batch.SetBaseClip(&viewport);
   std::vector<SDL_Rect> clips;
   for (const auto& c : list_.clips()) {
@@ -417,6 +466,11 @@ void Renderer::Draw() {
   if (inLit) endLit();
   batch.Flush();
   d.SetClip(nullptr);
+  const DisplayImpl::Counts& counts = d.counts();
+  stats_.copies = counts.pictures.copies;
+  stats_.resampled = counts.pictures.resampled;
+  stats_.pixelsCopied = counts.pictures.pixels;
+  stats_.bytesUploaded = counts.uploadedBytes;
 }
 
 void Renderer::Present() {

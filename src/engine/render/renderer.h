@@ -34,8 +34,13 @@ class Renderer final : public WorldService {
   Display* display() const { return display_.get(); }
 
   /// The view of the main camera (or a default view at the origin) for the display's size
-  /// (1136 x 640 without a display).
+  /// (without a display, the window size set, 1136 x 640 unless changed).
   View view() const;
+  /// The size the view is made for while no display is attached (a route played for a phone's
+  /// window draws nothing until it takes a picture), and the size pictures are then taken at.
+  void SetWindowSize(int width, int height);
+  int windowWidth() const;
+  int windowHeight() const;
   /// The enabled Camera on an active object tagged "MainCamera", else the first one; may be null.
   Camera* mainCamera() const;
 
@@ -59,6 +64,11 @@ class Renderer final : public WorldService {
   /// stretched with linear filtering, multiplies before it goes over the screen. Tests compare
   /// the fast paths with it.
   void SetReferenceDrawing(bool on) { reference_ = on; }
+  /// In software, pictures go straight into the frame by the display's own copies (at their drawn
+  /// size, turned ones by its span filler) and point lamps are computed into the light map (on by
+  /// default); off, they go through SDL's rectangle copies, triangles and tinted glow pictures as
+  /// they did before, which tests compare with.
+  void SetOwnCopies(bool on) { ownCopies_ = on; }
 
   struct Stats {
     int quads = 0;    ///< Drawn after culling.
@@ -66,6 +76,11 @@ class Renderer final : public WorldService {
     int batches = 0;  ///< Geometry calls.
     int lights = 0;
     int litRuns = 0;  ///< Stretches of lit quads multiplied by the light map.
+    int copies = 0;     ///< Pictures copied 1:1 at their drawn size into a software frame.
+    int resampled = 0;  ///< Of those, resampled to that size this frame (new, or not kept).
+    int triangles = 0;  ///< Left to SDL's triangle blitter in software (turned pictures, shapes).
+    int64_t pixelsCopied = 0;   ///< Pixels written by those copies.
+    int64_t bytesUploaded = 0;  ///< Texture pixels handed to SDL.
     double drawMs = 0;     ///< Wall time of the last Draw.
     double backendMs = 0;  ///< Of that, time inside SDL's renderer (rasterising, when in software).
     double lightMs = 0;    ///< Of that, making the light map and applying it to the lit runs.
@@ -75,6 +90,7 @@ class Renderer final : public WorldService {
  private:
   World& world_;
   std::unique_ptr<Display> display_;
+  int width_, height_;  ///< Pixels, while no display is attached.
   int phaseId_ = -1, animationPhase_ = -1, cameraPhase_ = -1;
   struct Source {
     int id;
@@ -85,6 +101,7 @@ class Renderer final : public WorldService {
   DrawList list_;
   std::vector<uint32_t> sorted_;
   bool reference_ = false;
+  bool ownCopies_ = true;
   /// A lamp's glow (its colour times the fade from the centre), by 1/32s of the inner radius.
   std::unordered_map<int, std::shared_ptr<Texture>> glows_;
   Stats stats_;

@@ -6,7 +6,7 @@
 namespace eng {
 
 namespace {
-/// Widest aspect shown; wider windows get bars at the sides.
+/// Widest aspect at the camera's own height; wider windows are filled with a lower view.
 constexpr float kMaxAspect = View::kMaxWidth / (2 * View::kDefaultHalfHeight);
 }  // namespace
 
@@ -17,11 +17,11 @@ View View::Make(Vec2 center, float halfHeight, int windowWidth, int windowHeight
   v.windowWidth = std::max(windowWidth, 1);
   v.windowHeight = std::max(windowHeight, 1);
   const float aspect = static_cast<float>(v.windowWidth) / static_cast<float>(v.windowHeight);
-  const float shown = std::min(aspect, kMaxAspect);
-  v.halfWidth = halfHeight * shown;
+  v.halfHeight = aspect > kMaxAspect ? halfHeight * kMaxAspect / aspect : halfHeight;
+  v.halfWidth = v.halfHeight * aspect;
+  v.viewportW = static_cast<float>(v.windowWidth);
   v.viewportH = static_cast<float>(v.windowHeight);
-  v.viewportW = v.viewportH * shown;
-  v.viewportX = (static_cast<float>(v.windowWidth) - v.viewportW) / 2;
+  v.viewportX = 0;
   v.viewportY = 0;
   return v;
 }

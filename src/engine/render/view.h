@@ -1,6 +1,8 @@
-// What the camera shows: a world rectangle 250 units high (as wide as the window's aspect, at most
-// 470) mapped onto the window, with bars beyond that width. Window pixels have their origin at the
-// bottom left, as eng::Input reports them.
+// What the camera shows: a world rectangle 250 units high and as wide as the window's aspect,
+// mapped onto the whole window. No view is wider than 470 units, so that enemies made 240 from its
+// centre stay out of sight: a window wider than that aspect (a 20:9 phone) keeps the 470 and shows
+// less height instead, never bars. Window pixels have their origin at the bottom left, as
+// eng::Input reports them.
 #pragma once
 
 #include "engine/core/math.h"
@@ -9,10 +11,10 @@ namespace eng {
 
 struct View {
   static constexpr float kDefaultHalfHeight = 125;  ///< World units: the view is 250 high.
-  static constexpr float kMaxWidth = 470;           ///< World units; wider windows get bars.
+  static constexpr float kMaxWidth = 470;           ///< World units; wider windows lose height.
 
   Vec2 center{0, 0};       ///< World units.
-  float halfHeight = kDefaultHalfHeight;
+  float halfHeight = kDefaultHalfHeight;  ///< Below the camera's on windows wider than 470:250.
   float halfWidth = kDefaultHalfHeight;
   int windowWidth = 1, windowHeight = 1;  ///< Pixels.
   /// The drawn part of the window, pixels from the bottom left.

@@ -27,7 +27,8 @@ void UiEvent::Invoke() const {
 }
 
 void Button::Describe(Type<Button>& type) {
-  type.Field("interactable", &Button::interactable)
+  type.Implements<IPointerDownHandler, IPointerUpHandler, IPointerClickHandler, IPointerEnterHandler, IPointerExitHandler>()
+      .Field("interactable", &Button::interactable)
       .Enum("transition", &Button::transition,
             {{"None", Transition::None}, {"ColorTint", Transition::ColorTint}, {"SpriteSwap", Transition::SpriteSwap}})
       .Field("targetGraphic", &Button::targetGraphic)

@@ -3,6 +3,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/exact_component.h"
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
@@ -52,13 +53,13 @@ GroupState GroupStateOf(const GameObject& object) {
   GroupState s;
   for (const GameObject* o = &object; o; o = o->parent()) {
     bool stop = false;
-    for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
-      s.alpha *= g->alpha;
-      s.interactable = s.interactable && g->interactable;
-      s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
-      stop = stop || g->ignoreParentGroups;
-    }
+    ForEachExactComponent<CanvasGroup>(*o, [&](const CanvasGroup& g) {
+      if (!g.enabled()) return;
+      s.alpha *= g.alpha;
+      s.interactable = s.interactable && g.interactable;
+      s.blocksRaycasts = s.blocksRaycasts && g.blocksRaycasts;
+      stop = stop || g.ignoreParentGroups;
+    });
     if (stop) break;
   }
   return s;

@@ -7,6 +7,8 @@
 #include "engine/core/math.h"
 #include "engine/render/sorting.h"
 
+#include <optional>
+
 namespace eng::ui {
 
 enum class CanvasMode { Screen, World };
@@ -30,7 +32,10 @@ class Canvas final : public Component {
   void OnDisable() override;
 
  private:
+  friend class UiSystem;
   float scaleFactor_ = 1;
+  /// Its tree's subtreeEpoch at its last layout; none before the first.
+  std::optional<unsigned long long> laidOutEpoch_;
 };
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };

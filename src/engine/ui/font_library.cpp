@@ -62,10 +62,10 @@ struct FontLibrary::Impl {
   std::map<std::pair<int, bool>, FontPtr> fonts;
   std::map<int, std::unique_ptr<SizedMetrics>> metrics;
   std::unordered_map<uint64_t, AtlasGlyph> glyphs;
-  std::vector<uint8_t> pixels = std::vector<uint8_t>(static_cast<size_t>(kAtlasSize) * kAtlasSize * kChannels, 0);
   int shelfX = 0, shelfY = 0, shelfHeight = 0;
-  bool dirty = true;
-  std::shared_ptr<Texture> texture;
+  /// The atlas: glyphs are written straight into its pixels (no second copy to upload from).
+  std::shared_ptr<Texture> texture =
+      Texture::FromPixels(kAtlasSize, kAtlasSize, std::vector<uint8_t>(static_cast<size_t>(kAtlasSize) * kAtlasSize * kChannels, 0));
 
   TTF_Font* Font(int size, bool bold) {
     auto key = std::make_pair(size, bold);
@@ -81,9 +81,9 @@ struct FontLibrary::Impl {
 
   void ClearAtlas() {
     glyphs.clear();
+    std::vector<uint8_t>& pixels = texture->EditPixels();
     std::fill(pixels.begin(), pixels.end(), 0);
     shelfX = shelfY = shelfHeight = 0;
-    dirty = true;
   }
 
   /// A free place of w x h pixels, or false when the atlas is full.
@@ -188,25 +188,18 @@ const AtlasGlyph* FontLibrary::Glyph(char32_t c, int pixelSize, bool bold) {
   }
   SDL_LockSurface(surface);
   const auto* src = static_cast<const uint8_t*>(surface->pixels);
+  std::vector<uint8_t>& pixels = impl_->texture->EditPixels();
   for (int row = 0; row < g.h; ++row) {
-    uint8_t* dst = &impl_->pixels[(static_cast<size_t>(g.y + row) * kAtlasSize + g.x) * kChannels];
+    uint8_t* dst = &pixels[(static_cast<size_t>(g.y + row) * kAtlasSize + g.x) * kChannels];
     std::copy_n(src + static_cast<size_t>(row) * surface->pitch, static_cast<size_t>(g.w) * kChannels, dst);
   }
   SDL_UnlockSurface(surface);
   SDL_FreeSurface(surface);
-  impl_->dirty = true;
   auto [it, inserted] = impl_->glyphs.emplace(key, g);
   return &it->second;
 }
 
 const Texture& FontLibrary::AtlasTexture() {
-  if (!impl_->texture) {
-    impl_->texture = Texture::FromPixels(kAtlasSize, kAtlasSize, impl_->pixels);
-    impl_->dirty = false;
-  } else if (impl_->dirty) {
-    impl_->texture->Update(kAtlasSize, kAtlasSize, impl_->pixels);
-    impl_->dirty = false;
-  }
   return *impl_->texture;
 }
 

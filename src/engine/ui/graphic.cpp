@@ -2,6 +2,7 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/exact_component.h"
 
 namespace eng::ui {
 
@@ -9,7 +10,7 @@ void Graphic::Describe(Type<Graphic>& type) {
   type.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
 }
 
-RectTransform* Graphic::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const { return ExactComponent<RectTransform>(gameObject()); }
 
 UiRect Graphic::rect() const {
   if (RectTransform* rt = rectTransform()) return rt->rect();

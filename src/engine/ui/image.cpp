@@ -3,6 +3,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/exact_component.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,7 +73,7 @@ Vec2 Image::NativeSize() const {
   auto p = picture();
   if (!p || p->ppu <= 0) return {0, 0};
   float reference = CanvasScaler::kDefaultReferencePixelsPerUnit;
-  if (auto* canvas = const_cast<GameObject&>(gameObject()).GetComponentInParent<CanvasScaler>())
+  if (auto* canvas = ExactComponentInParent<CanvasScaler>(gameObject()))
     reference = canvas->referencePixelsPerUnit;
   return Vec2(p->w, p->h) * (reference / p->ppu);
 }
@@ -128,7 +129,7 @@ void Image::Populate(std::vector<LocalQuad>& out, const GraphicContext& context)
   }
   // Nine slices: corners keep their size, edges stretch one way, the middle both.
   float reference = CanvasScaler::kDefaultReferencePixelsPerUnit;
-  if (auto* scaler = gameObject().GetComponentInParent<CanvasScaler>()) reference = scaler->referencePixelsPerUnit;
+  if (auto* scaler = ExactComponentInParent<CanvasScaler>(gameObject())) reference = scaler->referencePixelsPerUnit;
   const float unitsPerPicturePixel = reference / p->ppu;
   const Vec2 size = r.size();
   Vec2 lo = Vec2(border.x, border.y) * unitsPerPicturePixel;

@@ -3,6 +3,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/exact_component.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
@@ -44,7 +45,7 @@ void LayoutGroup::Describe(Type<LayoutGroup>& type) {
 
 Vec2 PreferredSizeOf(GameObject& o) {
   Vec2 size{-1, -1};
-  const LayoutElement* element = o.GetComponent<LayoutElement>();
+  const LayoutElement* element = ExactComponent<LayoutElement>(o);
   if (element && element->enabled()) size = {element->preferredWidth, element->preferredHeight};
   if (size.x >= 0 && size.y >= 0) return size;
   Vec2 own{0, 0};
@@ -52,7 +53,7 @@ Vec2 PreferredSizeOf(GameObject& o) {
     own = group->Preferred();
   } else if (auto* graphic = o.GetComponent<Graphic>(); graphic && graphic->enabled()) {
     own = graphic->PreferredSize(o.world().Service<UiSystem>().PixelsPerUnit(o.transform()));
-  } else if (auto* rt = o.GetComponent<RectTransform>()) {
+  } else if (auto* rt = ExactComponent<RectTransform>(o)) {
     own = rt->rect().size();
   }
   return {size.x >= 0 ? size.x : own.x, size.y >= 0 ? size.y : own.y};
@@ -62,9 +63,9 @@ std::vector<LayoutGroup::Child> LayoutGroup::Children() const {
   std::vector<Child> out;
   for (auto& c : gameObject().children()) {
     if (!c->activeInHierarchy()) continue;
-    auto* rt = c->GetComponent<RectTransform>();
+    auto* rt = ExactComponent<RectTransform>(*c);
     if (!rt) continue;
-    const LayoutElement* e = c->GetComponent<LayoutElement>();
+    const LayoutElement* e = ExactComponent<LayoutElement>(*c);
     if (e && e->enabled() && e->ignoreLayout) continue;
     Vec2 flexible{0, 0};
     if (e && e->enabled()) flexible = {std::max(0.0f, e->flexibleWidth), std::max(0.0f, e->flexibleHeight)};
@@ -104,7 +105,7 @@ Vec2 LinearLayoutGroup::Preferred() {
 }
 
 void LinearLayoutGroup::Arrange() {
-  auto* own = gameObject().GetComponent<RectTransform>();
+  auto* own = ExactComponent<RectTransform>(gameObject());
   if (!own) return;
   const auto children = Children();
   if (children.empty()) return;
@@ -157,7 +158,7 @@ void GridLayoutGroup::Describe(Type<GridLayoutGroup>& type) {
 
 int GridLayoutGroup::ColumnCount() const {
   if (columns > 0) return columns;
-  auto* own = gameObject().GetComponent<RectTransform>();
+  auto* own = ExactComponent<RectTransform>(gameObject());
   const float width = own ? own->rect().size().x - padding.left - padding.right : cellSize.x;
   return std::max(1, static_cast<int>(std::floor((width + spacing.x) / (cellSize.x + spacing.x))));
 }
@@ -188,7 +189,7 @@ void ContentSizeFitter::Describe(Type<ContentSizeFitter>& type) {
 }
 
 void ContentSizeFitter::Fit() {
-  auto* rt = gameObject().GetComponent<RectTransform>();
+  auto* rt = ExactComponent<RectTransform>(gameObject());
   if (!rt || (horizontalFit == FitMode::Unconstrained && verticalFit == FitMode::Unconstrained)) return;
   // The object's own preferred size, not a layout element's override of it.
   Vec2 preferred{0, 0};

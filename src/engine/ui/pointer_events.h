@@ -20,6 +20,7 @@ struct PointerEvent {
   Vec2 pressPosition{0, 0};    ///< Where the press began.
   GameObject* hit = nullptr;   ///< The object under the pointer now (may be null).
   GameObject* press = nullptr; ///< The object that took the press.
+  bool held = false;           ///< The finger is down (the mouse button held) since an earlier frame.
 };
 
 class IPointerDownHandler {

@@ -2,6 +2,7 @@
 #include "engine/ui/rect_transform.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/exact_component.h"
 
 namespace eng::ui {
 
@@ -33,7 +34,7 @@ Vec2 RectTransform::anchoredPosition() {
 
 RectTransform* RectTransform::parentRect() const {
   GameObject* p = gameObject().parent();
-  return p ? p->GetComponent<RectTransform>() : nullptr;
+  return p ? ExactComponent<RectTransform>(*p) : nullptr;
 }
 
 UiRect RectTransform::rect() const {

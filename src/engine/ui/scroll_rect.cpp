@@ -17,7 +17,8 @@ namespace eng::ui {
 void Mask::Describe(Type<Mask>& type) { type.Field("showMaskGraphic", &Mask::showMaskGraphic); }
 
 void ScrollRect::Describe(Type<ScrollRect>& type) {
-  type.Field("content", &ScrollRect::content)
+  type.Implements<IPointerDownHandler, IBeginDragHandler, IDragHandler, IEndDragHandler>()
+      .Field("content", &ScrollRect::content)
       .Field("viewport", &ScrollRect::viewport)
       .Field("horizontal", &ScrollRect::horizontal)
       .Field("vertical", &ScrollRect::vertical)

@@ -7,6 +7,7 @@
 #include "engine/ui/font_library.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng::ui {
 
@@ -29,6 +30,8 @@ void Text::Describe(Type<Text>& type) {
       .Field("resizeTextForBestFit", &Text::resizeTextForBestFit)
       .Field("resizeTextMinSize", &Text::resizeTextMinSize)
       .Field("resizeTextMaxSize", &Text::resizeTextMaxSize)
+      .Field("outline", &Text::outline)
+      .Field("outlineWidth", &Text::outlineWidth)
       .Action("SetText", &Text::SetText);
 }
 
@@ -92,6 +95,32 @@ void Text::Populate(std::vector<LocalQuad>& out, const GraphicContext& context) 
   const Texture& atlas = lib.AtlasTexture();
   const UiRect r = rect();
   const float atlasSize = static_cast<float>(FontLibrary::kAtlasSize);
+  // The rim: every glyph's quad in the rim colour, moved by its width in the eight directions,
+  // under all the glyphs (quads are drawn in order).
+  if (outline.a > 0) {
+    const float w = std::max(1.0f, std::round(outlineWidth)) / ppu;
+    constexpr int kSteps[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    for (const PlacedGlyph& g : layout.glyphs) {
+      const AtlasGlyph* ag = lib.Glyph(g.c, pixelSize_, g.bold);
+      if (!ag) continue;
+      const float u0 = ag->x / atlasSize, u1 = (ag->x + ag->w) / atlasSize;
+      const float v0 = ag->y / atlasSize, v1 = (ag->y + ag->h) / atlasSize;
+      Color rim = Multiply(outline, context.tint);
+      rim.a *= g.color.a;
+      for (const auto& step : kSteps) {
+        const float x0 = r.min.x + g.x / ppu + static_cast<float>(step[0]) * w;
+        const float top = r.max.y - g.top / ppu + static_cast<float>(step[1]) * w;
+        const float x1 = x0 + ag->w / ppu, bottom = top - ag->h / ppu;
+        LocalQuad q;
+        q.texture = &atlas;
+        q.corners = {Vec2(x0, bottom), Vec2(x1, bottom), Vec2(x1, top), Vec2(x0, top)};
+        q.uv = {Vec2(u0, v1), Vec2(u1, v1), Vec2(u1, v0), Vec2(u0, v0)};
+        q.color = rim;
+        q.snapToPixels = true;
+        out.push_back(q);
+      }
+    }
+  }
   for (const PlacedGlyph& g : layout.glyphs) {
     const AtlasGlyph* ag = lib.Glyph(g.c, pixelSize_, g.bold);
     if (!ag) continue;

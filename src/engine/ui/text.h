@@ -1,5 +1,6 @@
 // A text on the UI: wrapped Latin and Chinese, aligned in its rectangle, with <color> and <b>
-// rich text, optionally shrunk or grown to fit; rasterised at its final pixel size.
+// rich text, optionally shrunk or grown to fit, optionally with a rim of its own; rasterised at
+// its final pixel size.
 #pragma once
 
 #include "engine/ui/graphic.h"
@@ -32,6 +33,10 @@ class Text final : public Graphic {
   bool resizeTextForBestFit = false;
   int resizeTextMinSize = kDefaultMinSize;
   int resizeTextMaxSize = kDefaultMaxSize;
+  /// A rim drawn around every glyph in this colour, so the text reads over any scenery behind it
+  /// (the HUD over a white cloud or red brick); fully transparent (the default) draws none.
+  Color outline{0, 0, 0, 0};
+  float outlineWidth = 1.5f;  ///< Screen pixels, at least one.
 
   void SetText(std::string value) { text = std::move(value); }
 

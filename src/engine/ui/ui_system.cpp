@@ -6,6 +6,7 @@
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/exact_component.h"
 #include "engine/ui/font_library.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
@@ -57,36 +58,56 @@ bool ContainsRef(const std::vector<Ref<GameObject>>& list, GameObject* o) {
   return std::any_of(list.begin(), list.end(), [o](const Ref<GameObject>& r) { return r.get() == o; });
 }
 
+/// What the layout pass does with a component, told by its exact type: the layout classes are
+/// final, so comparing the type record replaces a dynamic_cast per component and node.
+enum class LayoutPart { None, Rect, Fitter, Group };
+
+LayoutPart PartOf(const Component& c) {
+  static const TypeInfo* const rect = &TypeOf<RectTransform>();
+  static const TypeInfo* const fitter = &TypeOf<ContentSizeFitter>();
+  static const TypeInfo* const groups[] = {&TypeOf<HorizontalLayoutGroup>(), &TypeOf<VerticalLayoutGroup>(),
+                                           &TypeOf<GridLayoutGroup>()};
+  const TypeInfo* t = &c.type();
+  if (t == rect) return LayoutPart::Rect;
+  if (t == fitter) return LayoutPart::Fitter;
+  for (const TypeInfo* g : groups)
+    if (t == g) return LayoutPart::Group;
+  return LayoutPart::None;
+}
+
 void FitTree(GameObject& o) {
   if (!o.activeInHierarchy()) return;
   for (auto& child : o.children()) FitTree(*child);
-  for (ContentSizeFitter* f : o.GetComponents<ContentSizeFitter>())
-    if (f->enabled()) f->Fit();
+  for (auto& c : o.components())
+    if (PartOf(*c) == LayoutPart::Fitter && c->enabled() && !c->isDestroyed()) static_cast<ContentSizeFitter&>(*c).Fit();
 }
 
 void ArrangeTree(GameObject& o) {
   if (!o.activeInHierarchy()) return;
-  if (auto* rt = o.GetComponent<RectTransform>()) rt->Apply();
-  for (LayoutGroup* g : o.GetComponents<LayoutGroup>())
-    if (g->enabled()) g->Arrange();
+  RectTransform* rect = nullptr;
+  for (auto& c : o.components())
+    if (!rect && PartOf(*c) == LayoutPart::Rect && !c->isDestroyed()) rect = static_cast<RectTransform*>(c.get());
+  if (rect) rect->Apply();
+  for (auto& c : o.components())
+    if (PartOf(*c) == LayoutPart::Group && c->enabled() && !c->isDestroyed()) static_cast<LayoutGroup&>(*c).Arrange();
   for (auto& child : o.children()) ArrangeTree(*child);
 }
 
 bool BlocksRaycasts(const GameObject& o) {
-  for (CanvasGroup* g : o.GetComponents<CanvasGroup>())
-    if (g->enabled() && !g->blocksRaycasts) return false;
-  return true;
+  bool blocks = true;
+  ForEachExactComponent<CanvasGroup>(o, [&](const CanvasGroup& g) { blocks = blocks && !(g.enabled() && !g.blocksRaycasts); });
+  return blocks;
 }
 
 Mask* ActiveMask(const GameObject& o) {
-  Mask* m = o.GetComponent<Mask>();
+  Mask* m = ExactComponent<Mask>(o);
   return m && m->enabled() ? m : nullptr;
 }
 
 GameObject* HitTree(GameObject& o, Vec2 world, bool blocked) {
   if (!o.activeInHierarchy()) return nullptr;
   blocked = blocked || !BlocksRaycasts(o);
-  auto* rt = o.GetComponent<RectTransform>();
+  auto* rt = ExactComponent<RectTransform>(o);
   Vec2 local{0, 0};
   Affine inverse;
   const bool flat = !o.transform().World().Invert(inverse);
@@ -111,8 +132,9 @@ struct DrawState {
 
 void DrawTree(GameObject& o, DrawState& s, float alpha, int clip, Vec2 clipLo, Vec2 clipHi) {
   if (!o.activeInHierarchy()) return;
-  for (CanvasGroup* g : o.GetComponents<CanvasGroup>())
-    if (g->enabled()) alpha = (g->ignoreParentGroups ? 1.0f : alpha) * g->alpha;
+  ForEachExactComponent<CanvasGroup>(o, [&](const CanvasGroup& g) {
+    if (g.enabled()) alpha = (g.ignoreParentGroups ? 1.0f : alpha) * g.alpha;
+  });
   const Affine& world = o.transform().World();
   Mask* mask = ActiveMask(o);
   const float ppu = s.ui.PixelsPerUnit(o.transform());
@@ -141,7 +163,7 @@ void DrawTree(GameObject& o, DrawState& s, float alpha, int clip, Vec2 clipLo, V
     }
   }
   if (mask) {
-    if (auto* rt = o.GetComponent<RectTransform>()) {
+    if (auto* rt = ExactComponent<RectTransform>(o)) {
       Vec2 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
       for (Vec2 c : rt->WorldCorners()) {
         lo = glm::min(lo, c);
@@ -164,7 +186,7 @@ void DrawTree(GameObject& o, DrawState& s, float alpha, int clip, Vec2 clipLo, V
 
 UiSystem::UiSystem(World& world) : world_(world) {
   phaseIds_.push_back(world.OnPhase(Phase::Input, [this] { ProcessPointers(); }, kInputOrder));
-  phaseIds_.push_back(world.OnPhase(Phase::Camera, [this] { UpdateLayout(); }, kCameraOrder));
+  phaseIds_.push_back(world.OnPhase(Phase::Camera, [this] { LayOut(LayoutWhich::All); }, kCameraOrder));
   sourceId_ = world.Service<Renderer>().AddSource([this](DrawList& list) { Draw(list); });
 }
 
@@ -175,6 +197,7 @@ UiSystem::~UiSystem() {
 
 View UiSystem::view() const {
   if (override_) return *override_;
+  if (passView_) return *passView_;
   if (auto* r = world_.FindService<Renderer>()) return r->view();
   return View::Make({0, 0}, View::kDefaultHalfHeight, kDefaultWindowWidth, kDefaultWindowHeight);
 }
@@ -214,6 +237,12 @@ float UiSystem::PixelsPerUnit(const Transform& t) const {
   return unitsPerPixel > 0 ? scale / unitsPerPixel : 1.0f;
 }
 
+float UiSystem::PixelsPerDp() const {
+  if (pixelsPerDp_ > 0) return pixelsPerDp_;
+  const View v = view();
+  return static_cast<float>(std::min(v.windowWidth, v.windowHeight)) / kPhoneShortSideDp;
+}
+
 bool UiSystem::ScreenPointToLocal(const RectTransform& rect, Vec2 screen, Vec2& local) const {
   Affine inverse;
   if (!rect.transform().World().Invert(inverse)) return false;
@@ -221,10 +250,15 @@ bool UiSystem::ScreenPointToLocal(const RectTransform& rect, Vec2 screen, Vec2& 
   return true;
 }
 
-void UiSystem::UpdateLayout() {
+void UiSystem::UpdateLayout() { LayOut(LayoutWhich::All); }
+
+void UiSystem::LayOut(LayoutWhich which) {
+  const ViewPass pass(*this);
   const View v = view();
   for (Canvas* canvas : canvases()) {
     GameObject& o = canvas->gameObject();
+    // Outside the frame's pass only a canvas whose tree changed since its last layout.
+    if (which == LayoutWhich::Changed && canvas->laidOutEpoch_ && *canvas->laidOutEpoch_ == o.subtreeEpoch()) continue;
     auto* rt = o.GetComponent<RectTransform>();
     if (canvas->mode == CanvasMode::Screen && rt) {
       const Vec2 screen{v.viewportW, v.viewportH};
@@ -242,6 +276,7 @@ void UiSystem::UpdateLayout() {
     }
     FitTree(o);
     ArrangeTree(o);
+    canvas->laidOutEpoch_ = o.subtreeEpoch();
   }
 }
 
@@ -270,6 +305,7 @@ PointerEvent UiSystem::EventFor(int id, const PointerState& st, Vec2 delta) cons
   e.pressPosition = st.pressPosition;
   e.hit = st.hit.get();
   e.press = st.press.get();
+  e.held = st.pressed;
   return e;
 }
 
@@ -341,7 +377,9 @@ void UiSystem::Route(const Sample& s) {
 }
 
 void UiSystem::ProcessPointers() {
-  UpdateLayout();
+  // The frame's layout comes later, in the camera phase; a canvas that changed since its last
+  // one (a window opened at the end of the frame before) is laid out now, so a press finds it.
+  LayOut(LayoutWhich::Changed);
   Input& in = world_.input();
   std::vector<Sample> samples;
   for (const Touch& t : in.touches()) {
@@ -403,7 +441,8 @@ void UiSystem::DrawLabels(DrawList& list) {
 }
 
 void UiSystem::Draw(DrawList& list) {
-  UpdateLayout();
+  const ViewPass pass(*this);
+  LayOut(LayoutWhich::Changed);
   for (IGuiHandler* h : world_.FindObjectsOfType<IGuiHandler>()) {
     auto* c = dynamic_cast<Component*>(h);
     if (c && c->enabled()) world_.Guard(c, "OnGui", [&] { h->OnGui(*this); });

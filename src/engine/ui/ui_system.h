@@ -45,10 +45,21 @@ class UiSystem final : public WorldService {
   /// Root canvases in drawing order (later on top).
   std::vector<Canvas*> canvases() const;
 
-  /// Fits screen canvases to the view, then sizes and places every rectangle.
+  /// Fits screen canvases to the view, then sizes and places every rectangle, now. The frame's
+  /// own pass does this once, in the camera phase; drawing and pointers lay out again only a
+  /// canvas whose tree changed since (GameObject::subtreeEpoch).
   void UpdateLayout();
   /// Screen pixels per local unit of `t` (for sharp text).
   float PixelsPerUnit(const Transform& t) const;
+  /// Window pixels per density-independent pixel (dp, a 160th of an inch), the unit a finger's
+  /// needs are measured in. A phone's display tells its own (SetPixelsPerDp); a window that has
+  /// none told is taken for a phone kPhoneShortSideDp across its shorter side.
+  float PixelsPerDp() const;
+  /// 0 goes back to the window's guess.
+  void SetPixelsPerDp(float pixels) { pixelsPerDp_ = pixels; }
+  /// dp across the shorter side of the narrowest common phones: guessing with it never makes a
+  /// control smaller than a finger on a real one.
+  static constexpr float kPhoneShortSideDp = 360;
   /// Window pixels (origin bottom left) to the local space of `rect`; false when it is flat.
   bool ScreenPointToLocal(const RectTransform& rect, Vec2 screen, Vec2& local) const;
   Vec2 ScreenToWorld(Vec2 screen) const { return view().ScreenToWorld(screen); }
@@ -88,6 +99,21 @@ class UiSystem final : public WorldService {
     Color color;
   };
 
+  enum class LayoutWhich { All, Changed };
+  /// The main camera's view held for one pass over the canvases, so every node of it does not
+  /// look the camera up again.
+  struct ViewPass {
+    explicit ViewPass(UiSystem& ui) : ui_(ui), outer_(ui.passView_.has_value()) {
+      if (!outer_) ui_.passView_ = ui_.view();
+    }
+    ~ViewPass() {
+      if (!outer_) ui_.passView_.reset();
+    }
+    UiSystem& ui_;
+    bool outer_;
+  };
+
+  void LayOut(LayoutWhich which);
   void Route(const Sample& s);
   void Hover(PointerState& st, GameObject* hit, const PointerEvent& e);
   void Release(PointerState& st, const PointerEvent& e, bool click);
@@ -96,6 +122,8 @@ class UiSystem final : public WorldService {
 
   World& world_;
   std::optional<View> override_;
+  float pixelsPerDp_ = 0;
+  std::optional<View> passView_;
   std::vector<Ref<Canvas>> canvases_;
   std::map<int, PointerState> pointers_;
   std::vector<PendingLabel> labels_;

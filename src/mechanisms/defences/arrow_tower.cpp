@@ -102,8 +102,10 @@ void ArrowTower::FireArraw() {
                                                                      transform().rotation());
   if (!o) return;
   o->transform().SetLocalScale(-o->transform().localScale());
+  // moveVector is along the bow's own left; on a mirrored tower that way is the world's other one.
+  const int way = transform().mirrored() ? -moveVector : moveVector;
   if (auto* bullet = o->GetComponent<BaseBullet>())
-    bullet->SetInitData(moveVector, attackNum_);
+    bullet->SetInitData(way, attackNum_);
   else
     eng::log::Error("{}: the arrow template has no bullet", o->Path());
 }

@@ -6,6 +6,7 @@
 
 #include "engine/render/picture.h"
 #include "mechanisms/defences/build_base.h"
+#include "services/angles.h"
 #include "services/game_pause.h"
 
 namespace eng {
@@ -19,7 +20,6 @@ class ArrowTower;
 class BuildArrawTower final : public BuildBase {
  public:
   static constexpr int kRebuildGold = 10;
-  static constexpr float kDegreesPerRadian = 57.29578f;
   static void Describe(eng::Type<BuildArrawTower>& type);
 
   void AttackEnemy() override;

@@ -18,6 +18,7 @@
 namespace game {
 
 void BuildBase::Describe(eng::Type<BuildBase>& type) {
+  type.Implements<IBeAttatck>();
   type.Field("tipMendCoin", &BuildBase::tipMendCoin)
       .Field("raiseObj", &BuildBase::raiseObj)
       .Field("builderId", &BuildBase::builderId)

@@ -18,6 +18,7 @@ namespace game {
 // --- tower --------------------------------------------------------------------------------------
 
 void zbTowerBow::Describe(eng::Type<zbTowerBow>& type) {
+  type.Implements<IRador>();
   type.Base<zbBlock>().Field("Bow", &zbTowerBow::Bow).Field("rador", &zbTowerBow::rador).Action("Die", &zbTowerBow::Die);
 }
 

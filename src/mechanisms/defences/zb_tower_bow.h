@@ -4,6 +4,7 @@
 #pragma once
 
 #include "mechanisms/defences/zb_shooters.h"
+#include "services/angles.h"
 
 #include <vector>
 
@@ -52,7 +53,6 @@ class zbRador final : public eng::Component {
 
 class zbBowFollow final : public zbBow {
  public:
-  static constexpr float kDegreesPerRadian = 57.29578f;
   static void Describe(eng::Type<zbBowFollow>& type);
 
   void AttackOnObject(eng::GameObject& obj);

@@ -34,6 +34,7 @@ void GameEndExit::UpdateMemeryDataOverCall() { world().Service<eng::Scenes>().Lo
 
 void TriggerOver::Describe(eng::Type<TriggerOver>& type) {
   type.Base<BaseNet>()
+      .Implements<ISceneLink, ITriggerOver>()
       .Field("overPanel", &TriggerOver::overPanel)
       .Action("CallChangeOverSence", &TriggerOver::CallChangeOverSence);
 }
@@ -51,6 +52,7 @@ void TriggerOver::CallChangeOverSence() { EndGame(true); }
 
 void DogOverVideo::Describe(eng::Type<DogOverVideo>& type) {
   type.Base<BaseNet>()
+      .Implements<ISceneLink>()
       .Field("allRunner", &DogOverVideo::allRunner)
       .Field("allEnemy", &DogOverVideo::allEnemy)
       .Field("rain", &DogOverVideo::rain)

@@ -7,6 +7,7 @@
 #include "engine/core/handle.h"
 #include "mechanisms/exits/scene_link.h"
 #include "services/base_net.h"
+#include "ui/over_layers.h"
 
 namespace game {
 
@@ -25,13 +26,13 @@ class GameEndExit : public BaseNet, public ISceneLink {
 
 /// The last trigger: the music stops, the game pauses and the ending panel shows; the panel's
 /// animation calls CallChangeOverSence at its end.
-class TriggerOver final : public GameEndExit {
+class TriggerOver final : public GameEndExit, public ITriggerOver {
  public:
   static constexpr int kLastSideMission = 55;
 
   static void Describe(eng::Type<TriggerOver>& type);
   void OnTriggerEnter(eng::Collider& other) override;
-  void CallChangeOverSence();
+  void CallChangeOverSence() override;
 
   eng::Ref<eng::GameObject> overPanel;  ///< Hidden at first.
   bool isShowWord = false;              ///< Once.

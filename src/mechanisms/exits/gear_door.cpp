@@ -14,6 +14,7 @@
 namespace game {
 
 void GearDoor::Describe(eng::Type<GearDoor>& type) {
+  type.Implements<ISceneLink>();
   type.Base<BaseNet>()
       .Field("tipUi", &GearDoor::tipUi)
       .Field("openBar", &GearDoor::openBar)

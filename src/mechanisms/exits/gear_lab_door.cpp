@@ -24,6 +24,7 @@ bool QuizWaits() {
 }  // namespace
 
 void GearLabDoor::Describe(eng::Type<GearLabDoor>& type) {
+  type.Implements<ISceneLink>();
   type.Base<BaseNet>()
       .Field("isTestPuzzle", &GearLabDoor::isTestPuzzle)
       .Field("puzzlePanel", &GearLabDoor::puzzlePanel)

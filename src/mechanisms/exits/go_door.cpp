@@ -35,6 +35,7 @@ void ReleasePlayer(eng::GameObject* player) {
 }  // namespace
 
 void GoDoor::Describe(eng::Type<GoDoor>& type) {
+  type.Implements<ISceneLink>();
   type.Base<BaseNet>()
       .Field("isDebug", &GoDoor::isDebug)
       .Field("curSceneName", &GoDoor::curSceneName)

@@ -11,7 +11,7 @@
 
 namespace game {
 
-void MissionDoor::Describe(eng::Type<MissionDoor>& type) { type.Field("isGoing", &MissionDoor::isGoing); }
+void MissionDoor::Describe(eng::Type<MissionDoor>& type) { type.Implements<ISceneLink>().Field("isGoing", &MissionDoor::isGoing); }
 
 void MissionDoor::OnTriggerEnter(eng::Collider& other) {
   if (other.gameObject().tag() != "player" || isGoing) return;

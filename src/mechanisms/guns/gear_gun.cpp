@@ -23,6 +23,7 @@
 namespace game {
 
 void GearGun::Describe(eng::Type<GearGun>& type) {
+  type.Implements<IShownTexts>();
   type.Base<GamePause>()
       .Field("gearGunId", &GearGun::gearGunId)
       .Field("gunStatus", &GearGun::gunStatus)

@@ -29,7 +29,7 @@ void GearKnife::Prepare() {
 }
 
 void GearKnife::SetShown(bool on) {
-  if (animator) animator->SetBool(kMoveFlag, on);
+  if (animator) animator->SetBool(kIsMove, on);
 }
 
 void GearKnife::OnTriggerEnter(eng::Collider& other) {

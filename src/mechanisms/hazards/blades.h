@@ -5,6 +5,7 @@
 #include "engine/core/handle.h"
 #include "mechanisms/hazards/contact_damage.h"
 #include "mechanisms/hazards/show_hide_hazard.h"
+#include "services/anim_flags.h"
 
 namespace eng {
 class Animator;
@@ -28,7 +29,6 @@ class GearCut final : public eng::Component {
 /// during a swing hurts by `attackNum` (70), staying does not.
 class GearKnife final : public ShowHideHazard {
  public:
-  static constexpr const char* kMoveFlag = "is_move";
   static void Describe(eng::Type<GearKnife>& type);
 
   void OnTriggerEnter(eng::Collider& other) override;

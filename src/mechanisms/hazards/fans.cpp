@@ -63,6 +63,7 @@ void GearInBlet::OnTriggerStay(eng::Collider& other) {
 }
 
 void GearBossFan::Describe(eng::Type<GearBossFan>& type) {
+  type.Implements<IFan>();
   type.Field("addVelocity", &GearBossFan::addVelocity)
       .Field("rotationSpeed", &GearBossFan::rotationSpeed)
       .Field("changeWIndRate", &GearBossFan::changeWIndRate)

@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
+#include "services/angles.h"
 #include "services/particle_auto_destruction.h"
 
 #include <cmath>
@@ -78,7 +79,7 @@ void PlantBullet::InitData(int mv, float attack) {
 
 void PlantBullet::OnUpdate() {
   // Its own left (or right) axis before the bounce, its own up axis after it.
-  const float a = gameObject().transform().rotation() * 3.14159265f / 180.0f;
+  const float a = gameObject().transform().rotation() * kRadiansPerDegree;
   const eng::Vec2 right{std::cos(a), std::sin(a)}, up{-std::sin(a), std::cos(a)};
   const eng::Vec2 dir = isChangeVector_ ? up : (mv_ > 0 ? -right : right);
   const float step = moveSpeed * static_cast<float>(world().time().deltaTime);

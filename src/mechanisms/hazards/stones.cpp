@@ -13,6 +13,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "mechanisms/hazards/contact_damage.h"
+#include "services/anim_flags.h"
 
 #include <cmath>
 #include <string_view>
@@ -282,7 +283,7 @@ void GearSpanwer::Describe(eng::Type<GearSpanwer>& type) {
 void GearSpanwer::OnStart() { MoveUp(); }
 
 void GearSpanwer::Moving(bool on) {
-  if (auto* anim = gameObject().GetComponent<eng::Animator>()) anim->SetBool("is_move", on);
+  if (auto* anim = gameObject().GetComponent<eng::Animator>()) anim->SetBool(kIsMove, on);
 }
 
 void GearSpanwer::Travel(const eng::Ref<eng::GameObject>& to, float stretch, void (GearSpanwer::*next)()) {

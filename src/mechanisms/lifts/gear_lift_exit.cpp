@@ -12,27 +12,17 @@ namespace game {
 using Floor = GearLiftExit::Floor;
 
 void GearLiftExit::Describe(eng::Type<GearLiftExit>& type) {
-  type.Base<PlayerLift>()
-      .Field("isOpenDown", &GearLiftExit::isOpenDown)
-      .Field("upPos", &GearLiftExit::upPos)
-      .Field("downPos", &GearLiftExit::downPos)
-      .Enum("floor", &GearLiftExit::floor, {{"Up", Floor::Up}, {"Down", Floor::Down}})
+  type.Base<TwoStopLift>()
       .Field("mapId", &GearLiftExit::mapId)
       .Action("MoveUp", &GearLiftExit::MoveUp)
       .Action("MoveDown", &GearLiftExit::MoveDown)
       .Action("BtnClickUp", &GearLiftExit::BtnClickUp)
-      .Action("BtnClickDown", &GearLiftExit::BtnClickDown)
       .Action("StartOpen", &GearLiftExit::StartOpen);
 }
 
 void GearLiftExit::OnStart() {
   if (rightWall) rightWall->SetActive(true);
-  Place(upPos);
-  Show(upImg, true);
-  Show(downImg, true);
-  Tint(upImg, false);
-  mstatus = MoveStatus::None;
-  RestUpDown();
+  StartAtTop();
   // Each map's shaft: which walls stand at the start.
   switch (mapId) {
     case 9:
@@ -59,14 +49,8 @@ void GearLiftExit::OnStart() {
 }
 
 void GearLiftExit::PcCheck() {
-  const eng::Input& input = world().input();
-  if (input.GetKeyDown(eng::Key::S) && floor == Floor::Up && MayOrder()) MoveDown();
-  if (input.GetKeyDown(eng::Key::W) && floor == Floor::Down && MayOrder()) MoveUp();
-}
-
-void GearLiftExit::BtnClickDown() {
-  eng::log::Info("向下运行");
-  if (floor == Floor::Up && MayTouch()) MoveDown();
+  CheckDownKey();
+  if (world().input().GetKeyDown(eng::Key::W) && floor == Floor::Down && MayOrder()) MoveUp();
 }
 
 void GearLiftExit::BtnClickUp() {
@@ -132,7 +116,7 @@ void GearLiftExit::StartOpen() {
       .SetLoops(kBlinkLoops, eng::LoopType::PingPong);
 }
 
-void GearLiftExitStore::Describe(eng::Type<GearLiftExitStore>& type) { type.Base<BaseNet>(); }
+void GearLiftExitStore::Describe(eng::Type<GearLiftExitStore>& type) { type.Base<BaseNet>().Implements<ISceneLink>(); }
 
 void GearLiftExitStore::UpdateMemeryDataOverCall() {
   SceneEffectManager* loader = SceneEffectManager::Find(world());

@@ -9,9 +9,8 @@
 
 namespace game {
 
-class GearLiftExit final : public PlayerLift {
+class GearLiftExit final : public TwoStopLift {
  public:
-  enum class Floor { Up = 1, Down = 2 };
   static constexpr double kBlinkSeconds = 0.2;  ///< One way of the opened button's blink.
   static constexpr int kBlinkLoops = 4;
   static void Describe(eng::Type<GearLiftExit>& type);
@@ -19,15 +18,11 @@ class GearLiftExit final : public PlayerLift {
   void PcCheck() override;
   void MovingOver() override;
   void MoveUp();
-  void MoveDown();
+  void MoveDown() override;
   void BtnClickUp();
-  void BtnClickDown();
   /// Opens the exit side: the left wall on map 24, the right one elsewhere.
   void StartOpen();
 
-  bool isOpenDown = false;
-  eng::Vec3 upPos{}, downPos{};
-  Floor floor = Floor::Up;
   int mapId = 0;
 
  protected:

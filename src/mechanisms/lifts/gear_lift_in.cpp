@@ -15,14 +15,9 @@ namespace game {
 using Floor = GearLiftIn::Floor;
 
 void GearLiftIn::Describe(eng::Type<GearLiftIn>& type) {
-  type.Base<PlayerLift>()
-      .Field("isOpenDown", &GearLiftIn::isOpenDown)
-      .Field("upPos", &GearLiftIn::upPos)
-      .Field("downPos", &GearLiftIn::downPos)
+  type.Base<TwoStopLift>()
       .Field("changePos", &GearLiftIn::changePos)
-      .Enum("floor", &GearLiftIn::floor, {{"Up", Floor::Up}, {"Down", Floor::Down}})
       .Action("MoveDown", &GearLiftIn::MoveDown)
-      .Action("BtnClickDown", &GearLiftIn::BtnClickDown)
       .Action("ChangePos", &GearLiftIn::ChangePos)
       .Action("ShowSceneOut1", &GearLiftIn::ShowSceneOut1)
       .Action("ShowSceneIn1", &GearLiftIn::ShowSceneIn1)
@@ -32,22 +27,10 @@ void GearLiftIn::Describe(eng::Type<GearLiftIn>& type) {
 
 void GearLiftIn::OnStart() {
   Walls(true, true);
-  Place(upPos);
-  Show(upImg, true);
-  Show(downImg, true);
-  Tint(upImg, false);
-  mstatus = MoveStatus::None;
-  RestUpDown();
+  StartAtTop();
 }
 
-void GearLiftIn::PcCheck() {
-  if (world().input().GetKeyDown(eng::Key::S) && floor == Floor::Up && MayOrder()) MoveDown();
-}
-
-void GearLiftIn::BtnClickDown() {
-  eng::log::Info("向下运行");
-  if (floor == Floor::Up && MayTouch()) MoveDown();
-}
+void GearLiftIn::PcCheck() { CheckDownKey(); }
 
 void GearLiftIn::MoveDown() {
   StartSound();

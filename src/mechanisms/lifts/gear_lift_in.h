@@ -6,25 +6,21 @@
 
 namespace game {
 
-class GearLiftIn final : public PlayerLift {
+class GearLiftIn final : public TwoStopLift {
  public:
-  enum class Floor { Up = 1, Down = 2 };
   static constexpr double kCoveredSeconds = 1.4999;  ///< Cover to jump, just short of its 1.5 s.
   static constexpr double kSmoothAfterSeconds = 0.1;  ///< Uncover to the smoothing of play.
   static void Describe(eng::Type<GearLiftIn>& type);
 
   void PcCheck() override;
   void MovingOver() override;
-  void MoveDown();
-  void BtnClickDown();
+  void MoveDown() override;
   void ChangePos();
   void ShowSceneOut1();
   void ShowSceneIn1();
   void ResumeCameSmooth();
 
-  bool isOpenDown = false;
-  eng::Vec3 upPos{}, downPos{}, changePos{};
-  Floor floor = Floor::Up;
+  eng::Vec3 changePos{};
 
  protected:
   void OnStart() override;

@@ -1,6 +1,7 @@
 // The shared lift pattern.
 #include "mechanisms/lifts/player_lift.h"
 
+#include "engine/core/input.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
@@ -118,6 +119,33 @@ void SideButtonLift::Shown(bool up, bool down, bool left, bool right) {
   Show(downImg, down);
   Show(leftImg, left);
   Show(rightImg, right);
+}
+
+void TwoStopLift::Describe(eng::Type<TwoStopLift>& type) {
+  type.Base<PlayerLift>()
+      .Field("isOpenDown", &TwoStopLift::isOpenDown)
+      .Field("upPos", &TwoStopLift::upPos)
+      .Field("downPos", &TwoStopLift::downPos)
+      .Enum("floor", &TwoStopLift::floor, {{"Up", Floor::Up}, {"Down", Floor::Down}})
+      .Action("BtnClickDown", &TwoStopLift::BtnClickDown);
+}
+
+void TwoStopLift::StartAtTop() {
+  Place(upPos);
+  Show(upImg, true);
+  Show(downImg, true);
+  Tint(upImg, false);
+  mstatus = MoveStatus::None;
+  RestUpDown();
+}
+
+void TwoStopLift::CheckDownKey() {
+  if (world().input().GetKeyDown(eng::Key::S) && floor == Floor::Up && MayOrder()) MoveDown();
+}
+
+void TwoStopLift::BtnClickDown() {
+  eng::log::Info("向下运行");
+  if (floor == Floor::Up && MayTouch()) MoveDown();
 }
 
 }  // namespace game

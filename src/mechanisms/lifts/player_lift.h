@@ -59,6 +59,27 @@ class PlayerLift : public eng::Component {
   void Place(const eng::Vec3& stop);
 };
 
+/// A lift of two stops, `upPos` and `downPos`, that starts at the top: the exit and transfer lifts.
+class TwoStopLift : public PlayerLift {
+ public:
+  enum class Floor { Up = 1, Down = 2 };
+  static void Describe(eng::Type<TwoStopLift>& type);
+
+  virtual void MoveDown() = 0;
+  /// The touch button down: at the top stop with the hero in reach.
+  void BtnClickDown();
+
+  bool isOpenDown = false;
+  eng::Vec3 upPos{}, downPos{};
+  Floor floor = Floor::Up;
+
+ protected:
+  /// At the top stop and at rest, both buttons shown and the up one grey.
+  void StartAtTop();
+  /// Desktop: S at the top stop orders the ride down.
+  void CheckDownKey();
+};
+
 /// A lift with left and right buttons besides up and down (the electric and five-floor lifts).
 class SideButtonLift : public PlayerLift {
  public:

@@ -27,6 +27,7 @@ void Show(const eng::Ref<eng::GameObject>& o, bool on) {
 }  // namespace
 
 void GearPetrol::Describe(eng::Type<GearPetrol>& type) {
+  type.Implements<IGearPetrol>();
   type.Field("tipText", &GearPetrol::tipText)
       .Field("canShoot", &GearPetrol::canShoot)
       .Field("petrolsSp", &GearPetrol::petrolsSp)

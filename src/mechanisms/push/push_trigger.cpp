@@ -11,7 +11,7 @@ void PushTrigger::Describe(eng::Type<PushTrigger>& type) {
 }
 
 void PushTrigger::OnTriggerStay(eng::Collider& other) {
-  PlayerController* player = PlayerIn(other);
+  PlayerController* player = PlayerIn(other, PlayerTag::Exact);
   if (!player) return;
   auto* health = player->gameObject().GetComponent<BasePlayer>();
   auto* body = player->Body();
@@ -20,11 +20,12 @@ void PushTrigger::OnTriggerStay(eng::Collider& other) {
   const float scaleX = player->transform().localScale().x;  // Negative faces right.
   const bool walksInto = isLeft ? (health->curSpeed > 0 && vx > 0 && scaleX < 0)
                                 : (health->curSpeed > 0 && vx < 0 && scaleX > 0);
-  if (walksInto) player->inPushArea = isEnable;
+  // Assigned every step, so standing still or turning away inside the area ends the push pose.
+  player->inPushArea = isEnable && walksInto;
 }
 
 void PushTrigger::OnTriggerExit(eng::Collider& other) {
-  if (auto* player = PlayerIn(other)) player->inPushArea = false;
+  if (auto* player = PlayerIn(other, PlayerTag::Exact)) player->inPushArea = false;
 }
 
 }  // namespace game

@@ -36,7 +36,8 @@ void Resume() {
 void SetStoryDialogueHook(StoryDialogueHook hook) { Hook() = std::move(hook); }
 
 void GearCageOnOff::Describe(eng::Type<GearCageOnOff>& type) {
-  type.Field("openBar", &GearCageOnOff::openBar)
+  type.Needs<ICagePuzzle>()
+      .Field("openBar", &GearCageOnOff::openBar)
       .Field("isOpened", &GearCageOnOff::isOpened)
       .Field("gsc", &GearCageOnOff::gsc)
       .Field("goldNum", &GearCageOnOff::goldNum)

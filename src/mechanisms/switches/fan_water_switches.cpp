@@ -15,6 +15,7 @@
 namespace game {
 
 void GearHitFan::Describe(eng::Type<GearHitFan>& type) {
+  type.Implements<IFan>();
   type.Field("attackNum", &GearHitFan::attackNum)
       .Field("rotationVector", &GearHitFan::rotationVector)
       .Field("rotateSpeed", &GearHitFan::rotateSpeed)

@@ -263,7 +263,8 @@ void GearTriggerDoor::OnTriggerEnter(eng::Collider& other) {
   if (!climbing) return;
   MissionService::Raise(happening::kLadderDoorClimbed);
   // Recorded done at once, with no tip, the first time only.
-  if (MissionService::AcceptSide(kSideMission, MissionTip::Quiet)) MissionService::CompleteSide(kSideMission, MissionTip::Quiet);
+  if (MissionService::AcceptSide(kSideMission, MissionTip::Quiet))
+    MissionService::CompleteSide(kSideMission, MissionTip::Quiet);
 }
 
 }  // namespace game

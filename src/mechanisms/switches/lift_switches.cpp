@@ -126,6 +126,7 @@ void GearLiftOnOff::Open() {
 // --- the lift shaft's drum ------------------------------------------------------------------------
 
 void GearLiftPetrol::Describe(eng::Type<GearLiftPetrol>& type) {
+  type.Implements<IGearLiftPetrol>();
   type.Base<SwitchSequence>()
       .Field("bombPs", &GearLiftPetrol::bombPs)
       .Field("lift", &GearLiftPetrol::lift)

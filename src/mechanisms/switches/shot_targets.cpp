@@ -187,12 +187,12 @@ void GravityObjParent::SlideStone() {
 
 // --- targets and the fuse flame -----------------------------------------------------------------
 
-void GearHitObj::Describe(eng::Type<GearHitObj>& type) { type.Field("ghd", &GearHitObj::ghd); }
+void GearHitObj::Describe(eng::Type<GearHitObj>& type) { type.Implements<IHitGear>().Field("ghd", &GearHitObj::ghd); }
 void GearHitObj::BeBulletHit() {
   if (ghd) ghd->BeHitGearObj();
 }
 
-void GearHitOnOff::Describe(eng::Type<GearHitOnOff>& type) { type.Field("gop", &GearHitOnOff::gop); }
+void GearHitOnOff::Describe(eng::Type<GearHitOnOff>& type) { type.Implements<IHitGear>().Field("gop", &GearHitOnOff::gop); }
 void GearHitOnOff::BeBulletHit() {
   if (gop) gop->BeHitGearObj();
 }

@@ -51,6 +51,7 @@ std::optional<int64_t> LocalDateSeconds(const std::string& text) {
 // --- standing tree ---------------------------------------------------------------------------
 
 void GearTree::Describe(eng::Type<GearTree>& type) {
+  type.Implements<IGearTree>();
   type.Base<GamePause>().Field("isAlive", &GearTree::isAlive).Action("BeAttack", &GearTree::BeAttack);
 }
 

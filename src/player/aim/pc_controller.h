@@ -5,6 +5,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/render/picture.h"
+#include "services/angles.h"
 #include "services/game_pause.h"
 
 namespace game {
@@ -14,7 +15,6 @@ class PlayerController;
 
 class PCController final : public GamePause {
  public:
-  static constexpr float kDegreesPerRadian = 57.29578f;
   /// Just past straight up: the pointer there turns the arm but not the hero.
   static constexpr float kDeadBandFrom = 90, kDeadBandTo = 100;
   static constexpr float kRightFrom = -90;  ///< The right side reaches from here up to the dead band.

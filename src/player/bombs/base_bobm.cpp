@@ -12,6 +12,7 @@
 namespace game {
 
 void BaseBobm::Describe(eng::Type<BaseBobm>& type) {
+  type.Implements<IBomb>();
   type.Base<BaseItem>()
       .Field("attackNum", &BaseBobm::attackNum)
       .Field("durationTime", &BaseBobm::durationTime)

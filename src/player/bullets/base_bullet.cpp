@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "player/bullets/bullet_targets.h"
 #include "player/i_enemy.h"
+#include "services/angles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,8 +52,7 @@ void BaseBullet::SetInitData(int mv, float attack) {
   if ((mv == 1 && s.x < 0) || (mv != 1 && s.x > 0)) transform().SetLocalScale(-s);
 
   // The bullet is a root object: its own turn is its direction, its scale only its look.
-  constexpr float kDegToRad = 0.01745329f;
-  const float r = transform().localRotation() * kDegToRad;
+  const float r = transform().localRotation() * kRadiansPerDegree;
   const eng::Vec2 right{std::cos(r), std::sin(r)};
   const eng::Vec3 p = transform().position();
   const eng::Vec2 way = right * static_cast<float>(moveVector);

@@ -8,6 +8,7 @@
 #include "player/effects/bullet_drop.h"
 #include "player/effects/change_bar.h"
 #include "player/player_controller.h"
+#include "services/angles.h"
 #include "services/config_manager.h"
 #include "services/event_service.h"
 #include "services/memery_manager.h"
@@ -122,7 +123,7 @@ void BaseGun::OnUpdate() {
 
 float BaseGun::FoldAimAngle(eng::Vec2 v) {
   if (v.x == 0 || v.y == 0) return 0;
-  const float t = std::atan2(v.y, v.x) * kRadToDeg;
+  const float t = std::atan2(v.y, v.x) * kDegreesPerRadian;
   if (v.x < 0) return v.y > 0 ? t - 180 : t + 180;
   return t;
 }

@@ -11,6 +11,7 @@
 #include "player/base_item.h"
 #include "player/guns/gun_traits.h"
 #include "player/i_gun.h"
+#include "services/angles.h"
 #include "services/records/config_records.h"
 
 #include <string>
@@ -24,7 +25,6 @@ class BaseGun : public BaseItem, public IGun {
  public:
   static void Describe(eng::Type<BaseGun>& type);
 
-  static constexpr float kRadToDeg = 57.29578f;
   static constexpr float kHeadAimShare = 0.5f;   ///< The head turns this share of the gun's angle.
   static constexpr float kJumpScale = 0.95f;     ///< Of the gun's x scale during the gun jump.
   static constexpr double kJumpSeconds = 0.1;    ///< Real seconds the gun jump lasts.

@@ -20,6 +20,7 @@
 namespace game {
 
 void PetControlSwitch::Describe(eng::Type<PetControlSwitch>& type) {
+  type.Implements<IHudPlayer>();
   type.Base<GamePause>()
       .Field("petDog", &PetControlSwitch::petDog)
       .Field("dog", &PetControlSwitch::dog)

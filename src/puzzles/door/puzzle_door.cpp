@@ -35,6 +35,7 @@ void SetShown(const eng::Ref<eng::GameObject>& go, bool on) {
 // --- the door ---------------------------------------------------------------------------------------
 
 void PuzzleDoor::Describe(eng::Type<PuzzleDoor>& type) {
+  type.Implements<IPuzzleTipDoor, IShopPuzzleDoor>();
   type.Base<GoDoor>()
       .Field("puzzleBtn", &PuzzleDoor::puzzleBtn)
       .Field("puzzlePanel", &PuzzleDoor::puzzlePanel)

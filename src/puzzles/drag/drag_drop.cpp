@@ -75,6 +75,7 @@ eng::GameObject* PanelRaycast(eng::GameObject& inside, eng::Vec2 screen, float l
 // --- a single piece -------------------------------------------------------------------------------
 
 void DragDropUI::Describe(eng::Type<DragDropUI>& type) {
+  type.Implements<eng::ui::IPointerDownHandler, eng::ui::IDragHandler, eng::ui::IPointerUpHandler>();
   type.Field("wheelId", &DragDropUI::wheelId)
       .Field("startLocalPos", &DragDropUI::startLocalPos)
       .Field("selectedSp", &DragDropUI::selectedSp)
@@ -125,6 +126,7 @@ void DragDropUI::DropAt(eng::Vec2 screen) {
 // --- a block of cells -----------------------------------------------------------------------------
 
 void DragDropPanel::Describe(eng::Type<DragDropPanel>& type) {
+  type.Implements<eng::ui::IPointerDownHandler, eng::ui::IDragHandler, eng::ui::IPointerUpHandler>();
   type.Field("startLocalPos", &DragDropPanel::startLocalPos);
 }
 

@@ -15,6 +15,7 @@ constexpr eng::Color kRed{1, 0, 0, 1};
 }  // namespace
 
 void LabDefenceTime::Describe(eng::Type<LabDefenceTime>& type) {
+  type.Implements<ILabCountdown>();
   type.Base<GamePause>()
       .Field("timeText", &LabDefenceTime::timeText)
       .Field("inMainUIpos", &LabDefenceTime::inMainUIpos)

@@ -84,6 +84,7 @@ void AwardSet::Describe(eng::Type<AwardSet>& type) {
 }
 
 void HubRoom::Describe(eng::Type<HubRoom>& type) {
+  type.Implements<IShopRoomFinger>();
   type.Field("shopPrefb", &HubRoom::shopPrefb)
       .Field("tipLayer", &HubRoom::tipLayer)
       .Field("btnShop", &HubRoom::btnShop)

@@ -21,6 +21,7 @@
 namespace game {
 
 void ShopRoomSpawner::Describe(eng::Type<ShopRoomSpawner>& type) {
+  type.Implements<IMendMissionStarter, IMendMission>();
   type.Base<BaseNet>()
       .Required("leftPos", &ShopRoomSpawner::leftPos)
       .Required("rightPos", &ShopRoomSpawner::rightPos)

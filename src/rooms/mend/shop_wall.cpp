@@ -30,6 +30,7 @@ void SetFill(const eng::Ref<eng::ui::Image>& image, float fill) {
 }  // namespace
 
 void ShopWall::Describe(eng::Type<ShopWall>& type) {
+  type.Implements<IBeAttatck>();
   type.Base<GamePause>()
       .Field("needBuildTime", &ShopWall::needBuildTime)
       .Field("tempBuildTime", &ShopWall::tempBuildTime)

@@ -38,7 +38,7 @@ constexpr const char* kStopBoxesAction = "StopShowBox";
 constexpr const char* kSideFlag = "side:";
 constexpr const char* kKeyHint = "prefabs/keyWordAnim";
 
-constexpr std::array<std::pair<Verb, std::string_view>, 28> kVerbs{{
+constexpr std::array<std::pair<Verb, std::string_view>, 29> kVerbs{{
     {Verb::After, "after"}, {Verb::Say, "say"}, {Verb::Pose, "pose"}, {Verb::Pan, "pan"}, {Verb::PanBack, "panBack"},
     {Verb::Dog, "dog"}, {Verb::Pause, "pause"}, {Verb::Resume, "resume"}, {Verb::AcceptSide, "acceptSide"},
     {Verb::CompleteSide, "completeSide"}, {Verb::SetStatus, "setStatus"}, {Verb::SetMission, "setMission"},
@@ -46,7 +46,7 @@ constexpr std::array<std::pair<Verb, std::string_view>, 28> kVerbs{{
     {Verb::StopProducing, "stopProducing"}, {Verb::StopRandomBoxes, "stopRandomBoxes"},
     {Verb::GuideArrow, "guideArrow"}, {Verb::Guide, "guide"}, {Verb::Hour, "hour"}, {Verb::Call, "call"},
     {Verb::Wait, "wait"}, {Verb::SaveContinue, "saveContinue"}, {Verb::Load, "load"}, {Verb::Run, "run"},
-    {Verb::Take, "take"}, {Verb::SideCount, "sideCount"},
+    {Verb::Take, "take"}, {Verb::SideCount, "sideCount"}, {Verb::Hero, "hero"},
 }};
 
 std::string VerbList() {
@@ -161,6 +161,15 @@ void LoadArgument(Step& step, const eng::Value& v, eng::LoadContext& ctx) {
       break;
     case Verb::SaveContinue: case Verb::Load: LoadDestination(step, v, verb); break;
     case Verb::Run: eng::FieldCodec<std::vector<Step>>::Load(step.run, v, ctx); break;
+    case Verb::Hero:
+      if (!v.IsMap()) throw eng::LoadError(v.mark(), "hero takes {at: PATH, camera: true, shown: false}");
+      if (const eng::Value* at = v.Find("at")) {
+        step.objects.reserve(1);
+        eng::FieldCodec<eng::Ref<eng::GameObject>>::Load(step.objects.emplace_back(), *at, ctx);
+      }
+      if (const eng::Value* camera = v.Find("camera")) step.camera = camera->AsBool();
+      if (const eng::Value* shown = v.Find("shown")) step.shown = shown->AsBool();
+      break;
   }
 }
 
@@ -343,6 +352,9 @@ void StepHost::StepPose(bool) { eng::log::Error("{}: no hero to pose", StepCompo
 void StepHost::StepDog(std::optional<float>) { eng::log::Error("{}: no hero for the dog", StepComponent().Path()); }
 void StepHost::StepGuideArrow(int, float) { eng::log::Error("{}: no guide arrow", StepComponent().Path()); }
 void StepHost::StepPauseHero(bool) { eng::log::Error("{}: no hero to hold", StepComponent().Path()); }
+void StepHost::StepHero(eng::GameObject*, bool, std::optional<bool>) {
+  eng::log::Error("{}: no hero to move", StepComponent().Path());
+}
 eng::Routine StepHost::StepWait(const std::string& name) {
   eng::log::Error("{}: nothing called '{}' to wait for", StepComponent().Path(), name);
   co_return;
@@ -442,6 +454,7 @@ eng::Routine RunSteps(StepHost& host, const std::vector<Step>& steps) {
         for (const auto& [id, count] : step.items) TakeFromBag(id, count);
         break;
       case Verb::SideCount: MissionService::SetSideCount(step.id, step.status); break;
+      case Verb::Hero: host.StepHero(step.objects.empty() ? nullptr : step.objects.front().get(), step.camera, step.shown); break;
     }
   }
 }

@@ -62,7 +62,7 @@ struct Step {
   enum class Verb {
     After, Say, Pose, Pan, PanBack, Dog, Pause, Resume, AcceptSide, CompleteSide, SetStatus, SetMission,
     Grant, Show, Hide, Produce, StopProducing, StopRandomBoxes, GuideArrow, Guide, Hour, Call, Wait,
-    SaveContinue, Load, Run, Take, SideCount
+    SaveContinue, Load, Run, Take, SideCount, Hero
   };
   Verb verb = Verb::After;
   StepWhen when;
@@ -75,13 +75,15 @@ struct Step {
   bool pass = true;          ///< saveContinue: the current scene counts as passed.
   bool cover = true;         ///< load: behind the scene-change cover.
   bool later = false;        ///< saveContinue, load: a scene still to be built (the check wants it absent).
+  std::optional<bool> shown; ///< hero: shown or hidden; left out, as he is.
+  bool camera = false;       ///< hero: the main camera moved with him.
   std::optional<float> x;    ///< dog: units right of the hero; guideArrow: where it goes.
   eng::Vec3 to{0, 0, 0};     ///< pan.
   std::string name;          ///< say: the Chinese resource; guide, wait: the name; saveContinue, load: the scene.
   std::string arrival;       ///< saveContinue, load: the scene's arrival marker.
   std::vector<std::pair<int, int>> items;  ///< grant, take: item id and count.
   eng::TemplatePath tip;                   ///< grant: the pop-up naming them.
-  std::vector<eng::Ref<eng::GameObject>> objects;  ///< show, hide, produce, stopProducing.
+  std::vector<eng::Ref<eng::GameObject>> objects;  ///< show, hide, produce, stopProducing; hero: where.
   std::vector<eng::Call> calls;            ///< call, on every platform (or on the desktop when `touchCalls`).
   std::vector<eng::Call> touchCalls;       ///< call: the touch form.
   std::vector<Step> run;                   ///< run: steps under this step's conditions, judged once.
@@ -121,6 +123,8 @@ class StepHost {
   virtual void StepDog(std::optional<float> besideX);
   virtual void StepGuideArrow(int direction, float stopX);
   virtual void StepPauseHero(bool paused);
+  /// The hero moved to `at` (and the main camera with him), shown or hidden.
+  virtual void StepHero(eng::GameObject* at, bool camera, std::optional<bool> shown);
   /// The host's own waited pieces (a figure's walk), by name; the check asks `KnowsWait`.
   virtual eng::Routine StepWait(const std::string& name);
   virtual bool KnowsWait(const std::string& name) const;

@@ -22,6 +22,7 @@ bool Say(const TextAsset& text) {
 }  // namespace
 
 void TiggerTip::Describe(eng::Type<TiggerTip>& type) {
+  type.Implements<IMissionTipTrigger>();
   type.Field("isLeft", &TiggerTip::isLeft)
       .Field("tiggerTipText", &TiggerTip::tiggerTipText)
       .Field("tiggerTipText3", &TiggerTip::tiggerTipText3)

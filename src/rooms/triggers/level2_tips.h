@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "story/props/prop_scripts.h"
 
 #include <string>
 
@@ -14,7 +15,7 @@ class Collider;
 
 namespace game {
 
-class TiggerTip final : public eng::Component {
+class TiggerTip final : public eng::Component, public IMissionTipTrigger {
  public:
   static constexpr const char* kMission2Tip = "Dialog_Text/Level_2/tiggerTipMission2";
   static constexpr const char* kMission3Tip = "Dialog_Text/Level_2/tiggerTipMission3";

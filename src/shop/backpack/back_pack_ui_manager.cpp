@@ -37,6 +37,9 @@ constexpr int kBigGunSlot = 0, kSmallGunSlot = 1, kBombSlot = 2, kMedicineSlot =
 
 const eng::Vec3 kChangeWeaponFinger{452, 206, 0};
 const eng::Vec3 kCloseFinger{-462, 290, 0};
+// From the close button's middle to the finger's: its tip (near the top of the picture) at the
+// button's lower edge.
+const eng::Vec3 kUnderCloseFinger{10, -62, 0};
 const eng::Vec3 kAmmoFingerOffset{100, -10, 0};
 constexpr float kTipScale = 2;
 constexpr int kTipFontSize = 15;
@@ -489,7 +492,18 @@ void BackPackUIManager::GuideBuyBulletOver() {
   eng::GameObject& self = gameObject();
   if (guideFinger) {
     guideFinger->SetActive(true);
-    guideFinger->transform().SetLocalPosition(kCloseFinger);
+    // At the close button, wherever the layout puts it (the window's top left would point at
+    // nothing); the fixed place only without one.
+    eng::GameObject* close = Child(&self, kCloseButton);
+    eng::Transform* parent = guideFinger->transform().parent();
+    if (close && parent) {
+      // Synced before the move: a UI object takes the place it stands at as its anchored one.
+      if (auto* rect = guideFinger->GetComponent<eng::ui::RectTransform>()) rect->anchoredPosition();
+      const eng::Vec2 at = parent->InverseTransformPoint(eng::Vec2(close->transform().position()));
+      guideFinger->transform().SetLocalPosition(eng::Vec3(at.x, at.y, 0) + kUnderCloseFinger);
+    } else {
+      guideFinger->transform().SetLocalPosition(kCloseFinger);
+    }
   }
   ToFront(Child(&self, kTutorialMask));
   ToFront(Child(&self, kTopBar));

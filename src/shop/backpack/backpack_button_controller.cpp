@@ -12,6 +12,7 @@
 namespace game {
 
 void BackpackButtonController::Describe(eng::Type<BackpackButtonController>& type) {
+  type.Implements<IHudWindow, IBackpackWindow, IGuideBackpackWindow, IShopWindow>();
   type.Field("Backpack", &BackpackButtonController::Backpack).Action("CloseBackPack", &BackpackButtonController::CloseBackPack);
 }
 

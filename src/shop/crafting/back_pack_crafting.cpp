@@ -23,7 +23,8 @@ const Message kFailed{{"合成失败", "Fail", "合成失敗"}, {"资源不足",
 const LangText kSucceeded{"合成成功", "Success", "合成成功"};
 const LangText kGot{"获得【 ", "Get【 ", "獲得【 "};
 const LangText kConfirm{"确定", "Confirm", "確定"};
-const LangText kNeed{"\n需要", "\nNeed", "\n需要"};
+// The heading on a line of its own, each ingredient on its own line below it.
+const LangText kNeed{"需要：\n", "Need:\n", "需要：\n"};
 const LangText kThereAre{"</b></color> 现有<color=#00ffffff><b> ", "</b></color> There are<color=#00ffffff><b> ",
                          "</b></color> 现有<color=#00ffffff><b> "};
 constexpr const char* kNumberOpen = "<color=#00ffffff><b> ";

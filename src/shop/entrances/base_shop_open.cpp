@@ -48,9 +48,12 @@ bool BaseShopOpen::CheckReachOpenArea() {
 
 void BaseShopOpen::OpenShop() {
   if (shopPrefb.empty()) return;
+  // E pressed again while the panel is up (the stall stays in reach) opens no second one.
+  if (panel_ && !panel_->isDestroyPending()) return;
   // The panel is a screen canvas of its own: it already sits on the camera's view.
   eng::GameObject* panel = world().Service<eng::Templates>().Instantiate(shopPrefb.path);
   if (!panel) return;
+  panel_.Reset(panel);
   if (auto* shop = panel->GetComponent<ShopUIController>()) shop->ShopId = kEntranceShop;
   if (GameManager* manager = GameManager::Instance()) manager->PauseGame();
 }

@@ -26,6 +26,7 @@ class BaseShopOpen : public eng::Component {
   /// The touch button.
   void OpenShopPanel();
   bool CheckReachOpenArea();
+  /// The panel, unless one this entrance opened is still open.
   void OpenShop();
   /// The kind's story step; true when it handed the opening to a dialogue.
   virtual bool ShowStory() = 0;
@@ -38,6 +39,9 @@ class BaseShopOpen : public eng::Component {
   void OnUpdate() override;
   /// Pauses the game and opens `text` in the dialogue box, then `then` when it closes.
   void PlayStory(const std::string& text, bool openAfter);
+
+ private:
+  eng::Ref<eng::GameObject> panel_;  ///< The panel it opened; empty once closed.
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 namespace game {
 
 void ShopButton::Describe(eng::Type<ShopButton>& type) {
+  type.Implements<eng::ui::IPointerClickHandler>();
   type.Field("Shop", &ShopButton::Shop).Action("CloseShop", &ShopButton::CloseShop);
 }
 

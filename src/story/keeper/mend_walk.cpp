@@ -58,6 +58,10 @@ bool MendWalk::Strike(float attNum) {
   return curHp <= 0;
 }
 
+const LangText MendWalk::kFailureText{"【<color=#00ffffff><b> 任务失败 再来一次</b></color> 】",
+                                      "【<color=#00ffffff><b> Mission failed. Try again</b></color> 】",
+                                      "【<color=#00ffffff><b> 任務失敗 再來一次</b></color> 】"};
+
 void MendWalk::ShowBar(bool shown) {
   if (hpBar && hpBar->transform().parent()) hpBar->transform().parent()->gameObject().SetActive(shown);
 }
@@ -71,7 +75,7 @@ void MendWalk::Fail(std::function<void()> close) {
   eng::GameObject* popUp = world.Service<eng::Templates>().Instantiate(tipLayerPrefab.path);
   auto* tip = popUp ? popUp->GetComponent<TipLayer>() : nullptr;
   if (!tip) return;
-  if (tip->tipText) tip->tipText->SetText(kFailureText);
+  if (tip->tipText) tip->tipText->SetText(kFailureText.Current().value_or(kFailureText.cn));
   tip->callAction = std::move(close);
 }
 

@@ -3,6 +3,7 @@
 // the bar, and the failure pop-up when his health runs out.
 #pragma once
 
+#include "services/lang_text.h"
 #include "engine/animation/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -22,7 +23,8 @@ class MendWalk {
   static constexpr const char* kRunState = "run_tool";
   static constexpr const char* kMendState = "mend";
   static constexpr const char* kStandState = "stand_empty";
-  static constexpr const char* kFailureText = "【<color=#00ffffff><b> 任务失败 再来一次</b></color> 】";
+  /// The failure pop-up's words, in the player's language (Chinese for an unknown one).
+  static const LangText kFailureText;
 
   float hp = 0;
   float curHp = 0;

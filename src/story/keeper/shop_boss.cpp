@@ -37,6 +37,7 @@ const std::vector<std::pair<int, int>> ShopBoss::kAward1{{120, 5}, {162, 3}, {11
 const std::vector<std::pair<int, int>> ShopBoss::kAward2{{121, 5}, {118, 3}, {130, 2}};
 
 void ShopBoss::Describe(eng::Type<ShopBoss>& type) {
+  type.Implements<IBeAttatck>();
   type.Base<BaseProp>()
       .Field("story34", &ShopBoss::story34)
       .Field("story36", &ShopBoss::story36)
@@ -217,6 +218,7 @@ void ShopBoss::MendOverShow() {
 // --- the stand-alone mend walk ---------------------------------------------------------------------
 
 void ShopBossPlayer::Describe(eng::Type<ShopBossPlayer>& type) {
+  type.Implements<IBeAttatck>();
   type.Field("isGood", &ShopBossPlayer::isGood).Field("isDebug", &ShopBossPlayer::isDebug)
       .Action("StartMend", &ShopBossPlayer::StartMend);
   DescribeMend(type);

@@ -7,7 +7,9 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "services/config_manager.h"
+#include "services/lang_text.h"
 #include "services/memery_manager.h"
 #include "services/sound_manager.h"
 #include "story/missions/pic_item.h"
@@ -53,6 +55,7 @@ float PictureContentHeight(int cells) {
 }
 
 void MissionLayer::Describe(eng::Type<MissionLayer>& type) {
+  type.Implements<IHudWindow, IGuideMissionWindow>();
   type.Field("tipFinger", &MissionLayer::tipFinger)
       .Field("sysMissionItemPreb", &MissionLayer::sysMissionItemPreb)
       .Field("picItemPreb", &MissionLayer::picItemPreb)
@@ -65,6 +68,7 @@ void MissionLayer::Describe(eng::Type<MissionLayer>& type) {
       .Field("picDialogWindow", &MissionLayer::picDialogWindow)
       .Field("backBtn", &MissionLayer::backBtn)
       .Field("showGuideMission", &MissionLayer::showGuideMission)
+      .Field("heldBackTip", &MissionLayer::heldBackTip)
       .Action("ClickMissionBtn", &MissionLayer::ClickMissionBtn)
       .Action("ClickMissionOverBtn", &MissionLayer::ClickMissionOverBtn)
       .Action("ClickPicBtn", &MissionLayer::ClickPicBtn)
@@ -182,13 +186,13 @@ void MissionLayer::SelectTab(Tab tab) {
 }
 
 void MissionLayer::ClickMissionBtn() {
-  if (showGuideMission == kGuideAward) return;
+  if (showGuideMission == kGuideAward) return SayHeldBack();
   SelectTab(Tab::Missions);
   PlayClick();
 }
 
 void MissionLayer::ClickMissionOverBtn() {
-  if (showGuideMission == kBlinkFirst) return;
+  if (showGuideMission == kBlinkFirst) return SayHeldBack();
   SelectTab(Tab::Finished);
   PlayClick();
   if (showGuideMission != kGuideAward) return;
@@ -210,9 +214,25 @@ void MissionLayer::ClickMissionOverBtn() {
 }
 
 void MissionLayer::ClickPicBtn() {
-  if (showGuideMission == kBlinkFirst || showGuideMission == kGuideAward) return;
+  if (showGuideMission == kBlinkFirst || showGuideMission == kGuideAward) return SayHeldBack();
   SelectTab(Tab::Pictures);
   PlayClick();
+}
+
+void MissionLayer::SayHeldBack() {
+  static const LangText kFinishGuideFirst{"先完成眼前的教学。", "Finish the tutorial step first.", "先完成眼前的教學。"};
+  if (!heldBackTip) return;
+  if (!heldBackTip->children().empty())
+    if (auto* words = heldBackTip->children().front()->GetComponent<eng::ui::Text>())
+      words->SetText(kFinishGuideFirst.Current().value_or(kFinishGuideFirst.cn));
+  heldBackTip->SetActive(true);
+  heldBackHide_.Stop();
+  heldBackHide_ = StartRoutine(HideHeldBackLater());
+}
+
+eng::Routine MissionLayer::HideHeldBackLater() {
+  co_await eng::RealSeconds(kHeldBackSeconds);
+  if (heldBackTip) heldBackTip->SetActive(false);
 }
 
 void MissionLayer::ClickPiCItem(const PicItemConf& picItemConf, const eng::PicturePath& imgSp) {

@@ -26,6 +26,7 @@ class MissionLayer final : public eng::Component, public IHudWindow, public IGui
   static constexpr float kCellRowHeight = 140;
   static constexpr int kGuideBlinks = 10;
   static constexpr double kBlinkSeconds = 0.3;    ///< Real time: the book is open at time scale 0.
+  static constexpr double kHeldBackSeconds = 2;   ///< Real time the held-back line stays.
   static constexpr eng::Vec2 kFingerBesideBack{20, -10};
   static constexpr float kFingerPulse = 0.8f;
   static constexpr double kFingerPulseSeconds = 0.6;
@@ -56,6 +57,8 @@ class MissionLayer final : public eng::Component, public IHudWindow, public IGui
   eng::Ref<eng::GameObject> missionPanel, missionOverPanel, picPanel;
   eng::Ref<eng::GameObject> picDialogWindow;
   eng::Ref<eng::GameObject> backBtn;
+  /// A short line (a plate with its text as first child) saying why a guide holds a tab back.
+  eng::Ref<eng::GameObject> heldBackTip;
   eng::Ref<eng::GameObject> mainUi;
   std::function<void()> callAction;
   int showGuideMission = kNoGuide;
@@ -73,6 +76,10 @@ class MissionLayer final : public eng::Component, public IHudWindow, public IGui
   void FillPictures();
   eng::Routine Blink();
   void EnableBack(bool enabled);
+  /// Shows heldBackTip for a moment of real time (the book stops game time).
+  void SayHeldBack();
+  eng::Routine HideHeldBackLater();
+  eng::RoutineHandle heldBackHide_;
   static eng::GameObject* ContentOf(const eng::Ref<eng::GameObject>& panel);
   SysMissionItem* MakeRow(eng::GameObject& content, int missionId, int isPassed);
 };

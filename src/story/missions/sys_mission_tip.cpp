@@ -13,6 +13,7 @@
 namespace game {
 
 void SysMissionTip::Describe(eng::Type<SysMissionTip>& type) {
+  type.Implements<ISysMissionTip>();
   type.Base<GamePause>()
       .Field("content", &SysMissionTip::content)
       .Field("completeIcon", &SysMissionTip::completeIcon)
@@ -23,12 +24,13 @@ void SysMissionTip::Describe(eng::Type<SysMissionTip>& type) {
 }
 
 void SysMissionTip::Init(const SysMission& sm) {
+  missionId_ = sm.missionId;
   const MissionAttribute* conf = ConfigManager::Instance()->tables().FindMission(sm.missionId);
   // Several missions the levels offer have no record yet; the banner still tells of the step.
   if (!conf || conf->MissionId != sm.missionId)
     eng::log::Warn("{}: side mission {} has no record in the side-mission table", Path(), sm.missionId);
-  else if (auto name = MissionName(*conf).Current(); name && content)
-    content->SetText(*name);
+  else
+    WriteName();
 
   isComplete = sm.missionStatus != 0;
   if (completeIcon) completeIcon->SetActive(isComplete);
@@ -38,6 +40,16 @@ void SysMissionTip::Init(const SysMission& sm) {
   // The stamp swells in and the line is drawn across once the banner is up.
   if (completeIcon) completeIcon->transform().SetLocalScale(0);
   if (line) line->transform().SetLocalScale(eng::Vec3(0, 1, 1));
+}
+
+void SysMissionTip::WriteName() {
+  const MissionAttribute* conf = ConfigManager::Instance()->tables().FindMission(missionId_);
+  if (!conf || conf->MissionId != missionId_) return;
+  if (auto name = MissionName(*conf).Current(); name && content) content->SetText(*name);
+}
+
+void SysMissionTip::OnEnable() {
+  if (missionId_ != 0) WriteName();
 }
 
 void SysMissionTip::OnStart() {

@@ -43,6 +43,8 @@ class SysMissionTip final : public GamePause, public ISysMissionTip {
  protected:
   /// Onto the HUD, then the slide in; without a HUD it goes at once.
   void OnStart() override;
+  /// Shown again (the HUD back after the pause layer): the name in the language chosen meanwhile.
+  void OnEnable() override;
 
  private:
   void MoveShow();
@@ -53,6 +55,8 @@ class SysMissionTip final : public GamePause, public ISysMissionTip {
   void MoveHide();
   void DestoryTip();
 
+  void WriteName();
+  int missionId_ = 0;  ///< The mission named, 0 before Init.
   bool waitingForResume_ = false;  ///< On the HUD, the slide in held by a pause.
 };
 

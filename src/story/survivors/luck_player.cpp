@@ -28,6 +28,7 @@ eng::Vec2 MoveTowards(eng::Vec2 from, eng::Vec2 to, float step) {
 }  // namespace
 
 void LuckPlayer::Describe(eng::Type<LuckPlayer>& type) {
+  type.Implements<IBeAttatck>();
   type.Base<GamePause>()
       .Field("hp", &LuckPlayer::hp)
       .Field("curHp", &LuckPlayer::curHp)

@@ -17,6 +17,7 @@
 namespace game {
 
 void LuckyMissionArea::Describe(eng::Type<LuckyMissionArea>& type) {
+  type.Implements<ISceneLink>();
   type.Base<BaseNet>().Field("num", &LuckyMissionArea::num).Action("GoNextMission", &LuckyMissionArea::GoNextMission);
 }
 

@@ -17,7 +17,7 @@ class ShowFps final : public eng::Component, public eng::ui::IGuiHandler {
   static constexpr int64_t kGoodFps = 50;  ///< Above: green.
   static constexpr int64_t kPoorFps = 40;  ///< At or below: red.
 
-  static void Describe(eng::Type<ShowFps>&) {}
+  static void Describe(eng::Type<ShowFps>& type) { type.Implements<eng::ui::IGuiHandler>(); }
 
   static int64_t TickToMilliSec(int64_t tick) { return tick / kTicksPerMillisecond; }
   static eng::Color ColorFor(int64_t fps);

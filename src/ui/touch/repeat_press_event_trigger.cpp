@@ -6,6 +6,7 @@
 namespace game {
 
 void RepeatPressEventTrigger::Describe(eng::Type<RepeatPressEventTrigger>& type) {
+  type.Implements<eng::ui::IPointerDownHandler, eng::ui::IPointerUpHandler, eng::ui::IPointerExitHandler>();
   type.Field("interval", &RepeatPressEventTrigger::interval).Field("m_OnLongpress", &RepeatPressEventTrigger::m_OnLongpress);
 }
 

@@ -4,6 +4,7 @@
 namespace game {
 
 void TouchMoveEventTrigger::Describe(eng::Type<TouchMoveEventTrigger>& type) {
+  type.Implements<eng::ui::IPointerDownHandler, eng::ui::IPointerUpHandler, eng::ui::IPointerExitHandler>();
   type.Field("m_movePress", &TouchMoveEventTrigger::m_movePress).Field("offsetY", &TouchMoveEventTrigger::offsetY);
 }
 

@@ -9,6 +9,7 @@
 namespace game {
 
 void UiFireAndChange::Describe(eng::Type<UiFireAndChange>& type) {
+  type.Implements<IFireGuideWidget, eng::ui::IPointerDownHandler, eng::ui::IDragHandler, eng::ui::IPointerUpHandler>();
   type.Field("guideFire", &UiFireAndChange::guideFire)
       .Field("btnFire", &UiFireAndChange::btnFire)
       .Action("RemusePosition", &UiFireAndChange::RemusePosition)

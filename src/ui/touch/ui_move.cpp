@@ -6,6 +6,7 @@
 namespace game {
 
 void UIMove::Describe(eng::Type<UIMove>& type) {
+  type.Implements<eng::ui::IPointerDownHandler, eng::ui::IPointerUpHandler>();
   type.Field("moveEvent", &UIMove::moveEvent)
       .Field("stopEvent", &UIMove::stopEvent)
       .Enum("moveType", &UIMove::moveType,

@@ -16,7 +16,9 @@ class VJHandler final : public eng::Component,
  public:
   static constexpr float kKnobTravel = 3;  ///< The knob goes at most 1/kKnobTravel of the base.
 
-  static void Describe(eng::Type<VJHandler>&) {}
+  static void Describe(eng::Type<VJHandler>& type) {
+    type.Implements<eng::ui::IPointerDownHandler, eng::ui::IDragHandler, eng::ui::IPointerUpHandler>();
+  }
 
   void OnPointerDown(const eng::ui::PointerEvent& e) override { Point(e); }
   void OnDrag(const eng::ui::PointerEvent& e) override { Point(e); }

@@ -21,6 +21,7 @@ class DayTimeClockSlot final : public eng::WorldService {
 }  // namespace
 
 void DayTimeManager::Describe(eng::Type<DayTimeManager>& type) {
+  type.Implements<IDayClock>();
   type.Base<GamePause>()
       .Field("timeOfDay", &DayTimeManager::timeOfDay)
       .Action("StartClock", &DayTimeManager::StartClock)

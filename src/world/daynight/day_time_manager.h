@@ -6,11 +6,12 @@
 //   if (auto* clock = DayTimeManager::Instance(); clock && clock->curHour >= 6 && clock->curHour < 18) ...
 #pragma once
 
+#include "services/day_clock.h"
 #include "services/game_pause.h"
 
 namespace game {
 
-class DayTimeManager final : public GamePause {
+class DayTimeManager final : public GamePause, public IDayClock {
  public:
   static constexpr int kHoursPerDay = 24;
   static constexpr int kLastHour = kHoursPerDay - 1;
@@ -33,7 +34,8 @@ class DayTimeManager final : public GamePause {
   /// Sets the hour (clamped to 0..23) without restarting its timing, and tells the bus at once
   /// once the clock has begun (before that, its first frame tells it). The playtest tool's
   /// `shot --hour` broadcasts it.
-  void SetHour(int hour);
+  void SetHour(int hour) override;
+  int CurrentHour() const override { return curHour; }
   bool stopped() const { return isStop; }
 
   float timeOfDay = kDefaultDayLength;  ///< Game seconds of a whole day.

@@ -215,6 +215,10 @@ TEST_F(AnimatorTest, PlayingTheRunningStateDoesNotRestartItAndOfTwoPlaysTheLastW
   h.animator->Play("walk");
   world.Step();
   EXPECT_NEAR(h.animator->normalizedTime(), before + kFrame / 0.5, 1e-4) << "not restarted";
+  h.animator->Play("walk");
+  h.animator->Play("walk");  // two callers in one frame
+  world.Step();
+  EXPECT_NEAR(h.animator->normalizedTime(), before + 2 * kFrame / 0.5, 1e-4) << "asked twice, still not restarted";
 
   h.animator->Play("attack");
   h.animator->Play("walk");

@@ -37,6 +37,9 @@ TEST(LogFileTest, EachRunWritesItsOwnFileAndKeepsOnlyThePreviousOne) {
   EXPECT_NE(previous.find("second run fails"), std::string::npos) << previous;
   EXPECT_EQ(previous.find("first run"), std::string::npos) << previous;
   EXPECT_FALSE(fs::exists(dir / "houndfall.log.1.1"));
+  // Both readable by the owner alone, whatever the umask.
+  for (const fs::path& f : {file, dir / "houndfall.log.1"})
+    EXPECT_EQ(fs::status(f).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write) << f;
 
   // A folder that cannot be made (a file stands in its way) leaves the console log going and
   // says so.

@@ -11,27 +11,31 @@
 namespace eng {
 namespace {
 
-TEST(View, WidthFollowsTheAspectUpTo470AndRoundTrips) {
+TEST(View, FillsTheWindowAtMost470WideAndRoundTrips) {
   struct Case {
     int w, h;
-    float width;      // world units shown
-    float barPixels;  // on each side
+    float width, height;  // world units shown
   };
-  const Case cases[] = {{1136, 640, 443.75f, 0}, {1600, 640, 470, (1600 - 640 * 1.88f) / 2}, {640, 960, 166.67f, 0}};
+  // A 20:9 phone (2400 x 1080) and a wider window keep the 470 and lose height: never bars.
+  const Case cases[] = {{1136, 640, 443.75f, 250},   {2400, 1080, 470, 211.5f}, {1280, 600, 470, 220.31f},
+                        {1600, 640, 470, 188},       {640, 960, 166.67f, 250}};
   for (const Case& c : cases) {
     const View v = View::Make({30, -20}, View::kDefaultHalfHeight, c.w, c.h);
     EXPECT_NEAR(2 * v.halfWidth, c.width, 0.01f) << c.w << "x" << c.h;
-    EXPECT_NEAR(2 * v.halfHeight, 250, 1e-4f);
-    EXPECT_NEAR(v.viewportX, c.barPixels, 0.01f);
+    EXPECT_NEAR(2 * v.halfHeight, c.height, 0.01f) << c.w << "x" << c.h;
+    EXPECT_EQ(v.viewportX, 0);
+    EXPECT_EQ(v.viewportW, static_cast<float>(c.w));
+    EXPECT_EQ(v.viewportH, static_cast<float>(c.h));
     for (Vec2 p : {Vec2(30, -20), Vec2(-100, 77.5f), Vec2(250, 100)}) {
       const Vec2 back = v.ScreenToWorld(v.WorldToScreen(p));
       EXPECT_NEAR(back.x, p.x, 1e-3f);
       EXPECT_NEAR(back.y, p.y, 1e-3f);
     }
-    // The centre is the middle of the window; the view's bottom left is the viewport's.
+    // The centre is the middle of the window; the view's corners are the window's.
     EXPECT_NEAR(v.WorldToScreen({30, -20}).x, c.w / 2.0f, 1e-3f);
     EXPECT_NEAR(v.WorldToScreen({30, -20}).y, c.h / 2.0f, 1e-3f);
-    EXPECT_NEAR(v.WorldToScreen(v.min()).x, c.barPixels, 1e-3f);
+    EXPECT_NEAR(v.WorldToScreen(v.min()).x, 0, 1e-3f);
+    EXPECT_NEAR(v.WorldToScreen(v.max()).x, static_cast<float>(c.w), 1e-2f);
     EXPECT_NEAR(v.WorldToScreen(v.min()).y, 0, 1e-3f);
   }
 }

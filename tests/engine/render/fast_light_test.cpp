@@ -22,6 +22,7 @@ struct Case {
   const char* what;
   Color background;
   bool unlitFirst;  ///< An unlit picture drawn before the lit ones (it must stay unlit).
+  bool spot;        ///< With a spot, which is drawn as a fan; with lamps only, the map is made on the CPU.
 };
 
 Light* Lamp(World& w, Vec2 at, Light::Kind kind, float radius, float inner, Color color, float intensity = 1) {
@@ -48,9 +49,12 @@ std::vector<uint8_t> Frame(World& w, bool reference) {
 
 TEST(FastLight, MatchesTheGeneralDrawing) {
   const Case cases[] = {
-      {"lit over black", {0, 0, 0}, false},
-      {"an unlit picture first", {0, 0, 0}, true},
-      {"a coloured background", {0.3f, 0.1f, 0.2f}, false},
+      {"lit over black", {0, 0, 0}, false, true},
+      {"an unlit picture first", {0, 0, 0}, true, true},
+      {"a coloured background", {0.3f, 0.1f, 0.2f}, false, true},
+      {"lamps only, lit over black", {0, 0, 0}, false, false},
+      {"lamps only, an unlit picture first", {0, 0, 0}, true, false},
+      {"lamps only, a coloured background", {0.3f, 0.1f, 0.2f}, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -69,7 +73,10 @@ TEST(FastLight, MatchesTheGeneralDrawing) {
     Lamp(world, {0, 0}, Light::Kind::Global, 0, 0, {1, 1, 1}, 0.25f);
     Lamp(world, {-120, -20}, Light::Kind::Point, 150, 30, {1, 0.85f, 0.6f});
     Lamp(world, {200, 40}, Light::Kind::Point, 90, 0, {0.3f, 0.6f, 1}, 1.5f);
-    Lamp(world, {60, 100}, Light::Kind::Spot, 120, 0, {1, 1, 1});
+    if (c.spot) Lamp(world, {60, 100}, Light::Kind::Spot, 120, 0, {1, 1, 1});
+    // Glows that cross the map's edges: centred on the view's left edge, and past its right one.
+    Lamp(world, {-222, 20}, Light::Kind::Point, 80, 20, {0.9f, 0.4f, 0.2f});
+    Lamp(world, {250, -60}, Light::Kind::Point, 70, 0, {0.5f, 1, 0.5f});
     const std::vector<uint8_t> fast = Frame(world, false), slow = Frame(world, true);
     ASSERT_EQ(fast.size(), slow.size());
     int worst = 0;

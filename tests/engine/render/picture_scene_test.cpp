@@ -128,7 +128,8 @@ TEST_F(PictureScene, CullsWhatLiesOutsideTheViewAndSavesThePicture) {
   const auto& stats = world.Service<Renderer>().stats();
   EXPECT_EQ(stats.quads, 1);
   EXPECT_EQ(stats.culled, 2);
-  EXPECT_EQ(stats.batches, 1);
+  EXPECT_EQ(stats.copies, 1);  // by the software frame's own copy, not through SDL
+  EXPECT_EQ(stats.batches, 0);
   const auto file = std::filesystem::temp_directory_path() / ("houndfall_render_shot_" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(world.Service<Renderer>().SavePng(file));
   EXPECT_GT(std::filesystem::file_size(file), 0u);

@@ -86,8 +86,10 @@ class SpriteRow : public ::testing::Test {
   }
   /// What the picture shows at the centre of pixel (x, y) (from the top left): the backdrop
   /// outside every sprite.
-  Color Expected(int x, int y) const {
-    const float wx = static_cast<float>(x) + 0.5f - kW / 2.0f, wy = kH / 2.0f - (static_cast<float>(y) + 0.5f);
+  Color Expected(int x, int y) const { return ExpectedAt(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f); }
+  /// The same at any point (pixels from the top left).
+  Color ExpectedAt(float px, float py) const {
+    const float wx = px - kW / 2.0f, wy = kH / 2.0f - py;
     for (const auto& [cx, pose] : laid) {
       // Into the picture's own frame: undo the turn, then the flips.
       const float a = -pose.degrees * kDegToRad;
@@ -126,6 +128,43 @@ TEST_F(SpriteRow, FlippedAndTurnedSpritesShowEveryTexelInPlace) {
       if (!test::Near(f.At(x, y), Expected(x, y), 1.5f / 255) && ++wrong <= 8)
         ADD_FAILURE() << "pixel (" << x << ", " << y << "): " << f.At(x, y) << ", expected " << Expected(x, y);
   EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(SpriteRow, PartsTurnedByAnyAngleMatchTheTrianglesPixelByPixel) {
+  // A rig part's turns: upright, a quarter and a half (copied as rectangles), and odd angles
+  // (our span filler), each alone in a cell wider than its long side, mirrored too, off the
+  // pixel grid; against SDL's triangles of the same whole-pixel corners.
+  const Pose poses[] = {{false, false, 0}, {false, false, 90}, {false, false, 180}, {true, false, 90},
+                        {false, false, 33}, {true, false, 33}, {false, false, 217.5f}, {false, true, 301}};
+  const float cell = kCols * kUnitsPerTexel + 8;
+  for (size_t i = 0; i < std::size(poses); ++i) {
+    const float x = -200.3f + cell * (static_cast<float>(i) + 0.5f);
+    SpriteRenderer* s = test::Sprite(world, "part", Checks(), {x, 0.4f});
+    s->flipX = poses[i].flipX;
+    s->flipY = poses[i].flipY;
+    s->transform().SetLocalRotation(poses[i].degrees);
+  }
+  const Frame fast = Draw();
+  world.Service<Renderer>().SetReferenceDrawing(true);
+  const Frame slow = Draw();
+  ASSERT_EQ(fast.width, kW);
+  int wrong = 0, inside = 0, shown = 0;
+  for (int y = kH / 2 - 14; y < kH / 2 + 14; ++y)
+    for (int x = kW / 2 - 201; x < kW / 2 - 199 + static_cast<int>(cell * std::size(poses)); ++x) {
+      const Color want = slow.At(x, y);
+      shown += !test::Near(fast.At(x, y), kBackdrop, 0.5f / 255);
+      // Where two texels (or a texel and the backdrop) meet, either may show.
+      bool edge = false;
+      for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+        edge = edge || !test::Near(slow.At(x + dx, y + dy), want, 0.5f / 255);
+      if (edge) continue;
+      inside += !test::Near(want, kBackdrop, 0.5f / 255);
+      if (!test::Near(fast.At(x, y), want, 1.5f / 255) && ++wrong <= 8)
+        ADD_FAILURE() << "pixel (" << x << ", " << y << "): " << fast.At(x, y) << ", the triangles " << want;
+    }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(inside, 8 * 128 / 4);  // texels of 4 x 4 pixels: their middle 2 x 2 at least, a quarter
+  EXPECT_NEAR(shown, 8 * 128, 8 * 20);  // and all of it is drawn, within its outline
 }
 
 TEST_F(SpriteRow, AViewBetweenPixelsMovesTheRowByWholePixelsWithoutASeam) {

@@ -463,5 +463,43 @@ TEST_F(UiWorldTest, AChineseTextDrawsPixelsInAHeadlessFrame) {
   EXPECT_GT(withLabel, list.entries().size());
 }
 
+TEST_F(UiWorldTest, AnOutlinedTextDrawsItsRimUnderItsGlyphs) {
+  constexpr int kW = 480, kH = 320;
+  ui().OverrideView(std::nullopt);
+  world.Service<Renderer>().OpenHeadless(kW, kH);
+  // White words over a white plate: only a rim can show them.
+  GameObject* plate = Box("plate", canvas, {0, 0}, {600, 200});
+  plate->AddComponent<Image>()->color = Color::White();
+  GameObject* label = Box("count", plate, {0, 0}, {600, 200});
+  auto* text = label->AddComponent<Text>();
+  text->text = "100 / 200";
+  text->fontSize = 40;
+  text->alignment = TextAnchor::MiddleCenter;
+  auto darkPixels = [&] {
+    world.Step();
+    world.Service<Renderer>().Present();
+    // Inside the plate only (300 × 100 pixels about the middle); the frame around it is black.
+    int dark = 0;
+    for (int y = kH / 2 - 40; y < kH / 2 + 40; ++y)
+      for (int x = kW / 2 - 140; x < kW / 2 + 140; ++x) {
+        const Color c = world.Service<Renderer>().ReadPixel(x, y);
+        if (c.r + c.g + c.b < 1.0f) ++dark;
+      }
+    return dark;
+  };
+  EXPECT_EQ(darkPixels(), 0) << "without a rim the words vanish into the plate";
+  text->outline = Color(0.1f, 0.1f, 0.12f, 1);
+  EXPECT_GT(darkPixels(), 100);
+  // The rim lies under the glyphs: eight moved copies each, first, then the glyphs themselves.
+  std::vector<LocalQuad> quads;
+  text->Populate(quads, {2, Color::White()});
+  ASSERT_FALSE(quads.empty());
+  ASSERT_EQ(quads.size() % 9, 0u);
+  const size_t glyphs = quads.size() / 9;
+  EXPECT_EQ(quads.front().color, text->outline);
+  EXPECT_EQ(quads.back().color, Color::White());
+  EXPECT_EQ(quads[glyphs * 8].color, Color::White());
+}
+
 }  // namespace
 }  // namespace eng::ui

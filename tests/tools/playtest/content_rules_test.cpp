@@ -2,7 +2,9 @@
 // box in one language, and a required link left empty.
 #include "app/registrations.h"
 #include "engine/content/required_fields.h"
+#include "engine/content/scenes.h"
 #include "engine/content/templates.h"
+#include "engine/ui/canvas.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/render/picture.h"
@@ -96,6 +98,15 @@ TEST_F(ContentRulesTest, ATextTooCloseToItsPanelsColourIsNamedWithBothColours) {
   EXPECT_NE(found[0].find("panels/light panel/white: #ffffff text on the #e9e2d0 panel is 1.3:1"), std::string::npos)
       << found[0];
   EXPECT_NE(found[1].find("panels/dark panel/mixed: #202020 text on the #15171c panel"), std::string::npos) << found[1];
+}
+
+TEST_F(ContentRulesTest, AHudTextIsReadAgainstTheLevelBehindItUnlessItHasAnOutline) {
+  ASSERT_TRUE(world.Service<eng::Scenes>().LoadNow("WhiteSky"));
+  const auto found = HudTextsHardToReadOverLevel(world, "scene WhiteSky");
+  ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+  EXPECT_NE(found[0].find("hud/bare: #ffffff text over the level's #ffffff is 1.0:1"), std::string::npos) << found[0];
+  // The frame it was judged on stays the level's: the HUD is shown again.
+  EXPECT_TRUE(world.FindObjectOfType<eng::ui::Canvas>()->gameObject().activeSelf());
 }
 
 }  // namespace

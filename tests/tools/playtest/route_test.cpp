@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 namespace playtest {
 namespace {
 
@@ -142,8 +148,38 @@ TEST_F(RouteTest, ChooseAndRepeatNameWhatFailedInsideThem) {
 #include "commands.h"
 #include "engine/render/image_file.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace playtest {
 namespace {
+
+TEST(RouteFileTest, TheHeaderLineTakesOnlyTheOptionsTheTestsRunWith) {
+  const struct {
+    const char* text;
+    const char* error;  ///< Null: loads.
+  } cases[] = {
+      {"run: {save: a_save.json, language: tw, platform: android, seed: 3, stats: true}\nscene: Walk\nsteps: []\n", nullptr},
+      {"scene: Walk\nsteps: []\n", nullptr},
+      {"run: {langauge: tw}\nscene: Walk\nsteps: []\n", "unknown run option 'langauge'"},
+      {"run: android\nscene: Walk\nsteps: []\n", "run must be a map of options"},
+      {"platform: android\nscene: Walk\nsteps: []\n", "a route has only 'run', 'scene' and 'steps'"},
+  };
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("houndfall-route-header-" + std::to_string(::getpid()) + ".yaml");
+  for (const auto& c : cases) {
+    std::ofstream(file) << c.text;
+    try {
+      const Route route = LoadRoute(file);
+      EXPECT_EQ(c.error, nullptr) << c.text;
+      EXPECT_EQ(route.scene, "Walk");
+    } catch (const eng::LoadError& e) {
+      ASSERT_NE(c.error, nullptr) << c.text << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+    }
+  }
+  std::filesystem::remove(file);
+}
 
 TEST(ShotTest, WritesAPictureWithTheSceneInIt) {
   Options o;
@@ -162,6 +198,23 @@ TEST(ShotTest, WritesAPictureWithTheSceneInIt) {
     if (std::abs(image.rgba[i] - first[0]) + std::abs(image.rgba[i + 1] - first[1]) + std::abs(image.rgba[i + 2] - first[2]) > 60)
       ++differing;
   EXPECT_GT(differing, 1000u);
+}
+
+TEST(ShotTest, ShotAndMapStartFromTheSaveGivenAsRunDoes) {
+  const std::filesystem::path save = std::string(HOUNDFALL_SOURCE_DIR) + "/tests/routes/level_4_save.json";
+  auto text = [](const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  for (bool map : {false, true}) {
+    SCOPED_TRACE(map ? "map" : "shot");
+    Options o;
+    o.settings.dataDir = TemporaryDataFolder();
+    o.save = save;
+    const auto out = o.settings.dataDir / "sample.png";
+    ASSERT_EQ(map ? Map(o, "Sample", out, false) : Shot(o, "Sample", out, std::nullopt, 5), 0);
+    EXPECT_EQ(text(o.settings.dataDir / "MemeryData.txt"), text(save));
+  }
 }
 
 }  // namespace

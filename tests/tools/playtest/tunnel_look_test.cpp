@@ -1,6 +1,7 @@
-// The shipped tunnel drawn headless by the fast paths (rectangle copies, lamp glows, the light
-// multiplied straight onto the screen) and by the slow general drawing, lit and with its lights
-// off, at a few places along it: the pictures match within a small per-pixel tolerance.
+// Shipped scenes (the tunnel, Level_4's church and the crowd of walkers) drawn headless by the fast
+// paths (pictures copied 1:1 at their drawn size, lamp glows computed into the light map, the
+// light multiplied straight onto the screen) and by the slow general drawing, lit and with their
+// lights off, at a few places along them: the pictures match within a small per-pixel tolerance.
 #include "app/boot.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -15,6 +16,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace playtest {
 namespace {
@@ -30,9 +34,11 @@ struct Difference {
 
 class TunnelLook : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void TearDown() override { Close(); }
+  void Open(const std::string& scene) {
+    Close();
     app::Settings s;
-    s.scene = "Level_1";
+    s.scene = scene;
     s.headless = true;
     s.contentRoots = {fs::path(HOUNDFALL_SOURCE_DIR) / "content", fs::path(HOUNDFALL_BUILT_CONTENT)};
     s.dataDir = fs::temp_directory_path() / ("houndfall-tunnel-look-" + std::to_string(::getpid()));
@@ -44,9 +50,9 @@ class TunnelLook : public ::testing::Test {
     ASSERT_NE(renderer().display(), nullptr);
     for (int i = 0; i < 30; ++i) world->Step();  // the scene starts, the hero lands
   }
-  void TearDown() override {
+  void Close() {
     world.reset();
-    fs::remove_all(data);
+    if (!data.empty()) fs::remove_all(data);
   }
   eng::Renderer& renderer() { return world->Service<eng::Renderer>(); }
   std::vector<uint8_t> Picture(bool reference) {
@@ -57,12 +63,18 @@ class TunnelLook : public ::testing::Test {
     EXPECT_TRUE(renderer().display()->ReadRgba(w, h, rgba));
     return rgba;
   }
-  /// The fast and the reference pictures with the camera at `x`.
-  Difference Compare(float x) {
+  /// The fast and the reference pictures with the camera at `x` (and `y`, when given).
+  Difference Compare(float x, std::optional<float> y = {}) {
     eng::Camera* cam = renderer().mainCamera();
     const eng::Vec3 at = cam->transform().position();
-    cam->transform().SetPosition(eng::Vec3(x, at.y, at.z));
-    const std::vector<uint8_t> fast = Picture(false), slow = Picture(true);
+    cam->transform().SetPosition(eng::Vec3(x, y.value_or(at.y), at.z));
+    // Pictures are resampled to their drawn size in their first frame, kept from their second on
+    // and only copied from their third.
+    Picture(false);
+    Picture(false);
+    const std::vector<uint8_t> fast = Picture(false);
+    fastStats = renderer().stats();
+    const std::vector<uint8_t> slow = Picture(true);
     Difference d;
     if (fast.size() != slow.size() || fast.empty()) return {255, 255, 1};
     long long sum = 0, over = 0;
@@ -82,19 +94,42 @@ class TunnelLook : public ::testing::Test {
   }
   std::unique_ptr<eng::World> world;
   fs::path data;
+  eng::Renderer::Stats fastStats;  ///< Of the last fast picture.
 };
 
 TEST_F(TunnelLook, LitAndUnlitMatchTheGeneralDrawing) {
-  for (bool lit : {true, false}) {
-    if (!lit)
-      for (eng::Light* l : world->FindObjectsOfType<eng::Light>()) l->SetEnabled(false);
-    for (float x : {316.0f, 600.0f, 1000.0f}) {
-      SCOPED_TRACE(testing::Message() << (lit ? "lit" : "unlit") << " at x " << x);
-      const Difference d = Compare(x);
-      // Copies and triangles may pick the neighbouring texel at a sprite's outline (the art is
-      // drawn at 0.64 of its size): a thin line of pixels, never a shift of whole areas.
-      EXPECT_LT(d.overFour, 0.01) << "worst " << d.worst;
-      EXPECT_LT(d.mean, 0.5);
+  struct Place {
+    float x;
+    std::optional<float> y;
+  };
+  struct Scene {
+    const char* name;
+    std::vector<Place> places;
+  };
+  const Scene scenes[] = {
+      {"Level_1", {{316}, {600}, {1000}}},
+      {"Level_4", {{-560, 60}, {100, 60}, {800, -120}}},  // the nave, the arena, the crypt
+      {"Crowd", {{-30}, {-10}}},                           // 160 walkers' rigs
+  };
+  for (const Scene& scene : scenes) {
+    Open(scene.name);
+    ASSERT_NE(world, nullptr) << scene.name;
+    for (bool lit : {true, false}) {
+      if (!lit)
+        for (eng::Light* l : world->FindObjectsOfType<eng::Light>()) l->SetEnabled(false);
+      for (const Place& p : scene.places) {
+        SCOPED_TRACE(testing::Message() << scene.name << (lit ? " lit" : " unlit") << " at x " << p.x);
+        const Difference d = Compare(p.x, p.y);
+        // Copies and triangles may pick the neighbouring texel at a sprite's outline (the art is
+        // drawn at 0.64 of its size): a thin line of pixels, never a shift of whole areas.
+        EXPECT_LT(d.overFour, 0.01) << "worst " << d.worst;
+        EXPECT_LT(d.mean, 0.5);
+        // Drawn by the software frame's own copies, every picture kept at its size from the
+        // frame before, no triangle left to SDL.
+        EXPECT_GT(fastStats.copies, 0);
+        EXPECT_EQ(fastStats.resampled, 0);
+        EXPECT_EQ(fastStats.triangles, 0);
+      }
     }
   }
 }

@@ -1,0 +1,17 @@
+// Each port's scene is the one whose coming script or object will answer it; until then the
+// asker skips it (the flying mother's fight closes with no story, the cage switch never opens).
+#include "app/ports_to_come.h"
+
+namespace app {
+
+std::span<const eng::PortToCome> PortsToCome() {
+  static constexpr eng::PortToCome kToCome[] = {
+      {"IBossOverStory", "Level_25", "Level25Spawner's story after the flying mother's result"},
+      {"ICagePuzzle", "Level_29", "GearSurvivorCage, the cage's lamp-pad puzzle (Level_31 has the second cage)"},
+      {"ILaserPuzzlePanel", "laser_yard", "PushBoxPanel, the push-box panel template the laser switch makes"},
+      {"IArrowSlowDownEnemy", "defence_yard", "no arrow slows an enemy yet, and nothing asks"},
+  };
+  return kToCome;
+}
+
+}  // namespace app

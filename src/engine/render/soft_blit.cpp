@@ -1,0 +1,391 @@
+// Upright pictures resampled to their drawn size and copied 1:1 into a software-drawn frame. Built
+// with vectorising optimisation (CMakeLists); the blend runs four pixels at a time in SSE2.
+#include "engine/render/soft_blit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace eng::soft {
+
+namespace {
+
+constexpr float kTexelTolerance = 1.0f / 64;  ///< Texels: a picture's edge divided and multiplied back.
+
+bool Near(float a, float b, float scale) { return std::abs(a - b) <= kTexelTolerance * std::max(1.0f, scale); }
+
+/// x / 255 truncated, exact for x up to 255 x 255.
+inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+/// Premultiplied tint factors in B, G, R, A order: the colour's bytes times its alpha.
+std::array<uint32_t, 4> TintFactors(const std::array<uint8_t, 4>& tint) {
+  const uint32_t a = tint[3];
+  return {Div255(tint[2] * a + 127), Div255(tint[1] * a + 127), Div255(tint[0] * a + 127), a};
+}
+
+bool Untinted(const std::array<uint8_t, 4>& t) { return t[0] == 255 && t[1] == 255 && t[2] == 255 && t[3] == 255; }
+
+[[maybe_unused]] void BlendRowScalar(uint32_t* dst, const uint32_t* src, int n, CopyBlend blend,
+                                     const std::array<uint8_t, 4>& tint) {
+  const std::array<uint32_t, 4> f = TintFactors(tint);
+  const bool tinted = !Untinted(tint);
+  for (int i = 0; i < n; ++i) {
+    uint32_t s[4], d[4];
+    for (int k = 0; k < 4; ++k) {
+      s[k] = (src[i] >> (8 * k)) & 0xff;
+      d[k] = (dst[i] >> (8 * k)) & 0xff;
+      if (tinted) s[k] = Div255(s[k] * f[k]);
+    }
+    uint32_t o[4];
+    for (int k = 0; k < 4; ++k) {
+      switch (blend) {
+        case CopyBlend::None: o[k] = s[k]; break;
+        case CopyBlend::Alpha: o[k] = s[k] + Div255(d[k] * (255 - s[3])); break;
+        case CopyBlend::Add: o[k] = k == 3 ? d[k] : std::min<uint32_t>(255, s[k] + d[k]); break;
+      }
+    }
+    dst[i] = o[0] | o[1] << 8 | o[2] << 16 | o[3] << 24;
+  }
+}
+
+#if defined(__SSE2__)
+inline __m128i Div255x8(__m128i x) {
+  const __m128i one = _mm_set1_epi16(1);
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+}
+
+/// Each pixel's alpha in all four of its 16-bit lanes (two pixels a register).
+inline __m128i AlphaLanes(__m128i x) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xff), 0xff); }
+
+template <CopyBlend kBlend, bool kTinted>
+void BlendRowSse(uint32_t* dst, const uint32_t* src, int n, __m128i factors) {
+  const __m128i zero = _mm_setzero_si128(), c255 = _mm_set1_epi16(255);
+  const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  auto four = [&](__m128i s, __m128i d) -> __m128i {
+    const __m128i sa = _mm_and_si128(s, alpha);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xffff) {  // all four transparent
+      if constexpr (kBlend != CopyBlend::None) return d;
+    }
+    if constexpr (!kTinted) {
+      if constexpr (kBlend == CopyBlend::Alpha)
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, alpha)) == 0xffff) return s;  // all four opaque
+      if constexpr (kBlend == CopyBlend::None) return s;
+    }
+    __m128i lo = _mm_unpacklo_epi8(s, zero), hi = _mm_unpackhi_epi8(s, zero);
+    if constexpr (kTinted) {
+      lo = Div255x8(_mm_mullo_epi16(lo, factors));
+      hi = Div255x8(_mm_mullo_epi16(hi, factors));
+    }
+    if constexpr (kBlend == CopyBlend::None) return _mm_packus_epi16(lo, hi);
+    if constexpr (kBlend == CopyBlend::Add) {
+      const __m128i add = _mm_andnot_si128(alpha, _mm_packus_epi16(lo, hi));
+      return _mm_adds_epu8(d, add);
+    }
+    const __m128i dlo = _mm_unpacklo_epi8(d, zero), dhi = _mm_unpackhi_epi8(d, zero);
+    const __m128i rlo = _mm_add_epi16(lo, Div255x8(_mm_mullo_epi16(dlo, _mm_sub_epi16(c255, AlphaLanes(lo)))));
+    const __m128i rhi = _mm_add_epi16(hi, Div255x8(_mm_mullo_epi16(dhi, _mm_sub_epi16(c255, AlphaLanes(hi)))));
+    return _mm_packus_epi16(rlo, rhi);
+  };
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), four(s, d));
+  }
+  if (i < n) {  // the last one to three, through a register's worth of room
+    alignas(16) uint32_t s[4] = {0, 0, 0, 0}, d[4] = {0, 0, 0, 0};
+    std::memcpy(s, src + i, static_cast<size_t>(n - i) * 4);
+    std::memcpy(d, dst + i, static_cast<size_t>(n - i) * 4);
+    _mm_store_si128(reinterpret_cast<__m128i*>(d),
+                    four(_mm_load_si128(reinterpret_cast<const __m128i*>(s)), _mm_load_si128(reinterpret_cast<const __m128i*>(d))));
+    std::memcpy(dst + i, d, static_cast<size_t>(n - i) * 4);
+  }
+}
+#endif
+
+}  // namespace
+
+bool UprightMap(const std::array<std::array<float, 2>, 4>& p, const std::array<std::array<float, 2>, 4>& t, PixelRect& dest,
+                TexelMap& map) {
+  const float x0 = std::min({p[0][0], p[1][0], p[2][0], p[3][0]}), x1 = std::max({p[0][0], p[1][0], p[2][0], p[3][0]});
+  const float y0 = std::min({p[0][1], p[1][1], p[2][1], p[3][1]}), y1 = std::max({p[0][1], p[1][1], p[2][1], p[3][1]});
+  if (!(x1 > x0 && y1 > y0)) return false;
+  int corner[4] = {-1, -1, -1, -1};  // top left, top right, bottom left, bottom right
+  for (int i = 0; i < 4; ++i) {
+    const bool left = p[i][0] == x0, right = p[i][0] == x1, top = p[i][1] == y0, bottom = p[i][1] == y1;
+    if (!(left || right) || !(top || bottom)) return false;
+    int& c = corner[(bottom ? 2 : 0) + (right ? 1 : 0)];
+    if (c >= 0) return false;
+    c = i;
+  }
+  const auto& tl = t[corner[0]];
+  const auto& tr = t[corner[1]];
+  const auto& bl = t[corner[2]];
+  const auto& br = t[corner[3]];
+  const float span = std::max({std::abs(tr[0] - tl[0]), std::abs(tr[1] - tl[1]), std::abs(bl[0] - tl[0]), std::abs(bl[1] - tl[1])});
+  // A parallelogram of texels, along the axes (turned by quarters at most).
+  if (!Near(tl[0] + br[0], tr[0] + bl[0], span) || !Near(tl[1] + br[1], tr[1] + bl[1], span)) return false;
+  const bool upright = Near(tr[1], tl[1], span) && Near(bl[0], tl[0], span);
+  const bool across = Near(tr[0], tl[0], span) && Near(bl[1], tl[1], span);
+  if (!upright && !across) return false;
+  const float lu = std::min({tl[0], tr[0], bl[0], br[0]}), hu = std::max({tl[0], tr[0], bl[0], br[0]});
+  const float lv = std::min({tl[1], tr[1], bl[1], br[1]}), hv = std::max({tl[1], tr[1], bl[1], br[1]});
+  // Ends on whole texels (a picture's box): others are left to the span filler, which reads
+  // texels as SDL's triangles do.
+  for (float e : {lu, hu, lv, hv})
+    if (std::abs(e - std::round(e)) > kTexelTolerance) return false;
+  map.lu = static_cast<int>(std::floor(lu + kTexelTolerance));
+  map.hu = static_cast<int>(std::ceil(hu - kTexelTolerance));
+  map.lv = static_cast<int>(std::floor(lv + kTexelTolerance));
+  map.hv = static_cast<int>(std::ceil(hv - kTexelTolerance));
+  if (map.hu <= map.lu || map.hv <= map.lv) return false;
+  dest = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+  const float w = x1 - x0, h = y1 - y0;
+  map.u0 = tl[0];
+  map.v0 = tl[1];
+  map.dudx = upright ? (tr[0] - tl[0]) / w : 0;
+  map.dvdx = upright ? 0 : (tr[1] - tl[1]) / w;
+  map.dudy = upright ? 0 : (bl[0] - tl[0]) / h;
+  map.dvdy = upright ? (bl[1] - tl[1]) / h : 0;
+  return true;
+}
+
+bool Resample(const uint8_t* rgba, int texW, const TexelMap& m, int w, int h, uint32_t* out) {
+  // Upright maps read one texel row per pixel row and a column per pixel column (turned ones the
+  // other way round): the columns once, as offsets.
+  static thread_local std::vector<int> across;
+  across.resize(static_cast<size_t>(w));
+  const bool upright = m.dvdx == 0 && m.dudy == 0;
+  for (int i = 0; i < w; ++i) {
+    const float f = static_cast<float>(i) + 0.5f;
+    if (upright) {
+      across[static_cast<size_t>(i)] = std::clamp(static_cast<int>(std::floor(m.u0 + m.dudx * f)), m.lu, m.hu - 1) * 4;
+    } else {
+      across[static_cast<size_t>(i)] = std::clamp(static_cast<int>(std::floor(m.v0 + m.dvdx * f)), m.lv, m.hv - 1) * texW * 4;
+    }
+  }
+  uint32_t opaque = 0xff;
+  for (int j = 0; j < h; ++j) {
+    const float f = static_cast<float>(j) + 0.5f;
+    const size_t down = upright
+                            ? static_cast<size_t>(std::clamp(static_cast<int>(std::floor(m.v0 + m.dvdy * f)), m.lv, m.hv - 1)) * texW * 4
+                            : static_cast<size_t>(std::clamp(static_cast<int>(std::floor(m.u0 + m.dudy * f)), m.lu, m.hu - 1)) * 4;
+    const uint8_t* row = rgba + down;
+    uint32_t* o = out + static_cast<size_t>(j) * w;
+    for (int i = 0; i < w; ++i) {
+      const uint8_t* s = row + across[static_cast<size_t>(i)];
+      const uint32_t a = s[3];
+      opaque &= a;
+      o[i] = Div255(s[2] * a) | Div255(s[1] * a) << 8 | Div255(s[0] * a) << 16 | a << 24;
+    }
+  }
+  return opaque == 0xff;
+}
+
+void BlendRow(uint32_t* dst, const uint32_t* src, int n, CopyBlend blend, const std::array<uint8_t, 4>& tint) {
+  if (n <= 0) return;
+  const bool tinted = !Untinted(tint);
+  if (blend == CopyBlend::None && !tinted) {
+    std::memcpy(dst, src, static_cast<size_t>(n) * 4);
+    return;
+  }
+#if defined(__SSE2__)
+  const std::array<uint32_t, 4> f = TintFactors(tint);
+  const __m128i factors = _mm_setr_epi16(static_cast<short>(f[0]), static_cast<short>(f[1]), static_cast<short>(f[2]),
+                                         static_cast<short>(f[3]), static_cast<short>(f[0]), static_cast<short>(f[1]),
+                                         static_cast<short>(f[2]), static_cast<short>(f[3]));
+  switch (blend) {
+    case CopyBlend::None: BlendRowSse<CopyBlend::None, true>(dst, src, n, factors); return;
+    case CopyBlend::Alpha:
+      tinted ? BlendRowSse<CopyBlend::Alpha, true>(dst, src, n, factors) : BlendRowSse<CopyBlend::Alpha, false>(dst, src, n, factors);
+      return;
+    case CopyBlend::Add:
+      tinted ? BlendRowSse<CopyBlend::Add, true>(dst, src, n, factors) : BlendRowSse<CopyBlend::Add, false>(dst, src, n, factors);
+      return;
+  }
+#else
+  BlendRowScalar(dst, src, n, blend, tint);
+#endif
+}
+
+int64_t Blit(const Frame32& dst, const PixelRect& clip, int x, int y, const uint32_t* src, int w, int h, CopyBlend blend,
+             const std::array<uint8_t, 4>& tint) {
+  const int cx0 = std::max({clip.x, 0, x}), cy0 = std::max({clip.y, 0, y});
+  const int cx1 = std::min({clip.x + clip.w, dst.w, x + w}), cy1 = std::min({clip.y + clip.h, dst.h, y + h});
+  if (cx0 >= cx1 || cy0 >= cy1) return 0;
+  for (int row = cy0; row < cy1; ++row) {
+    auto* d = reinterpret_cast<uint32_t*>(dst.pixels + static_cast<ptrdiff_t>(row) * dst.pitch) + cx0;
+    BlendRow(d, src + static_cast<size_t>(row - y) * w + (cx0 - x), cx1 - cx0, blend, tint);
+  }
+  return static_cast<int64_t>(cx1 - cx0) * (cy1 - cy0);
+}
+
+size_t PictureCache::KeyHash::operator()(const Key& k) const {
+  uint64_t h = k.texture * 0x9e3779b97f4a7c15ull ^ k.version;
+  auto mix = [&h](uint64_t v) { h = (h ^ v) * 0x100000001b3ull + (h >> 29); };
+  mix(static_cast<uint32_t>(k.w) | static_cast<uint64_t>(static_cast<uint32_t>(k.h)) << 32);
+  for (int32_t t : k.texels) mix(static_cast<uint32_t>(t));
+  return static_cast<size_t>(h);
+}
+
+void PictureCache::Draw(const Frame32& dst, const PixelRect& clip, uint64_t textureId, unsigned version, const uint8_t* rgba,
+                        int texW, const PixelRect& dest, const TexelMap& map, CopyBlend blend,
+                        const std::array<uint8_t, 4>& tint, Counts& counts) {
+  const int cx0 = std::max({clip.x, 0, dest.x}), cy0 = std::max({clip.y, 0, dest.y});
+  const int cx1 = std::min({clip.x + clip.w, dst.w, dest.x + dest.w}), cy1 = std::min({clip.y + clip.h, dst.h, dest.y + dest.h});
+  if (cx0 >= cx1 || cy0 >= cy1) return;
+  auto q = [](float v) { return static_cast<int32_t>(std::lround(v * 4096)); };
+  const Key key{textureId, version, dest.w, dest.h, {q(map.u0), q(map.v0), q(map.dudx), q(map.dvdx), q(map.dudy), q(map.dvdy)}};
+  auto [it, added] = entries_.try_emplace(key);
+  Entry& e = it->second;
+  const size_t need = static_cast<size_t>(dest.w) * static_cast<size_t>(dest.h) * 4;
+  if (e.pixels.empty() && !added && e.lastFrame < frame_ && bytes_ + need <= kMaxBytes) {
+    e.pixels.resize(static_cast<size_t>(dest.w) * static_cast<size_t>(dest.h));
+    e.opaque = Resample(rgba, texW, map, dest.w, dest.h, e.pixels.data());
+    bytes_ += need;
+    ++counts.resampled;
+  }
+  e.lastFrame = frame_;
+  ++counts.copies;
+  if (!e.pixels.empty()) {
+    const CopyBlend b = blend == CopyBlend::Alpha && e.opaque ? CopyBlend::None : blend;
+    counts.pixels += Blit(dst, clip, dest.x, dest.y, e.pixels.data(), dest.w, dest.h, b, tint);
+    return;
+  }
+  // Not kept (yet): only what shows, resampled straight for this frame.
+  TexelMap part = map;
+  const float ox = static_cast<float>(cx0 - dest.x), oy = static_cast<float>(cy0 - dest.y);
+  part.u0 += map.dudx * ox + map.dudy * oy;
+  part.v0 += map.dvdx * ox + map.dvdy * oy;
+  const int w = cx1 - cx0, h = cy1 - cy0;
+  scratch_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+  const bool opaque = Resample(rgba, texW, part, w, h, scratch_.data());
+  ++counts.resampled;
+  const CopyBlend b = blend == CopyBlend::Alpha && opaque ? CopyBlend::None : blend;
+  counts.pixels += Blit(dst, clip, cx0, cy0, scratch_.data(), w, h, b, tint);
+}
+
+const PictureCache::Entry& PictureCache::Texels(uint64_t textureId, unsigned version, const uint8_t* rgba, int texW, int lu,
+                                                int lv, int hu, int hv) {
+  const Key key{textureId, version, -1, -1, {lu, lv, hu, hv, 0, 0}};
+  Entry& e = entries_[key];
+  if (e.pixels.empty()) {
+    const int w = hu - lu, h = hv - lv;
+    e.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    TexelMap m;
+    m.u0 = static_cast<float>(lu), m.v0 = static_cast<float>(lv), m.dudx = 1, m.dvdy = 1;
+    m.lu = lu, m.lv = lv, m.hu = hu, m.hv = hv;
+    e.opaque = Resample(rgba, texW, m, w, h, e.pixels.data());
+    bytes_ += e.pixels.size() * 4;
+  }
+  e.lastFrame = frame_;
+  return e;
+}
+
+bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_t textureId, unsigned version,
+                              const uint8_t* rgba, int texW, const std::array<std::array<float, 2>, 4>& p,
+                              const std::array<std::array<float, 2>, 4>& t, CopyBlend blend,
+                              const std::array<uint8_t, 4>& tint, Counts& counts) {
+  // As SDL's triangles: corners 0, 1, 2 and 0, 2, 3, each with the affine map its corners carry.
+  auto cross = [&](int a, int b, int c) {
+    return (p[b][0] - p[a][0]) * (p[c][1] - p[a][1]) - (p[b][1] - p[a][1]) * (p[c][0] - p[a][0]);
+  };
+  const float area0 = cross(0, 1, 2), area1 = cross(0, 2, 3);
+  // Convex, in order round it, and at least a pixel across.
+  if (!(std::abs(area0) + std::abs(area1) >= 2) || area0 * area1 < 0 || cross(1, 2, 3) * area0 < 0 || cross(0, 1, 3) * area0 < 0)
+    return false;
+  const float lu = std::min({t[0][0], t[1][0], t[2][0], t[3][0]}), hu = std::max({t[0][0], t[1][0], t[2][0], t[3][0]});
+  const float lv = std::min({t[0][1], t[1][1], t[2][1], t[3][1]}), hv = std::max({t[0][1], t[1][1], t[2][1], t[3][1]});
+  const int bu0 = static_cast<int>(std::floor(lu + kTexelTolerance)), bu1 = static_cast<int>(std::ceil(hu - kTexelTolerance));
+  const int bv0 = static_cast<int>(std::floor(lv + kTexelTolerance)), bv1 = static_cast<int>(std::ceil(hv - kTexelTolerance));
+  if (bu1 <= bu0 || bv1 <= bv0) return false;
+  const Entry& texels = Texels(textureId, version, rgba, texW, bu0, bv0, bu1, bv1);
+  const int tw = bu1 - bu0, th = bv1 - bv0;
+  const CopyBlend how = blend == CopyBlend::Alpha && texels.opaque ? CopyBlend::None : blend;
+  const int xc0 = std::max(clip.x, 0), xc1 = std::min(clip.x + clip.w, dst.w);
+  ++counts.copies;
+  // One edge's bound along a row: inside where k x + c >= 0. The diagonal is always taken from 0
+  // to 2, so its bound is the same number in both triangles, and a pixel falls in exactly one.
+  struct Edge {
+    int a, b, opposite;
+  };
+  auto triangle = [&](const std::array<Edge, 3>& edges, int i0, int i1, int i2) {
+    const float e1x = p[i1][0] - p[i0][0], e1y = p[i1][1] - p[i0][1], e2x = p[i2][0] - p[i0][0], e2y = p[i2][1] - p[i0][1];
+    const float det = e1x * e2y - e1y * e2x;
+    if (det == 0) return;
+    const float f1u = t[i1][0] - t[i0][0], f1v = t[i1][1] - t[i0][1], f2u = t[i2][0] - t[i0][0], f2v = t[i2][1] - t[i0][1];
+    const float dsdx = e2y / det, dsdy = -e2x / det, drdx = -e1y / det, drdy = e1x / det;
+    const float dudx = f1u * dsdx + f2u * drdx, dudy = f1u * dsdy + f2u * drdy;
+    const float dvdx = f1v * dsdx + f2v * drdx, dvdy = f1v * dsdy + f2v * drdy;
+    const float top = std::min({p[i0][1], p[i1][1], p[i2][1]}), bottom = std::max({p[i0][1], p[i1][1], p[i2][1]});
+    const int y0 = std::max({clip.y, 0, static_cast<int>(std::ceil(top - 0.5f))});
+    const int y1 = std::min({clip.y + clip.h, dst.h, static_cast<int>(std::ceil(bottom - 0.5f))});
+    for (int y = y0; y < y1; ++y) {
+      const float yc = static_cast<float>(y) + 0.5f;
+      float xa = -1e9f, xb = 1e9f;
+      for (const Edge& e : edges) {
+        const auto& a = p[e.a];
+        const auto& b = p[e.b];
+        const float k = -(b[1] - a[1]), c = (b[0] - a[0]) * (yc - a[1]) + (b[1] - a[1]) * a[0];
+        // The side the opposite corner lies on is inside.
+        const float side = k * p[e.opposite][0] + (b[0] - a[0]) * (p[e.opposite][1] - a[1]) + (b[1] - a[1]) * a[0];
+        const float kk = side >= 0 ? k : -k, cc = side >= 0 ? c : -c;
+        if (kk == 0) {
+          if (cc < 0) xb = xa;  // the row lies outside this edge
+        } else if (kk > 0) {
+          xa = std::max(xa, -cc / kk);
+        } else {
+          xb = std::min(xb, -cc / kk);
+        }
+      }
+      const int xs = std::max(xc0, static_cast<int>(std::ceil(xa - 0.5f))), xe = std::min(xc1, static_cast<int>(std::ceil(xb - 0.5f)));
+      if (xs >= xe) continue;
+      const int n = xe - xs;
+      if (scratch_.size() < static_cast<size_t>(n)) scratch_.resize(static_cast<size_t>(n));
+      // Texels at the pixels' centres.
+      const float fx = static_cast<float>(xs) + 0.5f - p[i0][0], fy = yc - p[i0][1];
+      float u = t[i0][0] + dudx * fx + dudy * fy - static_cast<float>(bu0);
+      float v = t[i0][1] + dvdx * fx + dvdy * fy - static_cast<float>(bv0);
+      // Clamped first, then truncated: the floor of what is in range (std::floor is a call on SSE2).
+      const float mu = static_cast<float>(tw - 1), mv = static_cast<float>(th - 1);
+      const uint32_t* from = texels.pixels.data();
+      uint32_t* to = scratch_.data();
+      for (int i = 0; i < n; ++i, u += dudx, v += dvdx) {
+        const int iu = static_cast<int>(std::min(std::max(u, 0.0f), mu)), iv = static_cast<int>(std::min(std::max(v, 0.0f), mv));
+        to[i] = from[static_cast<size_t>(iv) * static_cast<size_t>(tw) + static_cast<size_t>(iu)];
+      }
+      BlendRow(reinterpret_cast<uint32_t*>(dst.pixels + static_cast<ptrdiff_t>(y) * dst.pitch) + xs, scratch_.data(), n, how, tint);
+      counts.pixels += n;
+    }
+  };
+  triangle({Edge{0, 1, 2}, Edge{1, 2, 0}, Edge{0, 2, 1}}, 0, 1, 2);
+  triangle({Edge{0, 2, 3}, Edge{2, 3, 0}, Edge{3, 0, 2}}, 0, 2, 3);
+  return true;
+}
+
+void PictureCache::EndFrame(int frameW, int frameH) {
+  if (frameW != frameW_ || frameH != frameH_) {
+    // Another window size: every picture is drawn at another size now.
+    entries_.clear();
+    bytes_ = 0;
+    frameW_ = frameW;
+    frameH_ = frameH;
+  }
+  ++frame_;
+  if (frame_ % 8 != 0 && bytes_ < kMaxBytes) return;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    const uint64_t keep = it->second.pixels.empty() ? 2 : kKeepFrames;
+    if (it->second.lastFrame + keep < frame_) {
+      bytes_ -= it->second.pixels.size() * 4;
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace eng::soft

@@ -1,0 +1,80 @@
+// Grows a touch control to a fingertip's size on the screen.
+#include "ui/touch/touch_target_size.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "services/config_manager.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+void TouchTargetSize::Describe(eng::Type<TouchTargetSize>& type) { type.Field("minDp", &TouchTargetSize::minDp); }
+
+std::vector<TouchTarget> TouchTargetsUnder(eng::GameObject& root) {
+  std::vector<TouchTarget> out;
+  eng::ui::UiSystem& ui = root.world().Service<eng::ui::UiSystem>();
+  ui.UpdateLayout();
+  const float pixelsPerDp = ui.PixelsPerDp();
+  auto visit = [&](auto&& self, eng::GameObject& o, const std::string& path) -> void {
+    if (!o.activeInHierarchy()) return;
+    auto* rect = o.GetComponent<eng::ui::RectTransform>();
+    bool takes = false;
+    for (eng::ui::Graphic* g : o.GetComponents<eng::ui::Graphic>()) takes = takes || (g->enabled() && g->raycastTarget);
+    const bool answers = !o.GetComponents<eng::ui::IPointerDownHandler>().empty() ||
+                         !o.GetComponents<eng::ui::IPointerClickHandler>().empty();
+    if (rect && takes && answers) {
+      TouchTarget t{&o, path};
+      t.min = eng::Vec2(1e9f);
+      t.max = eng::Vec2(-1e9f);
+      for (eng::Vec2 c : rect->WorldCorners()) {
+        const eng::Vec2 p = ui.WorldToScreen(c);
+        t.min = glm::min(t.min, p);
+        t.max = glm::max(t.max, p);
+      }
+      const eng::Vec2 size = t.max - t.min;
+      t.shortDp = std::min(size.x, size.y) / pixelsPerDp;
+      out.push_back(t);
+    }
+    for (const auto& child : o.children())
+      self(self, *child, path.empty() ? child->name() : path + "/" + child->name());
+  };
+  visit(visit, root, "");
+  return out;
+}
+
+float TouchTargetSize::GrowthFor(float sidePixels, float pixelsPerDp, float minDp) {
+  if (sidePixels <= 0 || pixelsPerDp <= 0) return 1;
+  return std::max(1.0f, minDp * pixelsPerDp / sidePixels);
+}
+
+void TouchTargetSize::OnStart() {
+  layoutScale_ = transform().localScale();
+  started_ = true;
+  Fit();
+}
+
+void TouchTargetSize::OnUpdate() { Fit(); }
+
+void TouchTargetSize::Fit() {
+  if (!started_ || ConfigManager::Instance()->isPc) return;
+  auto* rect = gameObject().GetComponent<eng::ui::RectTransform>();
+  if (!rect) return;
+  const eng::ui::UiSystem& ui = world().Service<eng::ui::UiSystem>();
+  // Pixels per unit of the layout's own size: the parent's scale and the canvas's, with this
+  // object's layout scale.
+  const float parentPixels = gameObject().parent() ? ui.PixelsPerUnit(gameObject().parent()->transform()) : 1;
+  const eng::Vec2 size = rect->rect().size();
+  const float side = std::min(std::abs(size.x * layoutScale_.x), std::abs(size.y * layoutScale_.y)) * parentPixels;
+  const float growth = GrowthFor(side, ui.PixelsPerDp(), minDp);
+  const eng::Vec3 wanted(layoutScale_.x * growth, layoutScale_.y * growth, layoutScale_.z);
+  if (transform().localScale() != wanted) transform().SetLocalScale(wanted);
+}
+
+}  // namespace game

@@ -1,0 +1,75 @@
+// The light map's CPU passes: the vector multiply gives the plain loops' bytes exactly, over the
+// whole frame and over areas that start or end on a map edge or an odd texel; a glow added into
+// the map fades from its centre, reaches past no edge and saturates.
+#include "engine/render/light_pixels.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace eng {
+namespace {
+
+std::vector<uint8_t> Noise(size_t n, unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<uint8_t> v(n);
+  for (uint8_t& b : v) b = static_cast<uint8_t>(random());
+  return v;
+}
+
+TEST(LightPixels, TheVectorMultiplyMatchesThePlainLoopsByteForByte) {
+  constexpr int kLightW = 37, kLightH = 11;  // odd, so pairs of texels leave one over
+  constexpr int kW = 2 * kLightW, kH = 2 * kLightH, kPitch = kW * 4 + 12;
+  const std::vector<uint8_t> light = Noise(static_cast<size_t>(kLightW) * kLightH * 4, 1);
+  const std::vector<uint8_t> screen = Noise(static_cast<size_t>(kPitch) * kH, 2);
+  struct Area {
+    int x, y, w, h;
+  };
+  // Whole, at each edge, one texel wide, and from an odd texel to an odd texel.
+  for (const Area a : {Area{0, 0, kW, kH}, Area{0, 4, 8, 6}, Area{kW - 10, 0, 10, kH}, Area{2, 2, 2, 2},
+                       Area{6, 1, 30, 9}, Area{kW - 2, kH - 2, 2, 2}}) {
+    SCOPED_TRACE(testing::Message() << a.x << ", " << a.y << ", " << a.w << " x " << a.h);
+    std::vector<uint8_t> fast = screen, plain = screen;
+    std::vector<uint16_t> row;
+    std::vector<uint8_t> scratch;
+    MultiplyByHalfSizeLight({fast.data(), kPitch, a.x, a.y, a.w, a.h}, light.data(), kLightW, kLightH, row, scratch);
+    MultiplyByHalfSizeLightPlain({plain.data(), kPitch, a.x, a.y, a.w, a.h}, light.data(), kLightW, kLightH, row, scratch);
+    ASSERT_EQ(fast, plain);
+    EXPECT_NE(fast, screen);
+  }
+}
+
+TEST(LightPixels, AGlowAtTheMapsEdgeFadesFromItsCentreAndSaturates) {
+  constexpr int kW = 40, kH = 30;
+  std::vector<uint8_t> map(static_cast<size_t>(kW) * kH * 4, 0);
+  for (size_t i = 3; i < map.size(); i += 4) map[i] = 255;
+  const uint8_t warm[3] = {60, 200, 255};
+  // Centred on the top-left corner texel, reaching 12 texels; the first 4 at full light.
+  AddGlow(map.data(), kW, kH, 0.5f, 0.5f, 12, 4, warm);
+  auto at = [&](int x, int y, int k) { return map[(static_cast<size_t>(y) * kW + x) * 4 + k]; };
+  EXPECT_EQ(at(0, 0, 0), 60);
+  EXPECT_EQ(at(0, 0, 2), 255);
+  EXPECT_EQ(at(3, 0, 1), 200);  // within the inner radius
+  // Half way out of the fade (8 of the 4 .. 12): half the light, within a level.
+  EXPECT_NEAR(at(8, 0, 1), 100, 1);
+  EXPECT_NEAR(at(0, 8, 1), 100, 1);
+  EXPECT_EQ(at(12, 0, 1), 0);
+  EXPECT_EQ(at(9, 9, 1), 0);  // 12.7 away
+  EXPECT_EQ(at(kW - 1, kH - 1, 1), 0);
+  for (size_t i = 3; i < map.size(); i += 4) ASSERT_EQ(map[i], 255);  // the fourth byte untouched
+  // A second lamp over the first adds to it, up to full.
+  AddGlow(map.data(), kW, kH, 0.5f, 0.5f, 12, 4, warm);
+  EXPECT_EQ(at(0, 0, 0), 120);
+  EXPECT_EQ(at(0, 0, 1), 255);
+  EXPECT_NEAR(at(8, 0, 1), 200, 2);
+  // Wholly outside the map: nothing is written.
+  std::vector<uint8_t> before = map;
+  AddGlow(map.data(), kW, kH, -20, 10, 12, 0, warm);
+  AddGlow(map.data(), kW, kH, 10, kH + 13, 12, 0, warm);
+  EXPECT_EQ(map, before);
+}
+
+}  // namespace
+}  // namespace eng
