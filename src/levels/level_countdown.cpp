@@ -2,22 +2,15 @@
 #include "levels/level_countdown.h"
 
 #include "engine/core/world.h"
+#include "services/clock_text.h"
 
 #include <algorithm>
-#include <cmath>
-
-#include <fmt/format.h>
 
 namespace game {
 
 void LevelCountdown::Describe(eng::Type<LevelCountdown>& type) {
   type.Implements<ICountdownLevel>();
   type.Field("totalTime", &LevelCountdown::totalTime).Field("label", &LevelCountdown::label);
-}
-
-std::string LevelCountdown::Format(float seconds) {
-  const int whole = static_cast<int>(std::ceil(std::max(seconds, 0.0f)));
-  return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
 }
 
 void LevelCountdown::OnStart() {
@@ -39,7 +32,7 @@ eng::Routine LevelCountdown::CountDown() {
 }
 
 void LevelCountdown::Show() {
-  if (label) label->SetText(Format(totalTime));
+  if (label) label->SetText(MinutesSeconds(totalTime));
 }
 
 }  // namespace game

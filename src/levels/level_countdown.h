@@ -17,9 +17,6 @@ class LevelCountdown final : public eng::Component, public ICountdownLevel {
  public:
   static void Describe(eng::Type<LevelCountdown>& type);
 
-  /// "mm:ss" of whole seconds; never below "00:00".
-  static std::string Format(float seconds);
-
   void AddTime(float seconds) override;
   float GetLeftTime() const { return totalTime; }
 

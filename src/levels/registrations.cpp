@@ -9,6 +9,8 @@
 #include "levels/level37_spawner.h"
 #include "levels/level2_spawner.h"
 #include "levels/level3_spawner.h"
+#include "levels/level5_spawner.h"
+#include "levels/level6_spawner.h"
 #include "levels/plain_level_spawner.h"
 
 namespace game {
@@ -18,10 +20,12 @@ void RegisterLevelsComponents() {
   eng::Register<Level2Spawner>();
   eng::Register<Level39Spawner>();
   eng::Register<Level3Spawner>();
+  eng::Register<Level5Spawner>();
   eng::Register<PlainLevelSpawner>();
   eng::Register<Level38Spawner>();
   eng::Register<Level18Spawner>();
   eng::Register<Level4Spawner>();
+  eng::Register<Level6Spawner>();
   eng::Register<Level10Spawner>();
   eng::Register<Level11Spawner>();
   eng::Register<Level20Spawner>();

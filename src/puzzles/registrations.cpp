@@ -12,6 +12,8 @@
 #include "puzzles/panels/slot_panels.h"
 #include "puzzles/panels/switch_panel.h"
 #include "puzzles/panels/temperature_panel.h"
+#include "puzzles/quiz/gear_video_phone.h"
+#include "puzzles/quiz/guess_panel.h"
 
 namespace game {
 void RegisterPuzzlesComponents() {
@@ -47,5 +49,7 @@ void RegisterPuzzlesComponents() {
   eng::Register<GearCageLightTrigger>();
   eng::Register<GearMusicTip>();
   eng::Register<GearTriggerMusic>();
+  eng::Register<GearVideoPhone>();
+  eng::Register<GuessPanel>();
 }
 }  // namespace game

@@ -3,13 +3,16 @@
 #include "engine/core/world.h"
 #include "rooms/defence/lab_defence_time.h"
 #include "rooms/hub/black_shop_room.h"
+#include "rooms/hub/gear_dr_w.h"
 #include "rooms/hub/gear_black_shop_door.h"
 #include "rooms/hub/gear_shop_door.h"
+#include "rooms/hub/lab_room.h"
 #include "rooms/hub/shop_room.h"
 #include "rooms/mend/shop_room_spawner.h"
 #include "rooms/mend/shop_wall.h"
 #include "rooms/spawner_randow_box.h"
 #include "rooms/triggers/level2_tips.h"
+#include "rooms/triggers/mission_triggers.h"
 #include "rooms/triggers/tigger_boss_show.h"
 #include "rooms/triggers/trigger_fly_boss_start.h"
 #include "rooms/triggers/trigger_machin_boss_start.h"
@@ -31,7 +34,17 @@ void RegisterRoomsComponents() {
   eng::Register<GearShopDoor>();
   eng::Register<BlackShopRoom>();
   eng::Register<GearBlackShopDoor>();
+  eng::Register<LabRoom>();
+  eng::Register<GearDrW>();
   eng::Register<ShopRoomSpawner>();
   eng::Register<ShopWall>();
+  eng::Register<TiggerSysMission>();
+  eng::Register<TiggerUpdatePlayerPos>();
+  eng::Register<AlertSpanwer>();
+  eng::Register<GearTiggerFactroy>();
+  eng::Register<GearTiggerSandDoor>();
+  eng::Register<GearTiggerSenLin>();
+  eng::Register<GearTipColor>();
+  eng::Register<GearTrapArea>();
 }
 }  // namespace game

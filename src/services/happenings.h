@@ -29,12 +29,15 @@ inline constexpr std::string_view kMendOver = "mendOver";                ///< Th
 inline constexpr std::string_view kGiantDefeated = "giantDefeated";
 inline constexpr std::string_view kLadderDoorClimbed = "ladderDoorClimbed";
 inline constexpr std::string_view kCageOpened = "cageOpened";            ///< A captive's cage opened.
+inline constexpr std::string_view kTrapAreaEntered = "trapAreaEntered";  ///< The forest's boar trap place reached.
+inline constexpr std::string_view kFactoryReached = "factoryReached";    ///< The freed met at the desert factory.
+inline constexpr std::string_view kGroveReached = "groveReached";        ///< The desert grove where Linda talks.
 
 inline constexpr std::array kHappenings{
     kTunnelBlown,     kStoneDoorOpened, kShoePicked,      kShopEntered,      kBlackMarketEntered, kAmbushOver,
     kLabDoorOpened,   kBloodTaken,      kBaitTaken,       kFishCaught,       kEveningDoorEntered, kEscortArrived,
     kBrokenWallsSeen, kShopkeeperMet,   kBadManMet,       kTimberPicked,     kStoneWaterPicked,   kMendOver,
-    kGiantDefeated,   kLadderDoorClimbed, kCageOpened,
+    kGiantDefeated,   kLadderDoorClimbed, kCageOpened,  kTrapAreaEntered, kFactoryReached, kGroveReached,
 };
 
 }  // namespace game::happening

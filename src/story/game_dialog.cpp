@@ -256,4 +256,11 @@ void GameDialog::OnDisable() {
   ResumeTheGame();
 }
 
+void OpenStory(const TextAsset& text, std::function<void()> then) {
+  if (GameDialog* box = GameDialog::share(); box && box->CreateDialogue(text, then)) return;
+  eng::log::Warn("the story \"{}\" could not open; the story goes on without it", text.name);
+  if (GameManager* gm = GameManager::Instance()) gm->ResumeGame();
+  if (then) then();
+}
+
 }  // namespace game

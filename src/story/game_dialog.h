@@ -114,4 +114,8 @@ class GameDialog final : public eng::Component {
   eng::Ref<eng::GameObject> mainUi;
 };
 
+/// Opens a story dialogue (it pauses the game until it closes, then runs `then`). A refused or
+/// impossible dialogue leaves nothing paused, and the story goes on at once.
+void OpenStory(const TextAsset& text, std::function<void()> then = {});
+
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "levels/level_countdown.h"
 #include "levels/registrations.h"
+#include "services/clock_text.h"
 
 namespace game::testing {
 namespace {
@@ -14,8 +15,8 @@ class LevelCountdownTest : public HeroWorld {};
 
 TEST_F(LevelCountdownTest, CountsRealSecondsTakesABottlesSecondsAndStopsAtZero) {
   for (const auto& [seconds, shown] : std::vector<std::pair<float, const char*>>{
-           {0, "00:00"}, {-3, "00:00"}, {9.2f, "00:10"}, {61, "01:01"}, {600, "10:00"}}) {
-    EXPECT_EQ(LevelCountdown::Format(seconds), shown) << seconds;
+           {0, "00:00"}, {-3, "00:00"}, {9.5f, "00:09"}, {59.99f, "00:59"}, {61, "01:01"}, {600, "10:00"}, {6000, "100:00"}}) {
+    EXPECT_EQ(MinutesSeconds(seconds), shown) << seconds;
   }
 
   eng::ui::RegisterUiComponents();

@@ -80,7 +80,7 @@ TEST_F(SaveTest, ANewGameIsWrittenEncipheredWithItsStartingValues) {
   EXPECT_TRUE(j["saveSenceName"].is_null());
   EXPECT_TRUE(j["builderDic"].is_null());
   EXPECT_EQ(j["saveSencePos"], Json::parse(R"({"x":0.0,"y":0.0,"z":0.0})"));
-  EXPECT_EQ(j["guessItems"].size(), 20u);
+  EXPECT_EQ(j["guessItems"].size(), 36u);
   // Members in the save's order, first to last.
   EXPECT_EQ(j.begin().key(), "player");
   EXPECT_EQ((--j.end()).key(), "pickupBoxNum");

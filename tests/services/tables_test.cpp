@@ -20,7 +20,7 @@ TEST_F(TablesTest, EveryShippedTableLoadsAndEveryNamedItemHasARecord) {
   EXPECT_EQ(t.gameSetting.DayDuration, 240);
   EXPECT_EQ(t.gameSetting.DefaultLanguage, "cn");
   EXPECT_EQ(t.Guns.size(), 15u);
-  EXPECT_EQ(t.guessItems.size(), 20u);
+  EXPECT_EQ(t.guessItems.size(), 36u);
   struct Gun {
     int id, clip;
     float rate, reload;

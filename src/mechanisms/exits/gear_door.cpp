@@ -25,14 +25,15 @@ void GearDoor::Describe(eng::Type<GearDoor>& type) {
       .Field("spTransform", &GearDoor::spTransform)
       .Field("arrival", &GearDoor::arrival)
       .Field("backArrival", &GearDoor::backArrival)
+      .Field("blocking", &GearDoor::blocking)
       .Action("OpenDoor", &GearDoor::OpenDoor)
       .Action("OpenDoorOver", &GearDoor::OpenDoorOver)
       .Action("ChangeScene", &GearDoor::ChangeScene);
 }
 
 void GearDoor::OnStart() {
-  // A closed door blocks the way.
-  if (auto* c = gameObject().GetComponent<eng::Collider>()) c->isTrigger = isOpened;
+  // A closed door blocks the way, unless it stands in the back wall.
+  if (auto* c = gameObject().GetComponent<eng::Collider>()) c->isTrigger = isOpened || !blocking;
 }
 
 void GearDoor::OnUpdate() {
@@ -63,7 +64,7 @@ void GearDoor::OnTriggerEnter(eng::Collider& other) { Touched(other); }
 void GearDoor::OnTriggerStay(eng::Collider& other) { Touched(other); }
 
 void GearDoor::Touched(eng::Collider& other) {
-  if (isChangeScene || eng::ToLower(other.gameObject().tag()) != "player") return;
+  if (isChangeScene || !isOpened || eng::ToLower(other.gameObject().tag()) != "player") return;
   isChangeScene = true;
   ChangeScene();
 }

@@ -32,6 +32,9 @@ class GearDoor final : public BaseNet, public ISceneLink {
   eng::Ref<eng::GameObject> tipUi;  ///< Not read.
   eng::Ref<GearOpenBar> openBar;
   bool isOpened = false;
+  /// A closed door blocks the way; false: a door in the back wall that the hero walks past until
+  /// he has held it open.
+  bool blocking = true;
   float openTime = 3;  ///< Seconds the door takes to rise.
   std::string curSceneName, nextSceneName;
   eng::Ref<eng::GameObject> spTransform;  ///< The picture that rises.

@@ -3,11 +3,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "services/clock_text.h"
 #include "ui/ui_controller.h"
 
 #include <cmath>
-
-#include <fmt/format.h>
 
 namespace game {
 
@@ -23,12 +22,6 @@ void LabDefenceTime::Describe(eng::Type<LabDefenceTime>& type) {
       .Field("totalTime", &LabDefenceTime::totalTime)
       .Action("StartTime", &LabDefenceTime::StartTime)
       .Routine("StartTimer", &LabDefenceTime::StartTimer);
-}
-
-std::string LabDefenceTime::Format(float t) {
-  const int minutes = static_cast<int>(t / 60);
-  const int seconds = static_cast<int>(std::fmod(t, 60.0f));
-  return fmt::format("{:02}:{:02}", minutes, seconds);
 }
 
 void LabDefenceTime::OnStart() {
@@ -69,7 +62,7 @@ eng::Routine LabDefenceTime::StartTimer() {
 
 void LabDefenceTime::ShowLeftTime() {
   if (!timeText) return;
-  timeText->SetText(Format(totalTime));
+  timeText->SetText(MinutesSeconds(totalTime));
   timeText->color = static_cast<int>(std::fmod(totalTime, 60.0f)) == 0 ? kRed : eng::Color::White();
 }
 

@@ -17,9 +17,6 @@ class LabDefenceTime final : public GamePause, public ILabCountdown {
  public:
   static void Describe(eng::Type<LabDefenceTime>& type);
 
-  /// "mm:ss"; minutes are not capped at two digits.
-  static std::string Format(float totalTime);
-
   void Init(float allTime) override;
   void StopCounting() override { StopAllRoutines(); }
   void StartTime();

@@ -115,6 +115,7 @@ void HubRoom::ShowButtons(bool shop, bool talk, bool back) {
   Show(btnShop, shop);
   Show(btnTalk, talk);
   Show(btn_back, back);
+  ButtonsShown();
 }
 
 void HubRoom::ShowStory() {

@@ -138,6 +138,8 @@ class HubRoom : public eng::Component, public IShopRoomFinger, public StepHost {
   virtual void Leaving() {}
   /// `BackGame`'s resume of the game.
   virtual void ResumeOnLeaving();
+  /// After the buttons were shown or hidden (a room whose button depends on the save sets it here).
+  virtual void ButtonsShown() {}
   /// The door's object, hidden when the change-gun guide follows the exit.
   virtual std::string DoorPath() const { return {}; }
   /// Finger offset from the shop button, then from the back button.

@@ -28,15 +28,6 @@ constexpr const char* kChineseKeyName = "钥匙";
 /// opener's own Chinese resource `chinese`.
 TextAsset StoryFor(const char* resource, const std::string& chinese) { return LoadSceneStory(resource, chinese); }
 
-/// Opens a story dialogue (it pauses the game until it closes, then runs `then`). A refused or
-/// impossible dialogue leaves nothing paused, and the story goes on at once.
-void OpenStory(const TextAsset& text, std::function<void()> then = {}) {
-  if (GameDialog* box = GameDialog::share(); box && box->CreateDialogue(text, then)) return;
-  eng::log::Warn("the story \"{}\" could not open; the story goes on without it", text.name);
-  if (GameManager* gm = GameManager::Instance()) gm->ResumeGame();
-  if (then) then();
-}
-
 /// A step after `seconds` of game time that outlives the pickup.
 void Later(double seconds, std::function<void()> step) {
   if (eng::World* world = eng::World::Current()) world->scheduler().FreeDelayedCall(seconds, std::move(step));
