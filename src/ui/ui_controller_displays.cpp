@@ -28,6 +28,7 @@ constexpr int kFirstSmallGunId = 10;
 constexpr int kLastSmallGunId = 19;
 constexpr int kFirstBigGunId = 20;
 constexpr int kLastNoGunId = 10;
+constexpr float kDesktopDogPicture = 56;  ///< Design units across: a picture only, Tab does its job.
 // The day counter around the number; a preference naming no known language keeps the Chinese.
 const LangText kDayBefore{"第  ", "Day ", "第  "};
 const LangText kDayAfter{"  天", "", "  天"};
@@ -67,6 +68,20 @@ void StackPillsUnder(eng::GameObject* shownPause, eng::GameObject* touchPause, s
     if (auto* rect = pill ? pill->GetComponent<eng::ui::RectTransform>() : nullptr)
       rect->SetAnchoredPosition(rect->anchoredPosition() + eng::Vec2(0, rise));
 }
+/// On the desktop the picture of who is played (Tab hands over) hangs under `above` at the screen's
+/// right edge, `size` design units across, instead of standing in the playfield where the touch
+/// layout puts it beside the bomb.
+void DockUnder(eng::GameObject* picture, eng::GameObject* above, float size) {
+  auto* rect = picture ? picture->GetComponent<eng::ui::RectTransform>() : nullptr;
+  auto* under = above ? above->GetComponent<eng::ui::RectTransform>() : nullptr;
+  if (!rect || !under) return;
+  constexpr float kGap = 10;  // design units
+  const eng::Vec2 top = under->anchoredPosition();  // both hang from the top right by their top edge
+  rect->SetAnchors({1, 1}, {1, 1});
+  rect->SetPivot({1, 1});
+  rect->SetSizeDelta({size, size});
+  rect->SetAnchoredPosition({top.x - (under->sizeDelta().x - size) / 2, top.y - under->sizeDelta().y - kGap});
+}
 }  // namespace
 
 void UIController::HideTouchControls() {
@@ -87,6 +102,7 @@ void UIController::Init() {
   if (pc && !pillsStacked_) {
     pillsStacked_ = true;  // Init runs again on each enable
     StackPillsUnder(desktopPause.get(), btn_set.get(), {gameObject().FindChild("btn_mission"), gameObject().FindChild("btn_bag")});
+    DockUnder(btn_change.get(), gameObject().FindChild("btn_bag"), kDesktopDogPicture);
   }
   Show(replayKitBtn, false);
 

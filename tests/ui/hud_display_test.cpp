@@ -86,11 +86,12 @@ TEST_F(HudDisplayTest, TheTopItemsKeepApartFromFourByThreeToTwentyOneByNine) {
       constexpr int kHeight = 640;
       world->Service<eng::ui::UiSystem>().OverrideView(
           eng::View::Make({0, 0}, eng::View::kDefaultHalfHeight, static_cast<int>(kHeight * aspect), kHeight));
+      if (pc) Child("btn_change")->SetActive(true);  // the dog along: the desktop shows who is played
       Step(2);
       std::vector<Box> boxes = {boxOf("hp", true),          boxOf("day", false),         boxOf("ammo/clip", false),
                                 boxOf("ammo/reserve", false), boxOf("ammo/strip", true),   boxOf("money", true),
                                 boxOf("btn_mission", false),  boxOf("btn_bag", false),     boxOf(pc ? "btn_pause_pc" : "btn_set", false),
-                                boxOfObject(bossBar, "the boss bar", true)};
+                                boxOfObject(bossBar, "the boss bar", true), boxOf("btn_change", false)};
       ASSERT_EQ(bossBar->transform().parent(), &hud->transform());
       ASSERT_EQ(Child("ammo/strip")->children().size(), static_cast<size_t>(UIController::kMostStripIcons));
       // Everything stays on the screen: the strip once ran off its right edge.
@@ -110,6 +111,13 @@ TEST_F(HudDisplayTest, TheTopItemsKeepApartFromFourByThreeToTwentyOneByNine) {
       const Box& missions = boxes[6];
       EXPECT_GE(pause.min.y, missions.max.y) << "Missions under the pause control";
       EXPECT_LE(pause.min.y - missions.max.y, 0.25f * (pause.max.y - pause.min.y)) << "Missions right under the pause control";
+      if (pc && boxes.back().shown) {
+        // The picture of who is played hangs under Bag in the right column, out of the playfield.
+        const Box& bag = boxes[7];
+        const Box& who = boxes.back();
+        EXPECT_LE(who.max.y, bag.min.y) << "under Bag";
+        EXPECT_TRUE(who.min.x >= bag.min.x && who.max.x <= bag.max.x) << "in Bag's column";
+      }
       for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t j = i + 1; j < boxes.size(); ++j) {
           const Box &a = boxes[i], &b = boxes[j];
