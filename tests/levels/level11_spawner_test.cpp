@@ -62,6 +62,7 @@ TEST_F(DesertTest, TheMapFollowsTheMainMission) {
       fish.missionNum = c.fishCaught;
       save.UpdateSysMission(fish);
     }
+    RememberArrival({"Level_11", "fromLevel3"}, "test");  // along the road from the forest
     Level11Spawner* script = LoadDesert();
     ASSERT_NE(script, nullptr);
     ExpectMap(script->gameObject(), kDesertObjects, c.map);
