@@ -11,6 +11,7 @@
 #include "levels/level3_spawner.h"
 #include "levels/level5_spawner.h"
 #include "levels/level6_spawner.h"
+#include "levels/level11_spawner.h"
 #include "levels/plain_level_spawner.h"
 
 namespace game {
