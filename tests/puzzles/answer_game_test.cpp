@@ -75,7 +75,7 @@ TEST_F(AnswerGameTest, ADeclinedOfferComesBackAfterLeavingAndAnAcceptedOneNever)
     Enter();
     ASSERT_TRUE(Offered()) << "declined with " << declined;
     EXPECT_TRUE(Paused());
-    EXPECT_NE(prompt->textWord->text.find("my answer game"), std::string::npos) << "the English story";
+    EXPECT_NE(prompt->textWord->text.find("a little game"), std::string::npos) << "the English story";
     prompt->ChooseAnswer(declined);
     Frames(1, "");
     EXPECT_FALSE(Offered());
