@@ -13,6 +13,7 @@
 #include "puzzles/panels/switch_panel.h"
 #include "puzzles/panels/temperature_panel.h"
 #include "puzzles/quiz/gear_video_phone.h"
+#include "puzzles/quiz/answer_game.h"
 #include "puzzles/quiz/guess_panel.h"
 
 namespace game {
@@ -50,6 +51,9 @@ void RegisterPuzzlesComponents() {
   eng::Register<GearMusicTip>();
   eng::Register<GearTriggerMusic>();
   eng::Register<GearVideoPhone>();
+  eng::Register<AnswerGameTrigger>();
+  eng::Register<AnswerTriggerPanel>();
+  eng::Register<AnswerGamePanel>();
   eng::Register<GuessPanel>();
 }
 }  // namespace game

@@ -152,6 +152,16 @@ struct GuessItem {
   std::string picName;
 };
 
+/// A question of the answer game ("config/answerGameConf"); `guessId` 8 is the closing question of
+/// taste, which pays for any answer.
+struct AnswerGameItem {
+  int guessId = 0, awardCoin = 0;
+  std::string content, content_en, content_tw;
+  std::vector<std::string> answers, answers_en, answers_tw;  ///< Buttons A to F, at most six.
+  bool isAnimQa = false;
+  std::string right;
+};
+
 /// A picture-book entry of "config/enemyPicConf".
 struct PicItemConf {
   std::string Sence_name, Name_cn, Desc_cn, Name_en, Desc_en, Name_tw, Desc_tw, icon;

@@ -13,7 +13,7 @@ std::vector<std::string> ConfigTables::TableNames(bool isPc) {
   return {"gamesetting",      "weapon_gun",     "weapon_stell",
           "enemies",          "weapon_bomb",    "shop_item",
           "weapon_attribute", isPc ? "mission_attribute_pc" : "mission_attribute",
-          "builder_attribute", "camp_attribute", "guessConf",
+          "builder_attribute", "camp_attribute", "guessConf",        "answerGameConf",
           "loadingTipConf",   "enemyPicConf",   "senceConf",
           "items"};
 }
@@ -38,6 +38,7 @@ bool ConfigTables::Parse(std::string_view name, std::string_view text, std::stri
       {"builder_attribute", [&] { into(BuilderConfs); }},
       {"camp_attribute", [&] { into(CampConfs); }},
       {"guessConf", [&] { into(guessItems); }},
+      {"answerGameConf", [&] { into(answerGameItems); }},
       {"loadingTipConf", [&] { into(loadingTip); }},
       {"enemyPicConf", [&] { into(picItems); }},
       {"senceConf", [&] { into(sencenames); }},

@@ -24,6 +24,7 @@ class ConfigTables {
   std::vector<BuilderAttribute> BuilderConfs;
   std::vector<CampAttribute> CampConfs;
   std::vector<GuessItem> guessItems;
+  std::vector<AnswerGameItem> answerGameItems;
   std::vector<std::string> loadingTip;
   std::vector<PicItemConf> picItems;
   std::vector<SenceItem> sencenames;

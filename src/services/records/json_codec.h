@@ -110,6 +110,11 @@ template <class F> void Fields(GuessItem& r, F&& f) {
   f("content_tw", r.content_tw); f("answers", r.answers); f("answers_en", r.answers_en);
   f("answers_tw", r.answers_tw); f("right", r.right); f("isAnswered", r.isAnswered); f("picName", r.picName);
 }
+template <class F> void Fields(AnswerGameItem& r, F&& f) {
+  f("guessId", r.guessId); f("awardCoin", r.awardCoin); f("content", r.content); f("content_en", r.content_en);
+  f("content_tw", r.content_tw); f("answers", r.answers); f("answers_en", r.answers_en);
+  f("answers_tw", r.answers_tw); f("isAnimQa", r.isAnimQa); f("right", r.right);
+}
 template <class F> void Fields(PicItemConf& r, F&& f) {
   f("Sence_name", r.Sence_name); f("Name_cn", r.Name_cn); f("Desc_cn", r.Desc_cn); f("Name_en", r.Name_en);
   f("Desc_en", r.Desc_en); f("Name_tw", r.Name_tw); f("Desc_tw", r.Desc_tw); f("icon", r.icon);
