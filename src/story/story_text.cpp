@@ -132,4 +132,13 @@ std::vector<std::string> TypingSteps(std::string_view text) {
   return steps;
 }
 
+std::string SpokenLines(std::string_view text) {
+  std::string out;
+  for (const std::vector<std::string>& pieces : ParseStoryText(text)) {
+    if (!out.empty()) out += '\n';
+    out += ReadStoryLine(pieces).textPart;
+  }
+  return out;
+}
+
 }  // namespace game

@@ -35,6 +35,9 @@ struct StoryLine {
 /// The speaker and text of a line's pieces. A line without ":" is read as narration: no speaker,
 /// the whole line as its text.
 StoryLine ReadStoryLine(const std::vector<std::string>& pieces);
+/// What the lines of a story text say, one a line, without their speakers: for a panel that shows
+/// a whole story at once rather than line by line in the dialogue box.
+std::string SpokenLines(std::string_view text);
 
 /// Empty or white space only.
 bool IsBlankSpeaker(std::string_view speakerPart);

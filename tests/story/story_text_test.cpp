@@ -47,6 +47,11 @@ TEST(StoryTextFormat, CutsLinesAtLineFeedsAndSpeakersAtEveryColon) {
   }
 }
 
+TEST(StoryTextFormat, AWholeStoryShownAtOnceLeavesItsSpeakersOut) {
+  EXPECT_EQ(SpokenLines("[Mystery voice]:Welcome, Jack.\n[Mystery voice]:Do you dare?"), "Welcome, Jack.\nDo you dare?");
+  EXPECT_EQ(SpokenLines("just words"), "just words");
+}
+
 TEST(StoryTextFormat, TheBoxShowsNamesWithoutTheSpacesInsideTheirBrackets) {
   // The dog's English lines are written "[ Mojo_0]" so that they bark; the box shows "[Mojo]".
   const std::pair<const char*, const char*> cases[] = {

@@ -16,6 +16,7 @@
 #include "services/memery_manager.h"
 #include "shop/shop_common.h"
 #include "story/story_language.h"
+#include "story/story_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -73,7 +74,7 @@ void AnswerTriggerPanel::Describe(eng::Type<AnswerTriggerPanel>& type) {
 }
 
 void AnswerTriggerPanel::OnEnable() {
-  if (textWord) textWord->SetText(LoadStoryText(kStory).text);
+  if (textWord) textWord->SetText(SpokenLines(LoadStoryText(kStory).text));
 }
 
 void AnswerTriggerPanel::ChooseAnswer(int choosedId) {
