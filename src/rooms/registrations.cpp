@@ -1,7 +1,9 @@
 #include "rooms/registrations.h"
 
 #include "engine/core/world.h"
+#include "rooms/defence/guarded_object.h"
 #include "rooms/defence/lab_defence_time.h"
+#include "rooms/defence/lab_room_spawner.h"
 #include "rooms/hub/black_shop_room.h"
 #include "rooms/hub/gear_dr_w.h"
 #include "rooms/hub/gear_black_shop_door.h"
@@ -22,6 +24,10 @@
 namespace game {
 void RegisterRoomsComponents() {
   eng::Register<LabDefenceTime>();
+  eng::Register<GuardedObject>();
+  eng::Register<LabMachine>();
+  eng::Register<LabLift>();
+  eng::Register<LabRoomSpawner>();
   eng::Register<SpawnerRandowBox>();
   eng::Register<TiggerBossShow>();
   eng::Register<TriggerFlyBossStart>();

@@ -8,6 +8,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
 #include "puzzles/quiz/guess_panel.h"
+#include "rooms/defence/lab_room_spawner.h"
 #include "rooms/hub/hub_interfaces.h"
 #include "services/config_manager.h"
 #include "services/memery_manager.h"
@@ -37,7 +38,8 @@ void LabRoom::Describe(eng::Type<LabRoom>& type) {
       .Field("btnGame", &HubRoom::btnShop)
       .Action("ShowRacePanel", &LabRoom::ShowRacePanel)
       .Action("AcceptNext", &LabRoom::AcceptNext)
-      .Action("EscortOnLeaving", &LabRoom::EscortOnLeaving);
+      .Action("EscortOnLeaving", &LabRoom::EscortOnLeaving)
+      .Action("DefenceAwardOnLeaving", &LabRoom::DefenceAwardOnLeaving);
 }
 
 bool LabRoom::CheckShowGame() const {
@@ -89,6 +91,16 @@ void LabRoom::ShowCompleteMissionTip(int missionId) {
   if (!sm || (missionId == kFishMission && sm->missionNum < kFishToldCount)) return;
   if (sm->missionNum == kDoneAgainCount && sm->missionStatus == 1) ShowTip(missionId);
   else MissionService::CompleteSide(missionId);
+}
+
+void LabRoom::DefenceAwardOnLeaving() {
+  eng::World* w = &world();
+  std::function<void()> first = std::move(sysCallAction);
+  sysCallAction = [w, first = std::move(first)] {
+    if (first) first();
+    if (auto* defence = w->FindObjectOfType<LabRoomSpawner>()) defence->ShowDwAwardWord();
+    else eng::log::Error("the laboratory has no defence to give its award");
+  };
 }
 
 void LabRoom::EscortOnLeaving() {

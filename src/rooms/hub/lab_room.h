@@ -36,6 +36,8 @@ class LabRoom final : public HubRoom {
   /// On leaving: the office group hidden, the escort's bandages and their pop-up, then the level's
   /// escort start. (The doctor's list also sets an item 147 to 1: the item table has none.)
   void EscortOnLeaving();
+  /// On leaving after the defence's end talk: the defence's award (LabRoomSpawner::ShowDwAwardWord).
+  void DefenceAwardOnLeaving();
   /// The room's side missions completed where due (17, 22, 44 and 45).
   static void ShowSysMissionTip();
   /// One side mission completed where due; at count 3 its done tip shows again.

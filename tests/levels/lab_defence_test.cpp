@@ -1,0 +1,138 @@
+// The laboratory defence in the shipped Level_5: its sides by mission time, its end by time, the
+// fall of a machine (one mission-failed layer, and none outside main mission 11), and the award
+// after the doctor's end talk. The mission clock is moved by setting its start back.
+#include "level_scene_fixture.h"
+
+#include "engine/core/world.h"
+#include "mechanisms/hold/gear_open_bar.h"
+#include "rooms/defence/guarded_object.h"
+#include "rooms/defence/lab_defence_time.h"
+#include "rooms/defence/lab_room_spawner.h"
+#include "rooms/hub/gear_dr_w.h"
+#include "services/mission_service.h"
+#include "services/sound_manager.h"
+#include "ui/game_over_layer.h"
+
+namespace game::testing {
+namespace {
+
+class LabDefenceTest : public LevelSceneTest {
+ protected:
+  LabRoomSpawner* Start(int mission = 11) {
+    Mission(mission, 0);
+    Load("Level_5");
+    auto* defence = world->FindObjectOfType<LabRoomSpawner>();
+    EXPECT_NE(defence, nullptr);
+    if (!defence) return nullptr;
+    EXPECT_FALSE(defence->upMachine->activeSelf()) << "hidden until the defence starts";
+    defence->RestartMission();
+    world->Step();
+    return defence;
+  }
+  /// The mission clock at `seconds`, then one frame.
+  void At(LabRoomSpawner& defence, double seconds) {
+    defence.startTime = world->time().time - seconds;
+    world->Step();
+  }
+  LabMachine& Machine(LabRoomSpawner& defence, bool up) {
+    return *(up ? defence.upMachine : defence.downMachine)->GetComponent<LabMachine>();
+  }
+  int Count(int item) {
+    const auto& bag = MemeryManager::Instance().memeryData.playerBag;
+    const PlayerBagItemSave* entry = bag ? bag->Find(std::to_string(item)) : nullptr;
+    return entry ? entry->Qty.Get() : 0;
+  }
+};
+
+TEST_F(LabDefenceTest, TheSidesStartOnTheirTimesAndTheWordsShowOnce) {
+  LabRoomSpawner* defence = Start();
+  ASSERT_NE(defence, nullptr);
+  auto* doctor = world->FindObjectOfType<GearDrW>();
+  ASSERT_NE(doctor, nullptr);
+  EXPECT_FALSE(doctor->openBar->gameObject().activeSelf()) << "no doctor while the defence runs";
+  EXPECT_TRUE(doctor->animator->GetBool(GearDrW::kMendParameter));
+  EXPECT_NE(world->FindObjectOfType<LabDefenceTime>(), nullptr);
+  struct Case {
+    double t;
+    bool left, right, up;
+  } cases[] = {{0.5, true, false, false}, {59.9, true, false, false}, {60.1, true, true, false},
+               {179.9, true, true, false}, {180.1, true, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.t);
+    At(*defence, c.t);
+    EXPECT_EQ(defence->isStartLeft, c.left);
+    EXPECT_EQ(defence->isStartRight, c.right);
+    EXPECT_EQ(defence->isStartUp, c.up);
+    EXPECT_EQ(defence->isShowWord, c.up) << "the words come with the upper side";
+  }
+  EXPECT_TRUE(defence->isStart);
+  EXPECT_EQ(MissionService::StatusOf(11), 0);
+}
+
+TEST_F(LabDefenceTest, TheFirstFrameAfterTheTimeEndsItAndMovesTheChainOn) {
+  LabRoomSpawner* defence = Start();
+  ASSERT_NE(defence, nullptr);
+  At(*defence, 359.9);
+  EXPECT_TRUE(defence->isStart);
+  At(*defence, 360.1);
+  EXPECT_FALSE(defence->isStart);
+  EXPECT_TRUE(defence->isOver);
+  EXPECT_EQ(MissionService::StatusOf(11), 2);
+  EXPECT_EQ(MissionService::CurrentId(), 12);
+  EXPECT_FALSE(defence->upMachine->activeSelf());
+  EXPECT_FALSE(defence->downMachine->activeSelf());
+  EXPECT_EQ(SoundManager::Instance()->musicName(), "Sui_Dao_Bg");
+  EXPECT_FALSE(world->FindObjectOfType<GearDrW>()->animator->GetBool(GearDrW::kMendParameter)) << "mending ends";
+  world->Step();
+  EXPECT_EQ(world->FindObjectOfType<LabDefenceTime>(), nullptr) << "the countdown removed";
+  EXPECT_EQ(world->FindObjectOfType<GameOverLayer>(), nullptr);
+}
+
+TEST_F(LabDefenceTest, AFallenMachineStopsTheDefenceAndOpensOneLayerOnlyInItsMission) {
+  struct Case {
+    int mission;
+    bool layer;
+  } cases[] = {{11, true}, {12, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mission);
+    NewWorld();
+    LabRoomSpawner* defence = Start(c.mission);
+    ASSERT_NE(defence, nullptr);
+    LabMachine& up = Machine(*defence, true);
+    up.BeAttack(up.hp - 10);
+    EXPECT_TRUE(up.isGood);
+    EXPECT_TRUE(defence->isStart);
+    up.BeAttack(25);  // from 10 to -15: fallen, the bar empty
+    EXPECT_FALSE(up.isGood);
+    EXPECT_LE(up.hpBar->fillAmount(), 0.f);
+    EXPECT_FALSE(defence->isStart);
+    Machine(*defence, false).BeAttack(Machine(*defence, false).hp + 1);  // the second machine falls too
+    world->Step();
+    const auto layers = world->FindObjectsOfType<GameOverLayer>();
+    ASSERT_EQ(layers.size(), c.layer ? 1u : 0u);
+    if (c.layer) {
+      EXPECT_TRUE(layers.front()->isMissionOver);
+    }
+    EXPECT_EQ(world->FindObjectOfType<LabDefenceTime>(), nullptr);
+    // Time up after the fall ends nothing: the defence has stopped.
+    At(*defence, 400);
+    EXPECT_FALSE(defence->isOver);
+    EXPECT_EQ(MissionService::StatusOf(c.mission), 0);
+  }
+}
+
+TEST_F(LabDefenceTest, TheAwardAddsFiveOfTwoItemsAndOpensThePowerRoomsGate) {
+  Mission(12, 0);
+  Load("Level_5");
+  auto* defence = world->FindObjectOfType<LabRoomSpawner>();
+  ASSERT_NE(defence, nullptr);
+  MissionService::AddToBag(63, 2);
+  defence->ShowDwAwardWord();
+  EXPECT_EQ(Count(63), 7);
+  EXPECT_EQ(Count(128), 5);
+  EXPECT_TRUE(defence->fadianshiDoor->activeSelf());
+  EXPECT_FALSE(defence->gameObject().FindChild("GearScene (1)")->activeSelf());
+}
+
+}  // namespace
+}  // namespace game::testing
