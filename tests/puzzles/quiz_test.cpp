@@ -47,7 +47,7 @@ class VideoPhoneTest : public QuizTest {
   void SetUp() override {
     QuizTest::SetUp();
     if (HasFatalFailure()) return;
-    door = Make("mechanisms/labDoor", {200, 0})->GetComponent<GearLabDoor>();
+    door.Reset(Make("mechanisms/labDoor", {200, 0})->GetComponent<GearLabDoor>());
     Data().curMissionId = GearLabDoor::kQuizMission;
     MainMission& m = MemeryManager::Instance().GetCurMainMission();
     m.missionStatus = 0;
@@ -61,7 +61,7 @@ class VideoPhoneTest : public QuizTest {
     UntilTyped(eng::Ref<GearVideoPhone>(&phone));
   }
   int Status() { return MemeryManager::Instance().GetMainMission(GearLabDoor::kQuizMission).missionStatus; }
-  GearLabDoor* door = nullptr;
+  eng::Ref<GearLabDoor> door;  ///< Gone with the scene once the door leads in.
 };
 
 TEST_F(VideoPhoneTest, ARightFirstAnswerRepliesThenTheDoorLeadsInAfterTwoSecondsAndTheScaleOut) {
@@ -87,13 +87,16 @@ TEST_F(VideoPhoneTest, ARightFirstAnswerRepliesThenTheDoorLeadsInAfterTwoSeconds
   phone->SubmitAnswer();
   UntilTyped(phone);
   EXPECT_EQ(Shown(phone->questionText), phone->correctTexts_cn[0]);
+  door->isOpened = true;  // as its hold left it
   Seconds(1.9);
   EXPECT_TRUE(phone) << "two seconds pass before the door opens";
   EXPECT_EQ(Status(), 0);
-  Seconds(1.3);  // the rest of the two seconds and the scale-out
+  Seconds(0.2);
+  ASSERT_TRUE(door);
+  EXPECT_FALSE(door->isOpened) << "the door is armed again as the panel scales out";
+  Seconds(1.1);  // the scale-out
   EXPECT_FALSE(phone) << "the panel is gone";
   EXPECT_EQ(Status(), 1) << "the door took the hero in";
-  EXPECT_FALSE(door->isOpened) << "the door is armed again";
 }
 
 TEST_F(VideoPhoneTest, ThreeWrongAnswersDropTwoCallsAndStillOpenTheDoor) {
