@@ -26,11 +26,8 @@ class GearPanelTest : public PuzzleWorld {
  protected:
   /// A puzzle switch with host `H` and its panel template; the hero stands at it.
   template <class H>
-  H* MakeHost(const char* panel) {
-    eng::GameObject* post = Make("puzzles/puzzleSwitch", {0, 0});
-    auto* host = post->AddComponent<H>();
-    host->openBar = post->FindChild("openBar")->GetComponent<GearOpenBar>();
-    host->puzzlePanel = eng::TemplatePath{panel};
+  H* MakeHostByHero(const char* panel) {
+    H* host = MakeHost<H>(panel);
     heroObject->transform().SetPosition(eng::Vec3(0, 0, 0));
     Frames(2, "");
     return host;
@@ -162,7 +159,7 @@ class RingHostTest : public GearPanelTest {
     GearPanelTest::SetUp();
     if (HasFatalFailure()) return;
     door = Make("mechanisms/switches/laserDoor", {120, 0});
-    host = MakeHost<GearLaserDoorOnOff>("puzzles/GearColorPanel");
+    host = MakeHostByHero<GearLaserDoorOnOff>("puzzles/GearColorPanel");
   }
   /// The swipes that set every ring on its target from the start.
   static void Solve(GearColorPanel& p) {
@@ -259,7 +256,7 @@ class LeverTest : public GearPanelTest {
     if (HasFatalFailure()) return;
     lift = Make("mechanisms/lifts/exitLift", {300, 0});
     lift->GetComponent<GearLiftExit>()->mapId = 13;
-    host = MakeHost<GearElectricBrake>("puzzles/GearSwitch");
+    host = MakeHostByHero<GearElectricBrake>("puzzles/GearSwitch");
     host->onSp = eng::PicturePath{"Images/Mechanisms/clock_lever_on"};
     host->offSp = eng::PicturePath{"Images/Mechanisms/clock_lever_off"};
     host->ShowOn(false);  // as its start shows it, with the pictures the scene gives
@@ -407,7 +404,7 @@ class WaterHostTest : public GearPanelTest {
     GearPanelTest::SetUp();
     if (HasFatalFailure()) return;
     pool = Make("mechanisms/water/pool", {400, 0});
-    host = MakeHost<GearWaterOnOff>("puzzles/GearTemperaturePanel");
+    host = MakeHostByHero<GearWaterOnOff>("puzzles/GearTemperaturePanel");
     host->waterPool = pool;
   }
   eng::GameObject* pool = nullptr;

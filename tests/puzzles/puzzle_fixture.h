@@ -57,6 +57,15 @@ class PuzzleWorld : public LevelPieceTest {
     piece->GetComponent<DragDropUI>()->DropAt(ScreenOf(*slot));
   }
   bool Paused() const { return player->paused; }
+  /// A puzzle switch with host `H` opening the panel template `panel`, at the origin.
+  template <class H>
+  H* MakeHost(const char* panel) {
+    eng::GameObject* post = Make("puzzles/puzzleSwitch", {0, 0});
+    auto* host = post->AddComponent<H>();
+    host->openBar = post->FindChild("openBar")->GetComponent<GearOpenBar>();
+    host->puzzlePanel = eng::TemplatePath{panel};
+    return host;
+  }
 
   GameManager* manager = nullptr;
   eng::GameObject* hud = nullptr;

@@ -13,14 +13,6 @@ namespace {
 
 class HostTest : public PuzzleWorld {
  protected:
-  template <class H>
-  H* MakeHost(const char* panel) {
-    eng::GameObject* post = Make("puzzles/puzzleSwitch", {0, 0});
-    auto* host = post->AddComponent<H>();
-    host->openBar = post->FindChild("openBar")->GetComponent<GearOpenBar>();
-    host->puzzlePanel = eng::TemplatePath{panel};
-    return host;
-  }
   NumberLinkOnOff* NumberHost(int floor) {
     auto* host = MakeHost<NumberLinkOnOff>("puzzles/GearNumPanel");
     lift = Make("mechanisms/lifts/fiveFloorLift", {300, 0});

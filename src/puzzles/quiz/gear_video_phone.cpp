@@ -84,14 +84,7 @@ void GearVideoPhone::OnStart() {
     world().scheduler().Scale(*mainContiner, 1, kScaleSeconds).SetEase(eng::Ease::InOutElastic);
   }
   questionNum = 0;
-  Show(vidioBg, true);
-  Show(bgPanel, false);
-  Show(showContiner, false);
-  Interactable(btnNextQa, true);
-  if (signelLight) {
-    signelLight->color.a = 0;
-    signelLight->sprite = noPassSignelLigh;
-  }
+  ShowNextBtn();  // idle: the video background and the call button
 }
 
 const GearVideoPhone::Texts& GearVideoPhone::ByLanguage(const Texts& cn, const Texts& en, const Texts& tw) const {
