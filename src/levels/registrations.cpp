@@ -5,6 +5,7 @@
 #include "levels/level1_spawner.h"
 #include "levels/level39_spawner.h"
 #include "levels/level40_spawner.h"
+#include "levels/level41_spawner.h"
 #include "levels/level_countdown.h"
 #include "levels/level37_spawner.h"
 #include "levels/level2_spawner.h"
@@ -34,6 +35,10 @@ void RegisterLevelsComponents() {
   eng::Register<Level25Spawner>();
   eng::Register<Level26Spawner>();
   eng::Register<Level40Spawner>();
+  eng::Register<Level34Spawner>();
+  eng::Register<Level35Spawner>();
+  eng::Register<Level36Spawner>();
+  eng::Register<Level41Spawner>();
   eng::Register<LevelCountdown>();
 }
 }  // namespace game

@@ -47,7 +47,8 @@ TEST_F(LevelRulesTest, EachLevelHoldsItsOwnScriptOnce) {
 
 TEST_F(LevelRulesTest, ALevelNothingReachesIsNamedAndAWayInStillToComeCounts) {
   // Level_10 and Level_39 wait for Level_9 and Level_27, which do not exist yet; Level_25 is
-  // reached through Level_2's door. The yard is no level.
+  // reached through Level_2's door. The yard is no level; the ending, which nothing here leads
+  // to, counts as one.
   std::vector<std::string> have = reach.Problems(scenes);
   std::sort(have.begin(), have.end());
   const std::vector<std::string> want{
@@ -55,6 +56,7 @@ TEST_F(LevelRulesTest, ALevelNothingReachesIsNamedAndAWayInStillToComeCounts) {
       "Level_21 is reached from Level_1 by no exit, door or scripted load",
       "Level_21 names Level_2 as its way in, but Level_2 leads nowhere to it",
       "Level_3 is reached from Level_1 by no exit, door or scripted load",
+      "OverSence is reached from Level_1 by no exit, door or scripted load",
   };
   EXPECT_EQ(have, want);
 }
