@@ -59,7 +59,6 @@ class IndoorStoryLevel final : public PlainLevel {
 
 using Level4Spawner = PlainStoryLevel<4>;
 using Level10Spawner = PlainStoryLevel<10>;
-using Level20Spawner = PlainStoryLevel<20>;
 using Level21Spawner = PlainStoryLevel<21>;
 using Level25Spawner = PlainStoryLevel<25>;
 using Level26Spawner = PlainStoryLevel<26>;

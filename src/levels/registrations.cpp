@@ -13,6 +13,8 @@
 #include "levels/level5_spawner.h"
 #include "levels/level6_spawner.h"
 #include "levels/level11_spawner.h"
+#include "levels/level16_spawner.h"
+#include "levels/lab_floor_spawners.h"
 #include "levels/plain_level_spawner.h"
 
 namespace game {
@@ -30,6 +32,11 @@ void RegisterLevelsComponents() {
   eng::Register<Level6Spawner>();
   eng::Register<Level10Spawner>();
   eng::Register<Level11Spawner>();
+  eng::Register<Level15Spawner>();
+  eng::Register<Level16Spawner>();
+  eng::Register<GearLimitTime>();
+  eng::Register<Level17Spawner>();
+  eng::Register<Level19Spawner>();
   eng::Register<Level20Spawner>();
   eng::Register<Level21Spawner>();
   eng::Register<Level25Spawner>();
