@@ -1,5 +1,7 @@
 #include "levels/plain_level_spawner.h"
 
+#include "player/player_controller.h"
+
 namespace game {
 
 void PlainLevel::Describe(eng::Type<PlainLevel>& type) {
@@ -7,6 +9,10 @@ void PlainLevel::Describe(eng::Type<PlainLevel>& type) {
       .Field("sceneName", &PlainLevel::sceneName)
       .Field("music", &PlainLevel::music)
       .Field("outdoor", &PlainLevel::outdoor);
+}
+
+void PlainLevel::LetDogTakeOver() {
+  if (PlayerController* pc = playerController()) pc->showNoChangeControl = false;
 }
 
 }  // namespace game

@@ -18,6 +18,8 @@ class PlainLevel : public LevelScript {
   bool outdoor = false;   ///< Outdoors the clock runs and the lamp follows the hour.
 
  protected:
+  /// The hero may hand the controls to the dog here (the change button shows again).
+  void LetDogTakeOver();
   LevelStyle Style() const override {
     return {sceneName.c_str(), music.empty() ? nullptr : music.c_str(), outdoor ? LevelForm::Outdoor : LevelForm::Indoor};
   }
@@ -31,20 +33,30 @@ class PlainLevelSpawner final : public PlainLevel {
 
 /// The script of story level "Level_N" until its own story code comes: the plain frame under the
 /// level's own name, so that each level scene holds the script named for it.
-template <int N>
+/// With `kDogLevel` the hero may hand the controls to the dog there, in every mode.
+template <int N, bool kDogLevel = false>
 class PlainStoryLevel final : public PlainLevel {
  public:
   static void Describe(eng::Type<PlainStoryLevel>& type) {
     type.template Base<PlainLevel>().Name("Level" + std::to_string(N) + "Spawner");
   }
   PlainStoryLevel() { sceneName = "Level_" + std::to_string(N); }
+
+ protected:
+  void OnStart() override {
+    PlainLevel::OnStart();
+    if constexpr (kDogLevel) LetDogTakeOver();
+  }
 };
 
 using Level4Spawner = PlainStoryLevel<4>;
 using Level10Spawner = PlainStoryLevel<10>;
 using Level20Spawner = PlainStoryLevel<20>;
 using Level21Spawner = PlainStoryLevel<21>;
-using Level25Spawner = PlainStoryLevel<25>;
+/// The tunnels under the sand door: the stone, the plates and crawlways the dog takes, the lifts.
+using Level22Spawner = PlainStoryLevel<22>;
+using Level23Spawner = PlainStoryLevel<23, true>;
+using Level24Spawner = PlainStoryLevel<24, true>;
 using Level26Spawner = PlainStoryLevel<26>;
 /// The snake pit: its side mission on entering is its scene's opening.
 using Level38Spawner = PlainStoryLevel<38>;
