@@ -1,12 +1,11 @@
 // Each port's scene is the one whose coming script or object will answer it; until then the
-// asker skips it (the flying mother's fight closes with no story).
+// asker skips it.
 #include "app/ports_to_come.h"
 
 namespace app {
 
 std::span<const eng::PortToCome> PortsToCome() {
   static constexpr eng::PortToCome kToCome[] = {
-      {"IBossOverStory", "Level_25", "Level25Spawner's story after the flying mother's result"},
       {"IBombCountdownLevel", "Level_14", "Level14Spawner, the bomb's countdown the time trap and wire panels act on"},
       {"IArrowSlowDownEnemy", "defence_yard", "no arrow slows an enemy yet, and nothing asks"},
   };

@@ -9,11 +9,11 @@
 namespace game {
 
 void Level40Spawner::Describe(eng::Type<Level40Spawner>& type) {
-  type.Base<CutSceneScript>().Implements<ISceneLink>();
+  type.Base<CutScene>().Implements<ISceneLink>();
   type.Required("lida", &Level40Spawner::lida).Action("ChangeSence", &Level40Spawner::ChangeSence);
 }
 
-void Level40Spawner::OnStart() {
+void Level40Spawner::Play() {
   if (eng::Animator* anim = lida ? lida->GetComponent<eng::Animator>() : nullptr) anim->Play(kEmbrace);
   eng::Ref<Level40Spawner> self(this);
   world().scheduler().DelayedCall(*this, kEmbraceSeconds, [self] {

@@ -3,26 +3,26 @@
 #pragma once
 
 #include "engine/core/handle.h"
-#include "levels/cut_scene_script.h"
+#include "levels/cut_scene.h"
 #include "mechanisms/exits/scene_link.h"
 
 namespace game {
 
-class Level40Spawner final : public CutSceneScript, public ISceneLink {
+class Level40Spawner final : public CutScene, public ISceneLink {
  public:
   static constexpr const char* kNextScene = "Level_37";
   static constexpr const char* kEmbrace = "拥抱";
   static constexpr double kEmbraceSeconds = 5;  ///< Game seconds from the start to the load.
 
   static void Describe(eng::Type<Level40Spawner>& type);
-  Level40Spawner() : CutSceneScript("Level_40") {}
+  Level40Spawner() : CutScene("Level_40") {}
   std::string LeadsTo() const override { return kNextScene; }
   void ChangeSence();
 
   eng::Ref<eng::GameObject> lida;
 
  protected:
-  void OnStart() override;
+  void Play() override;
 };
 
 }  // namespace game

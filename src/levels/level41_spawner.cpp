@@ -17,7 +17,7 @@
 namespace game {
 
 void Level41Spawner::Describe(eng::Type<Level41Spawner>& type) {
-  type.Base<CutSceneScript>()
+  type.Base<CutScene>()
       .Required("_player", &Level41Spawner::_player)
       .Action("ShowLidaDialog", &Level41Spawner::ShowLidaDialog)
       .Action("ShowDialogOver", &Level41Spawner::ShowDialogOver);

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "engine/core/handle.h"
-#include "levels/cut_scene_script.h"
+#include "levels/cut_scene.h"
 
 namespace game {
 
-class Level41Spawner final : public CutSceneScript {
+class Level41Spawner final : public CutScene {
  public:
   static constexpr const char* kMusic = "ShaMo_Bg";
   static constexpr const char* kStory = "Dialog_Text/Level_41/story1";
@@ -16,7 +16,7 @@ class Level41Spawner final : public CutSceneScript {
   static constexpr int kSideMission = 55;
 
   static void Describe(eng::Type<Level41Spawner>& type);
-  Level41Spawner() : CutSceneScript("Level_41") {}
+  Level41Spawner() : CutScene("Level_41") {}
 
   void ShowLidaDialog();
   void ShowDialogOver();

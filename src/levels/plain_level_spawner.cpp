@@ -1,5 +1,6 @@
 #include "levels/plain_level_spawner.h"
 
+
 namespace game {
 
 void PlainLevel::Describe(eng::Type<PlainLevel>& type) {

@@ -31,43 +31,36 @@ class PlainLevelSpawner final : public PlainLevel {
 
 /// The script of story level "Level_N" until its own story code comes: the plain frame under the
 /// level's own name, so that each level scene holds the script named for it.
-template <int N>
+/// With `kDogLevel` the hero may hand the controls to the dog there, in every mode.
+template <int N, bool kDogLevel = false>
 class PlainStoryLevel final : public PlainLevel {
  public:
   static void Describe(eng::Type<PlainStoryLevel>& type) {
     type.template Base<PlainLevel>().Name("Level" + std::to_string(N) + "Spawner");
   }
   PlainStoryLevel() { sceneName = "Level_" + std::to_string(N); }
-};
-
-/// An indoor level of the works with no story code of its own: the plain frame, and the dog may
-/// take the controls ("changeControl").
-template <int N>
-class IndoorStoryLevel final : public PlainLevel {
- public:
-  static void Describe(eng::Type<IndoorStoryLevel>& type) {
-    type.template Base<PlainLevel>().Name("Level" + std::to_string(N) + "Spawner");
-  }
-  IndoorStoryLevel() { sceneName = "Level_" + std::to_string(N); }
 
  protected:
   void OnStart() override {
     PlainLevel::OnStart();
-    AllowControlChange();
+    if constexpr (kDogLevel) AllowControlChange();
   }
 };
 
 using Level4Spawner = PlainStoryLevel<4>;
 using Level10Spawner = PlainStoryLevel<10>;
 using Level21Spawner = PlainStoryLevel<21>;
-using Level25Spawner = PlainStoryLevel<25>;
+/// The tunnels under the sand door: the stone, the plates and crawlways the dog takes, the lifts.
+using Level22Spawner = PlainStoryLevel<22>;
+using Level23Spawner = PlainStoryLevel<23, true>;
+using Level24Spawner = PlainStoryLevel<24, true>;
 using Level26Spawner = PlainStoryLevel<26>;
 /// The snake pit: its side mission on entering is its scene's opening.
 using Level38Spawner = PlainStoryLevel<38>;
-/// The works: the answer game's hall (side mission 50 done on entering, in its scene's opening),
-/// the conveyor hall and the fire hall.
-using Level34Spawner = IndoorStoryLevel<34>;
-using Level35Spawner = IndoorStoryLevel<35>;
-using Level36Spawner = IndoorStoryLevel<36>;
+/// The works, where the dog may take the controls: the answer game's hall (side mission 50 done on
+/// entering, in its scene's opening), the conveyor hall and the fire hall.
+using Level34Spawner = PlainStoryLevel<34, true>;
+using Level35Spawner = PlainStoryLevel<35, true>;
+using Level36Spawner = PlainStoryLevel<36, true>;
 
 }  // namespace game

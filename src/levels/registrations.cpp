@@ -3,6 +3,9 @@
 #include "engine/core/world.h"
 #include "levels/boss_level_spawners.h"
 #include "levels/level1_spawner.h"
+#include "levels/level25_spawner.h"
+#include "levels/level27_spawner.h"
+#include "levels/level28_spawner.h"
 #include "levels/level39_spawner.h"
 #include "levels/level40_spawner.h"
 #include "levels/level41_spawner.h"
@@ -39,8 +42,13 @@ void RegisterLevelsComponents() {
   eng::Register<Level19Spawner>();
   eng::Register<Level20Spawner>();
   eng::Register<Level21Spawner>();
+  eng::Register<Level22Spawner>();
+  eng::Register<Level23Spawner>();
+  eng::Register<Level24Spawner>();
   eng::Register<Level25Spawner>();
   eng::Register<Level26Spawner>();
+  eng::Register<Level27Spawner>();
+  eng::Register<Level28Spawner>();
   eng::Register<Level40Spawner>();
   eng::Register<Level34Spawner>();
   eng::Register<Level35Spawner>();

@@ -1,6 +1,7 @@
 #include "rooms/registrations.h"
 
 #include "engine/core/world.h"
+#include "rooms/ally/gear_smisi.h"
 #include "rooms/chase/runner.h"
 #include "rooms/defence/guarded_object.h"
 #include "rooms/defence/lab_defence_time.h"
@@ -25,6 +26,7 @@
 
 namespace game {
 void RegisterRoomsComponents() {
+  eng::Register<GearSmisi>();
   eng::Register<LabDefenceTime>();
   eng::Register<GuardedObject>();
   eng::Register<LabMachine>();
