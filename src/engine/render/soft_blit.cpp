@@ -286,6 +286,48 @@ const PictureCache::Entry& PictureCache::Texels(uint64_t textureId, unsigned ver
   return e;
 }
 
+namespace {
+/// std::ceil for the span bounds (within +-1e9), without the call it is on SSE2.
+int CeilToInt(float x) {
+  const int i = static_cast<int>(x);
+  return static_cast<float>(i) < x ? i + 1 : i;
+}
+}  // namespace
+
+void FetchTurnedRow(const uint32_t* from, int tw, int th, float u0, float v0, float dudx, float dvdx, int n,
+                    uint32_t* to) {
+  // Clamped first, then truncated: the floor of what is in range (std::floor is a call on SSE2).
+  const float mu = static_cast<float>(tw - 1), mv = static_cast<float>(th - 1);
+  int i = 0;
+#if defined(__SSE2__)
+  // The texel's index in floats is exact below 2^24 texels.
+  if (static_cast<int64_t>(tw) * th < (int64_t{1} << 24)) {
+    const __m128 vu0 = _mm_set1_ps(u0), vv0 = _mm_set1_ps(v0), vdu = _mm_set1_ps(dudx), vdv = _mm_set1_ps(dvdx);
+    const __m128 vmu = _mm_set1_ps(mu), vmv = _mm_set1_ps(mv), zero = _mm_setzero_ps();
+    const __m128 width = _mm_set1_ps(static_cast<float>(tw)), four = _mm_set1_ps(4);
+    __m128 steps = _mm_setr_ps(0, 1, 2, 3);
+    alignas(16) int32_t at[4];
+    for (; i + 4 <= n; i += 4, steps = _mm_add_ps(steps, four)) {
+      // Clamped as the plain loop clamps (the two differ on a NaN only, which no map makes).
+      const __m128 u = _mm_min_ps(_mm_max_ps(_mm_add_ps(vu0, _mm_mul_ps(steps, vdu)), zero), vmu);
+      const __m128 v = _mm_min_ps(_mm_max_ps(_mm_add_ps(vv0, _mm_mul_ps(steps, vdv)), zero), vmv);
+      const __m128 iu = _mm_cvtepi32_ps(_mm_cvttps_epi32(u)), iv = _mm_cvtepi32_ps(_mm_cvttps_epi32(v));
+      _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(iv, width), iu)));
+      to[i] = from[at[0]];
+      to[i + 1] = from[at[1]];
+      to[i + 2] = from[at[2]];
+      to[i + 3] = from[at[3]];
+    }
+  }
+#endif
+  for (; i < n; ++i) {
+    const float fi = static_cast<float>(i);
+    const int iu = static_cast<int>(std::min(std::max(u0 + fi * dudx, 0.0f), mu));
+    const int iv = static_cast<int>(std::min(std::max(v0 + fi * dvdx, 0.0f), mv));
+    to[i] = from[static_cast<size_t>(iv) * static_cast<size_t>(tw) + static_cast<size_t>(iu)];
+  }
+}
+
 bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_t textureId, unsigned version,
                               const uint8_t* rgba, int texW, const std::array<std::array<float, 2>, 4>& p,
                               const std::array<std::array<float, 2>, 4>& t, CopyBlend blend,
@@ -324,40 +366,45 @@ bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_
     const float top = std::min({p[i0][1], p[i1][1], p[i2][1]}), bottom = std::max({p[i0][1], p[i1][1], p[i2][1]});
     const int y0 = std::max({clip.y, 0, static_cast<int>(std::ceil(top - 0.5f))});
     const int y1 = std::min({clip.y + clip.h, dst.h, static_cast<int>(std::ceil(bottom - 0.5f))});
+    // Each edge's terms that do not change along the rows: c = dx (yc - a1) + rest at row yc.
+    struct Bound {
+      float k, dx, a1, rest;
+      bool flip;  ///< The opposite corner lies on the negative side: both signs turn.
+    };
+    std::array<Bound, 3> bounds;
+    for (size_t j = 0; j < 3; ++j) {
+      const Edge& e = edges[j];
+      const auto& a = p[e.a];
+      const auto& b = p[e.b];
+      const float k = -(b[1] - a[1]);
+      // The side the opposite corner lies on is inside.
+      const float side = k * p[e.opposite][0] + (b[0] - a[0]) * (p[e.opposite][1] - a[1]) + (b[1] - a[1]) * a[0];
+      bounds[j] = {side >= 0 ? k : -k, b[0] - a[0], a[1], (b[1] - a[1]) * a[0], side < 0};
+    }
     for (int y = y0; y < y1; ++y) {
       const float yc = static_cast<float>(y) + 0.5f;
       float xa = -1e9f, xb = 1e9f;
-      for (const Edge& e : edges) {
-        const auto& a = p[e.a];
-        const auto& b = p[e.b];
-        const float k = -(b[1] - a[1]), c = (b[0] - a[0]) * (yc - a[1]) + (b[1] - a[1]) * a[0];
-        // The side the opposite corner lies on is inside.
-        const float side = k * p[e.opposite][0] + (b[0] - a[0]) * (p[e.opposite][1] - a[1]) + (b[1] - a[1]) * a[0];
-        const float kk = side >= 0 ? k : -k, cc = side >= 0 ? c : -c;
-        if (kk == 0) {
+      for (const Bound& e : bounds) {
+        const float c = e.dx * (yc - e.a1) + e.rest;
+        const float cc = e.flip ? -c : c;
+        if (e.k == 0) {
           if (cc < 0) xb = xa;  // the row lies outside this edge
-        } else if (kk > 0) {
-          xa = std::max(xa, -cc / kk);
+        } else if (e.k > 0) {
+          xa = std::max(xa, -cc / e.k);
         } else {
-          xb = std::min(xb, -cc / kk);
+          xb = std::min(xb, -cc / e.k);
         }
       }
-      const int xs = std::max(xc0, static_cast<int>(std::ceil(xa - 0.5f))), xe = std::min(xc1, static_cast<int>(std::ceil(xb - 0.5f)));
+      const int xs = std::max(xc0, CeilToInt(xa - 0.5f)), xe = std::min(xc1, CeilToInt(xb - 0.5f));
       if (xs >= xe) continue;
       const int n = xe - xs;
       if (scratch_.size() < static_cast<size_t>(n)) scratch_.resize(static_cast<size_t>(n));
-      // Texels at the pixels' centres.
+      // Texels at the pixels' centres: the row's first, then i steps along it (each pixel's own
+      // product, not a running sum, so four at a time give the same texels as one by one).
       const float fx = static_cast<float>(xs) + 0.5f - p[i0][0], fy = yc - p[i0][1];
-      float u = t[i0][0] + dudx * fx + dudy * fy - static_cast<float>(bu0);
-      float v = t[i0][1] + dvdx * fx + dvdy * fy - static_cast<float>(bv0);
-      // Clamped first, then truncated: the floor of what is in range (std::floor is a call on SSE2).
-      const float mu = static_cast<float>(tw - 1), mv = static_cast<float>(th - 1);
-      const uint32_t* from = texels.pixels.data();
-      uint32_t* to = scratch_.data();
-      for (int i = 0; i < n; ++i, u += dudx, v += dvdx) {
-        const int iu = static_cast<int>(std::min(std::max(u, 0.0f), mu)), iv = static_cast<int>(std::min(std::max(v, 0.0f), mv));
-        to[i] = from[static_cast<size_t>(iv) * static_cast<size_t>(tw) + static_cast<size_t>(iu)];
-      }
+      const float u0 = t[i0][0] + dudx * fx + dudy * fy - static_cast<float>(bu0);
+      const float v0 = t[i0][1] + dvdx * fx + dvdy * fy - static_cast<float>(bv0);
+      FetchTurnedRow(texels.pixels.data(), tw, th, u0, v0, dudx, dvdx, n, scratch_.data());
       BlendRow(reinterpret_cast<uint32_t*>(dst.pixels + static_cast<ptrdiff_t>(y) * dst.pitch) + xs, scratch_.data(), n, how, tint);
       counts.pixels += n;
     }
