@@ -96,13 +96,21 @@ void BlendRowSse(uint32_t* dst, const uint32_t* src, int n, __m128i factors) {
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), four(s, d));
   }
-  if (i < n) {  // the last one to three, through a register's worth of room
-    alignas(16) uint32_t s[4] = {0, 0, 0, 0}, d[4] = {0, 0, 0, 0};
-    std::memcpy(s, src + i, static_cast<size_t>(n - i) * 4);
-    std::memcpy(d, dst + i, static_cast<size_t>(n - i) * 4);
-    _mm_store_si128(reinterpret_cast<__m128i*>(d),
-                    four(_mm_load_si128(reinterpret_cast<const __m128i*>(s)), _mm_load_si128(reinterpret_cast<const __m128i*>(d))));
-    std::memcpy(dst + i, d, static_cast<size_t>(n - i) * 4);
+  // The last one to three in a register's low lanes, the others zero (no library call: a span of
+  // a turned part is a few pixels, and its tail a large share of it).
+  auto load = [](const uint32_t* from, int count) -> __m128i {
+    const __m128i first = count >= 2 ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from))
+                                     : _mm_cvtsi32_si128(static_cast<int>(from[0]));
+    return count == 3 ? _mm_unpacklo_epi64(first, _mm_cvtsi32_si128(static_cast<int>(from[2]))) : first;
+  };
+  if (const int rest = n - i; rest > 0) {
+    const __m128i r = four(load(src + i, rest), load(dst + i, rest));
+    if (rest >= 2) {
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), r);
+      if (rest == 3) dst[i + 2] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(r, 8)));
+    } else {
+      dst[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(r));
+    }
   }
 }
 #endif
