@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -363,7 +365,9 @@ bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_
   struct Edge {
     int a, b, opposite;
   };
-  auto triangle = [&](const std::array<Edge, 3>& edges, int i0, int i1, int i2) {
+  // Pixels inside every edge of `edges`, their texels through the map that corners i0, i1, i2
+  // carry.
+  auto fill = [&](const auto& edges, int i0, int i1, int i2) {
     const float e1x = p[i1][0] - p[i0][0], e1y = p[i1][1] - p[i0][1], e2x = p[i2][0] - p[i0][0], e2y = p[i2][1] - p[i0][1];
     const float det = e1x * e2y - e1y * e2x;
     if (det == 0) return;
@@ -371,7 +375,9 @@ bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_
     const float dsdx = e2y / det, dsdy = -e2x / det, drdx = -e1y / det, drdy = e1x / det;
     const float dudx = f1u * dsdx + f2u * drdx, dudy = f1u * dsdy + f2u * drdy;
     const float dvdx = f1v * dsdx + f2v * drdx, dvdy = f1v * dsdy + f2v * drdy;
-    const float top = std::min({p[i0][1], p[i1][1], p[i2][1]}), bottom = std::max({p[i0][1], p[i1][1], p[i2][1]});
+    float top = p[edges[0].a][1], bottom = top;
+    for (const Edge& e : edges)
+      for (int corner : {e.a, e.b}) top = std::min(top, p[corner][1]), bottom = std::max(bottom, p[corner][1]);
     const int y0 = std::max({clip.y, 0, static_cast<int>(std::ceil(top - 0.5f))});
     const int y1 = std::min({clip.y + clip.h, dst.h, static_cast<int>(std::ceil(bottom - 0.5f))});
     // Each edge's terms that do not change along the rows: c = dx (yc - a1) + rest at row yc.
@@ -379,8 +385,8 @@ bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_
       float k, dx, a1, rest;
       bool flip;  ///< The opposite corner lies on the negative side: both signs turn.
     };
-    std::array<Bound, 3> bounds;
-    for (size_t j = 0; j < 3; ++j) {
+    std::array<Bound, std::tuple_size_v<std::decay_t<decltype(edges)>>> bounds;
+    for (size_t j = 0; j < bounds.size(); ++j) {
       const Edge& e = edges[j];
       const auto& a = p[e.a];
       const auto& b = p[e.b];
@@ -417,8 +423,18 @@ bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_
       counts.pixels += n;
     }
   };
-  triangle({Edge{0, 1, 2}, Edge{1, 2, 0}, Edge{0, 2, 1}}, 0, 1, 2);
-  triangle({Edge{0, 2, 3}, Edge{2, 3, 0}, Edge{3, 0, 2}}, 0, 2, 3);
+  // Corners and texels both of a parallelogram (texels within a thousandth): the two triangles'
+  // maps are one, and the quad is filled row by row in one span each, not two (a rig part's rows
+  // are a few pixels, so what a row costs to set up counts as much as its pixels).
+  auto near = [](float a, float b) { return std::abs(a - b) <= 1e-3f; };
+  const bool parallelogram = p[0][0] + p[2][0] == p[1][0] + p[3][0] && p[0][1] + p[2][1] == p[1][1] + p[3][1] &&
+                             near(t[0][0] + t[2][0], t[1][0] + t[3][0]) && near(t[0][1] + t[2][1], t[1][1] + t[3][1]);
+  if (parallelogram) {
+    fill(std::array<Edge, 4>{Edge{0, 1, 2}, Edge{1, 2, 3}, Edge{2, 3, 0}, Edge{3, 0, 1}}, 0, 1, 2);
+  } else {
+    fill(std::array<Edge, 3>{Edge{0, 1, 2}, Edge{1, 2, 0}, Edge{0, 2, 1}}, 0, 1, 2);
+    fill(std::array<Edge, 3>{Edge{0, 2, 3}, Edge{2, 3, 0}, Edge{3, 0, 2}}, 0, 2, 3);
+  }
   return true;
 }
 
