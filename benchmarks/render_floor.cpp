@@ -1,6 +1,7 @@
 // The software frame's passes against the machine's floor, a plain copy of a 1136 x 640 frame: the
 // light multiply over the whole frame, a glow computed into the light map, a sprite blended 1:1
-// and copied opaque, and SDL's scaled copy of the same sprite. Each reports "frame_copies", its
+// and copied opaque, SDL's scaled copy of the same sprite, and a frame's worth of rig parts turned
+// by an odd angle (the span filler). Each reports "frame_copies", its
 // time as a multiple of the plain frame copy measured in the same run, and "ns_per_mpx".
 // needs: engine_render
 #include "engine/render/light_pixels.h"
@@ -10,7 +11,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -173,5 +176,42 @@ void BM_ResampleToDrawnSize(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_ResampleToDrawnSize);
+
+/// Rig parts turned by an odd angle, as the span filler draws them: 24 x 40 texel parts drawn at
+/// 0.64 (15 x 26 pixels), turned by 33 degrees about their centres on whole-pixel corners, one in
+/// each 22 x 30 pixel cell of the frame, blended (a room of walkers draws about as many).
+void BM_TurnedParts(benchmark::State& state) {
+  constexpr int kTw = 24, kTh = 40, kCellW = 22, kCellH = 30;
+  const std::vector<uint32_t> texels = Noise(static_cast<size_t>(kTw) * kTh);
+  std::vector<uint32_t> screen = Noise(static_cast<size_t>(kW) * kH);
+  const eng::soft::Frame32 frame{reinterpret_cast<uint8_t*>(screen.data()), kW * 4, kW, kH};
+  const float c = std::cos(33 * 3.14159265f / 180), s = std::sin(33 * 3.14159265f / 180);
+  const float hw = kTw * 0.64f / 2, hh = kTh * 0.64f / 2;
+  const std::array<std::array<float, 2>, 4> t{{{0, 0}, {kTw, 0}, {kTw, kTh}, {0, kTh}}};
+  std::vector<std::array<std::array<float, 2>, 4>> parts;
+  for (int y = kCellH / 2; y + kCellH / 2 <= kH; y += kCellH)
+    for (int x = kCellW / 2; x + kCellW / 2 <= kW; x += kCellW) {
+      std::array<std::array<float, 2>, 4> p;
+      const float corner[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+      for (int i = 0; i < 4; ++i)
+        p[i] = {std::trunc(static_cast<float>(x) + 0.3f + corner[i][0] * c - corner[i][1] * s),
+                std::trunc(static_cast<float>(y) + 0.6f + corner[i][0] * s + corner[i][1] * c)};
+      parts.push_back(p);
+    }
+  eng::soft::PictureCache cache;
+  eng::soft::PictureCache::Counts counts;
+  auto pass = [&] {
+    for (const auto& p : parts)
+      cache.DrawTurned(frame, {0, 0, kW, kH}, 1, 1, reinterpret_cast<const uint8_t*>(texels.data()), kTw, p, t,
+                       eng::soft::CopyBlend::Alpha, {255, 255, 255, 255}, counts);
+    benchmark::DoNotOptimize(screen.data());
+  };
+  pass();
+  const double pixels = static_cast<double>(counts.pixels);
+  Measure(state, pixels, pass);
+  state.counters["parts"] = static_cast<double>(parts.size());
+  state.counters["pixels_per_frame_pixel"] = pixels / kFramePixels;
+}
+BENCHMARK(BM_TurnedParts);
 
 }  // namespace

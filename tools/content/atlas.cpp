@@ -38,12 +38,41 @@ void blit_extruded(std::uint32_t* page, int page_stride_px, const Raster& r, int
   }
 }
 
+// The page's premultiplied pixels as the raw file holds them: un-premultiplied as cairo does when
+// it writes the PNG, so both files give the same bytes.
+std::string encode_raw_page(const std::uint32_t* pixels, int stride_px, int w, int h) {
+  std::string out(kRawPageHeader + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, '\0');
+  std::memcpy(out.data(), kRawPageMagic, sizeof kRawPageMagic);
+  for (int i = 0; i < 4; ++i) {
+    out[8 + i] = static_cast<char>((static_cast<std::uint32_t>(w) >> (8 * i)) & 0xff);
+    out[12 + i] = static_cast<char>((static_cast<std::uint32_t>(h) >> (8 * i)) & 0xff);
+  }
+  auto* dst = reinterpret_cast<unsigned char*>(out.data() + kRawPageHeader);
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride_px;
+    for (int x = 0; x < w; ++x, dst += 4) {
+      const std::uint32_t p = row[x];
+      const std::uint32_t a = p >> 24;
+      if (a == 0) continue;  // all four bytes 0
+      dst[0] = static_cast<unsigned char>((((p >> 16) & 0xff) * 255 + a / 2) / a);
+      dst[1] = static_cast<unsigned char>((((p >> 8) & 0xff) * 255 + a / 2) / a);
+      dst[2] = static_cast<unsigned char>(((p & 0xff) * 255 + a / 2) / a);
+      dst[3] = static_cast<unsigned char>(a);
+    }
+  }
+  return out;
+}
+
 double round6(double v) { return std::round(v * 1e6) / 1e6; }
 
 }  // namespace
 
 std::string page_file_name(const std::string& atlas, std::size_t page) {
   return atlas + "_" + std::to_string(page) + ".png";
+}
+
+std::string page_raw_file_name(const std::string& atlas, std::size_t page) {
+  return atlas + "_" + std::to_string(page) + ".rgba";
 }
 
 AtlasFiles build_atlas(const std::string& atlas, const std::vector<AtlasMember>& members, const PackOptions& options) {
@@ -62,6 +91,7 @@ AtlasFiles build_atlas(const std::string& atlas, const std::vector<AtlasMember>&
 
   // PNG encoding dominates re-packing a large atlas, so its pages are encoded side by side.
   files.page_png.resize(packed.pages.size());
+  files.page_raw.resize(packed.pages.size());
   parallel_for(packed.pages.size(), 0, [&](std::size_t p) {
     const PackPage& page = packed.pages[p];
     std::unique_ptr<cairo_surface_t, SurfaceDestroy> surface(
@@ -81,6 +111,7 @@ AtlasFiles build_atlas(const std::string& atlas, const std::vector<AtlasMember>&
     if (cairo_surface_write_to_png_stream(surface.get(), append_png, &files.page_png[p]) != CAIRO_STATUS_SUCCESS) {
       throw std::runtime_error("cannot encode an atlas page as PNG");
     }
+    files.page_raw[p] = encode_raw_page(pixels, stride_px, page.w, page.h);
   });
   for (std::size_t p = 0; p < packed.pages.size(); ++p) {
     manifest["pages"].push_back(

@@ -250,6 +250,7 @@ void Build::plan_atlases() {
     KeyBuilder key;
     key.add("atlas")
         .add(kToolVersion)
+        .add(std::int64_t{kAtlasFilesVersion})
         .add(name)
         .add(std::int64_t{opt_.pack.max_page})
         .add(std::int64_t{opt_.pack.padding});
@@ -409,6 +410,7 @@ void Build::compose_atlas(Atlas& a) {
     };
     put(a.name + ".json", files.manifest_json);
     for (std::size_t i = 0; i < files.page_png.size(); ++i) put(page_file_name(a.name, i), files.page_png[i]);
+    for (std::size_t i = 0; i < files.page_raw.size(); ++i) put(page_raw_file_name(a.name, i), files.page_raw[i]);
     r.entry = cache_.store(a.key, entry);
     {
       std::lock_guard lock(mutex_);

@@ -42,5 +42,8 @@ BuildReport run_build(const BuildOptions& options);
 
 // Changes whenever a change to this tool would change any output; part of every cache key.
 constexpr const char* kToolVersion = "houndfall content_build 1";
+// Changes with the files an atlas is written as (2: raw pages beside the PNG ones); part of the
+// atlases' keys only, so pictures and sounds stay cached.
+constexpr int kAtlasFilesVersion = 2;
 
 }  // namespace content

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace eng {
 
@@ -53,6 +54,19 @@ bool GlRasterisesOnCpu(SDL_Renderer* renderer) {
       return true;
     }
   return false;
+}
+
+/// Whether the machine shows a graphics device (Linux: a DRM node or NVIDIA's); without one every
+/// OpenGL driver rasterises on the CPU, and trying it first costs about a second and 60 MB of
+/// its libraries before GlRasterisesOnCpu turns it down.
+bool MachineHasGraphicsDevice() {
+#ifdef __linux__
+  std::error_code ec;
+  if (std::filesystem::is_directory("/dev/dri", ec) && !std::filesystem::is_empty("/dev/dri", ec)) return true;
+  return std::filesystem::exists("/dev/nvidiactl", ec);
+#else
+  return true;
+#endif
 }
 
 /// The pixel format a software renderer draws into.
@@ -434,7 +448,11 @@ std::unique_ptr<Display> Display::Headless(int width, int height) {
 std::unique_ptr<Display> Display::ForWindow(SDL_Window* window) {
   SetHints();
   if (SoftwareAsked()) SoftwareWindowHints();
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  SDL_Renderer* r = nullptr;
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || MachineHasGraphicsDevice())
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  else
+    log::Info("no graphics device: drawing with SDL's software renderer");
   // A renderer the player named (SDL_RENDER_DRIVER) is kept whatever it draws with.
   if (r && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && GlRasterisesOnCpu(r)) {
     SDL_DestroyRenderer(r);

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <map>
@@ -77,6 +78,15 @@ namespace {
 struct AtlasEntry {
   Picture picture;  ///< Without texture until first use.
   std::filesystem::path pageFile;
+  int padding = 0;  ///< Pixels of the picture's edges repeated around it on the page.
+};
+
+/// A page's raw file beside its PNG, checked once: when it is good, each picture of the page gets
+/// a texture of its own pixels read from it, and the page itself is never decoded whole.
+struct RawPageState {
+  bool checked = false;
+  bool good = false;
+  RawPage file;
 };
 
 struct Library {
@@ -85,6 +95,7 @@ struct Library {
   std::unordered_map<std::string, AtlasEntry> atlas;  ///< By lower-case name.
   std::unordered_map<std::string, std::shared_ptr<const Picture>> loaded;
   std::unordered_map<std::string, std::shared_ptr<Texture>> pages;  ///< By file path.
+  std::unordered_map<std::string, RawPageState> raw;               ///< By the PNG page's path.
   std::unordered_set<std::string> reported;  ///< Unknown names already logged.
 };
 
@@ -105,8 +116,10 @@ void ReadManifest(Library& lib, const std::filesystem::path& file) {
                kManifestFormat);
     return;
   }
+  const int padding = std::max(j.value("padding", 0), 0);
   for (const auto& p : j.value("pictures", nlohmann::json::array())) {
     AtlasEntry e;
+    e.padding = padding;
     e.picture.name = p.value("name", "");
     e.picture.x = p.value("x", 0);
     e.picture.y = p.value("y", 0);
@@ -145,12 +158,52 @@ std::shared_ptr<Texture> Page(Library& lib, const std::filesystem::path& file) {
   return tex;
 }
 
+/// The picture's own pixels from its page's raw file, as a picture at (0, 0) of its own texture;
+/// null when the page has no good raw file (then the PNG page serves).
+std::shared_ptr<Picture> FromRawPage(Library& lib, const AtlasEntry& entry) {
+  RawPageState& state = lib.raw[entry.pageFile.generic_string()];
+  std::filesystem::path rawFile = entry.pageFile;
+  rawFile.replace_extension(".rgba");
+  if (!state.checked) {
+    state.checked = true;
+    std::error_code ec;
+    if (!std::filesystem::exists(rawFile, ec)) return nullptr;  // an older content build: PNG only
+    std::string error;
+    state.good = state.file.Open(rawFile, &error);
+    if (!state.good) log::Warn("picture page {}: {}; its PNG is read instead", rawFile.generic_string(), error);
+  }
+  if (!state.good) return nullptr;
+  // With the ring of repeated edge pixels around it, so whatever reads a texel past the edge (a
+  // linear filter, a triangle's rounding) reads what it read on the page.
+  const Picture& p = entry.picture;
+  const int x0 = std::max(p.x - entry.padding, 0), y0 = std::max(p.y - entry.padding, 0);
+  const int x1 = std::min(p.x + p.w + entry.padding, state.file.width());
+  const int y1 = std::min(p.y + p.h + entry.padding, state.file.height());
+  ImagePixels img;
+  std::string error;
+  if (x1 <= x0 || y1 <= y0 || !state.file.Read(x0, y0, x1 - x0, y1 - y0, img, &error)) {
+    if (error.empty()) error = "the picture lies outside the page";
+    log::Warn("picture '{}' in {}: {}; its PNG page is read instead", p.name, rawFile.generic_string(), error);
+    state.good = false;
+    return nullptr;
+  }
+  auto pic = std::make_shared<Picture>(p);
+  pic->x = p.x - x0;
+  pic->y = p.y - y0;
+  pic->texture = Texture::FromPixels(img.width, img.height, std::move(img.rgba));
+  return pic;
+}
+
 std::shared_ptr<const Picture> FindLocked(Library& lib, std::string_view name, bool load) {
   Index(lib);
   const std::string key = ToLower(name);
   if (auto it = lib.loaded.find(key); it != lib.loaded.end()) return it->second;
   if (auto it = lib.atlas.find(key); it != lib.atlas.end()) {
     if (!load) return std::make_shared<Picture>(it->second.picture);
+    if (auto pic = FromRawPage(lib, it->second)) {
+      lib.loaded[key] = pic;
+      return pic;
+    }
     auto page = Page(lib, it->second.pageFile);
     if (!page) return nullptr;
     auto pic = std::make_shared<Picture>(it->second.picture);
@@ -226,6 +279,7 @@ void Pictures::Refresh() {
   lib.atlas.clear();
   lib.loaded.clear();
   lib.pages.clear();
+  lib.raw.clear();
   lib.reported.clear();
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -102,13 +104,21 @@ void BlendRowSse(uint32_t* dst, const uint32_t* src, int n, __m128i factors) {
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), four(s, d));
   }
-  if (i < n) {  // the last one to three, through a register's worth of room
-    alignas(16) uint32_t s[4] = {0, 0, 0, 0}, d[4] = {0, 0, 0, 0};
-    std::memcpy(s, src + i, static_cast<size_t>(n - i) * 4);
-    std::memcpy(d, dst + i, static_cast<size_t>(n - i) * 4);
-    _mm_store_si128(reinterpret_cast<__m128i*>(d),
-                    four(_mm_load_si128(reinterpret_cast<const __m128i*>(s)), _mm_load_si128(reinterpret_cast<const __m128i*>(d))));
-    std::memcpy(dst + i, d, static_cast<size_t>(n - i) * 4);
+  // The last one to three in a register's low lanes, the others zero (no library call: a span of
+  // a turned part is a few pixels, and its tail a large share of it).
+  auto load = [](const uint32_t* from, int count) -> __m128i {
+    const __m128i first = count >= 2 ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from))
+                                     : _mm_cvtsi32_si128(static_cast<int>(from[0]));
+    return count == 3 ? _mm_unpacklo_epi64(first, _mm_cvtsi32_si128(static_cast<int>(from[2]))) : first;
+  };
+  if (const int rest = n - i; rest > 0) {
+    const __m128i r = four(load(src + i, rest), load(dst + i, rest));
+    if (rest >= 2) {
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), r);
+      if (rest == 3) dst[i + 2] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(r, 8)));
+    } else {
+      dst[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(r));
+    }
   }
 }
 #endif
@@ -292,6 +302,48 @@ const PictureCache::Entry& PictureCache::Texels(uint64_t textureId, unsigned ver
   return e;
 }
 
+namespace {
+/// std::ceil for the span bounds (within +-1e9), without the call it is on SSE2.
+int CeilToInt(float x) {
+  const int i = static_cast<int>(x);
+  return static_cast<float>(i) < x ? i + 1 : i;
+}
+}  // namespace
+
+void FetchTurnedRow(const uint32_t* from, int tw, int th, float u0, float v0, float dudx, float dvdx, int n,
+                    uint32_t* to) {
+  // Clamped first, then truncated: the floor of what is in range (std::floor is a call on SSE2).
+  const float mu = static_cast<float>(tw - 1), mv = static_cast<float>(th - 1);
+  int i = 0;
+#if defined(__SSE2__)
+  // The texel's index in floats is exact below 2^24 texels.
+  if (static_cast<int64_t>(tw) * th < (int64_t{1} << 24)) {
+    const __m128 vu0 = _mm_set1_ps(u0), vv0 = _mm_set1_ps(v0), vdu = _mm_set1_ps(dudx), vdv = _mm_set1_ps(dvdx);
+    const __m128 vmu = _mm_set1_ps(mu), vmv = _mm_set1_ps(mv), zero = _mm_setzero_ps();
+    const __m128 width = _mm_set1_ps(static_cast<float>(tw)), four = _mm_set1_ps(4);
+    __m128 steps = _mm_setr_ps(0, 1, 2, 3);
+    alignas(16) int32_t at[4];
+    for (; i + 4 <= n; i += 4, steps = _mm_add_ps(steps, four)) {
+      // Clamped as the plain loop clamps (the two differ on a NaN only, which no map makes).
+      const __m128 u = _mm_min_ps(_mm_max_ps(_mm_add_ps(vu0, _mm_mul_ps(steps, vdu)), zero), vmu);
+      const __m128 v = _mm_min_ps(_mm_max_ps(_mm_add_ps(vv0, _mm_mul_ps(steps, vdv)), zero), vmv);
+      const __m128 iu = _mm_cvtepi32_ps(_mm_cvttps_epi32(u)), iv = _mm_cvtepi32_ps(_mm_cvttps_epi32(v));
+      _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(iv, width), iu)));
+      to[i] = from[at[0]];
+      to[i + 1] = from[at[1]];
+      to[i + 2] = from[at[2]];
+      to[i + 3] = from[at[3]];
+    }
+  }
+#endif
+  for (; i < n; ++i) {
+    const float fi = static_cast<float>(i);
+    const int iu = static_cast<int>(std::min(std::max(u0 + fi * dudx, 0.0f), mu));
+    const int iv = static_cast<int>(std::min(std::max(v0 + fi * dvdx, 0.0f), mv));
+    to[i] = from[static_cast<size_t>(iv) * static_cast<size_t>(tw) + static_cast<size_t>(iu)];
+  }
+}
+
 bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_t textureId, unsigned version,
                               const uint8_t* rgba, int texW, const std::array<std::array<float, 2>, 4>& p,
                               const std::array<std::array<float, 2>, 4>& t, CopyBlend blend,
@@ -319,7 +371,9 @@ bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_
   struct Edge {
     int a, b, opposite;
   };
-  auto triangle = [&](const std::array<Edge, 3>& edges, int i0, int i1, int i2) {
+  // Pixels inside every edge of `edges`, their texels through the map that corners i0, i1, i2
+  // carry.
+  auto fill = [&](const auto& edges, int i0, int i1, int i2) {
     const float e1x = p[i1][0] - p[i0][0], e1y = p[i1][1] - p[i0][1], e2x = p[i2][0] - p[i0][0], e2y = p[i2][1] - p[i0][1];
     const float det = e1x * e2y - e1y * e2x;
     if (det == 0) return;
@@ -327,49 +381,66 @@ bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_
     const float dsdx = e2y / det, dsdy = -e2x / det, drdx = -e1y / det, drdy = e1x / det;
     const float dudx = f1u * dsdx + f2u * drdx, dudy = f1u * dsdy + f2u * drdy;
     const float dvdx = f1v * dsdx + f2v * drdx, dvdy = f1v * dsdy + f2v * drdy;
-    const float top = std::min({p[i0][1], p[i1][1], p[i2][1]}), bottom = std::max({p[i0][1], p[i1][1], p[i2][1]});
+    float top = p[edges[0].a][1], bottom = top;
+    for (const Edge& e : edges)
+      for (int corner : {e.a, e.b}) top = std::min(top, p[corner][1]), bottom = std::max(bottom, p[corner][1]);
     const int y0 = std::max({clip.y, 0, static_cast<int>(std::ceil(top - 0.5f))});
     const int y1 = std::min({clip.y + clip.h, dst.h, static_cast<int>(std::ceil(bottom - 0.5f))});
+    // Each edge's terms that do not change along the rows: c = dx (yc - a1) + rest at row yc.
+    struct Bound {
+      float k, dx, a1, rest;
+      bool flip;  ///< The opposite corner lies on the negative side: both signs turn.
+    };
+    std::array<Bound, std::tuple_size_v<std::decay_t<decltype(edges)>>> bounds;
+    for (size_t j = 0; j < bounds.size(); ++j) {
+      const Edge& e = edges[j];
+      const auto& a = p[e.a];
+      const auto& b = p[e.b];
+      const float k = -(b[1] - a[1]);
+      // The side the opposite corner lies on is inside.
+      const float side = k * p[e.opposite][0] + (b[0] - a[0]) * (p[e.opposite][1] - a[1]) + (b[1] - a[1]) * a[0];
+      bounds[j] = {side >= 0 ? k : -k, b[0] - a[0], a[1], (b[1] - a[1]) * a[0], side < 0};
+    }
     for (int y = y0; y < y1; ++y) {
       const float yc = static_cast<float>(y) + 0.5f;
       float xa = -1e9f, xb = 1e9f;
-      for (const Edge& e : edges) {
-        const auto& a = p[e.a];
-        const auto& b = p[e.b];
-        const float k = -(b[1] - a[1]), c = (b[0] - a[0]) * (yc - a[1]) + (b[1] - a[1]) * a[0];
-        // The side the opposite corner lies on is inside.
-        const float side = k * p[e.opposite][0] + (b[0] - a[0]) * (p[e.opposite][1] - a[1]) + (b[1] - a[1]) * a[0];
-        const float kk = side >= 0 ? k : -k, cc = side >= 0 ? c : -c;
-        if (kk == 0) {
+      for (const Bound& e : bounds) {
+        const float c = e.dx * (yc - e.a1) + e.rest;
+        const float cc = e.flip ? -c : c;
+        if (e.k == 0) {
           if (cc < 0) xb = xa;  // the row lies outside this edge
-        } else if (kk > 0) {
-          xa = std::max(xa, -cc / kk);
+        } else if (e.k > 0) {
+          xa = std::max(xa, -cc / e.k);
         } else {
-          xb = std::min(xb, -cc / kk);
+          xb = std::min(xb, -cc / e.k);
         }
       }
-      const int xs = std::max(xc0, static_cast<int>(std::ceil(xa - 0.5f))), xe = std::min(xc1, static_cast<int>(std::ceil(xb - 0.5f)));
+      const int xs = std::max(xc0, CeilToInt(xa - 0.5f)), xe = std::min(xc1, CeilToInt(xb - 0.5f));
       if (xs >= xe) continue;
       const int n = xe - xs;
       if (scratch_.size() < static_cast<size_t>(n)) scratch_.resize(static_cast<size_t>(n));
-      // Texels at the pixels' centres.
+      // Texels at the pixels' centres: the row's first, then i steps along it (each pixel's own
+      // product, not a running sum, so four at a time give the same texels as one by one).
       const float fx = static_cast<float>(xs) + 0.5f - p[i0][0], fy = yc - p[i0][1];
-      float u = t[i0][0] + dudx * fx + dudy * fy - static_cast<float>(bu0);
-      float v = t[i0][1] + dvdx * fx + dvdy * fy - static_cast<float>(bv0);
-      // Clamped first, then truncated: the floor of what is in range (std::floor is a call on SSE2).
-      const float mu = static_cast<float>(tw - 1), mv = static_cast<float>(th - 1);
-      const uint32_t* from = texels.pixels.data();
-      uint32_t* to = scratch_.data();
-      for (int i = 0; i < n; ++i, u += dudx, v += dvdx) {
-        const int iu = static_cast<int>(std::min(std::max(u, 0.0f), mu)), iv = static_cast<int>(std::min(std::max(v, 0.0f), mv));
-        to[i] = from[static_cast<size_t>(iv) * static_cast<size_t>(tw) + static_cast<size_t>(iu)];
-      }
+      const float u0 = t[i0][0] + dudx * fx + dudy * fy - static_cast<float>(bu0);
+      const float v0 = t[i0][1] + dvdx * fx + dvdy * fy - static_cast<float>(bv0);
+      FetchTurnedRow(texels.pixels.data(), tw, th, u0, v0, dudx, dvdx, n, scratch_.data());
       BlendRow(reinterpret_cast<uint32_t*>(dst.pixels + static_cast<ptrdiff_t>(y) * dst.pitch) + xs, scratch_.data(), n, how, tint);
       counts.pixels += n;
     }
   };
-  triangle({Edge{0, 1, 2}, Edge{1, 2, 0}, Edge{0, 2, 1}}, 0, 1, 2);
-  triangle({Edge{0, 2, 3}, Edge{2, 3, 0}, Edge{3, 0, 2}}, 0, 2, 3);
+  // Corners and texels both of a parallelogram (texels within a thousandth): the two triangles'
+  // maps are one, and the quad is filled row by row in one span each, not two (a rig part's rows
+  // are a few pixels, so what a row costs to set up counts as much as its pixels).
+  auto near = [](float a, float b) { return std::abs(a - b) <= 1e-3f; };
+  const bool parallelogram = p[0][0] + p[2][0] == p[1][0] + p[3][0] && p[0][1] + p[2][1] == p[1][1] + p[3][1] &&
+                             near(t[0][0] + t[2][0], t[1][0] + t[3][0]) && near(t[0][1] + t[2][1], t[1][1] + t[3][1]);
+  if (parallelogram) {
+    fill(std::array<Edge, 4>{Edge{0, 1, 2}, Edge{1, 2, 3}, Edge{2, 3, 0}, Edge{3, 0, 1}}, 0, 1, 2);
+  } else {
+    fill(std::array<Edge, 3>{Edge{0, 1, 2}, Edge{1, 2, 0}, Edge{0, 2, 1}}, 0, 1, 2);
+    fill(std::array<Edge, 3>{Edge{0, 2, 3}, Edge{2, 3, 0}, Edge{3, 0, 2}}, 0, 2, 3);
+  }
   return true;
 }
 

@@ -59,6 +59,12 @@ int64_t Blit(const Frame32& dst, const PixelRect& clip, int x, int y, const uint
 /// One row of `n` premultiplied pixels onto a frame row, as Blit: the inner loop (SSE2 on x86).
 void BlendRow(uint32_t* dst, const uint32_t* src, int n, CopyBlend blend, const std::array<uint8_t, 4>& tint);
 
+/// A row of `n` texels of a turned picture (`from`, `tw` x `th`, premultiplied) into `to`: pixel i
+/// reads the texel at (u0 + i dudx, v0 + i dvdx), clamped to the picture and truncated (SSE2 on
+/// x86, four at a time, the same texels as the plain loop).
+void FetchTurnedRow(const uint32_t* from, int tw, int th, float u0, float v0, float dudx, float dvdx, int n,
+                    uint32_t* to);
+
 /// Pictures at the size they are drawn at, by texture, texel map and size. A picture is
 /// resampled into the frame directly the first time it is asked for and kept from its second
 /// frame on (sizes that change every frame, a zoom or a tween, never fill the cache); what has

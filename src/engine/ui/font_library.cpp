@@ -64,8 +64,8 @@ struct FontLibrary::Impl {
   std::unordered_map<uint64_t, AtlasGlyph> glyphs;
   int shelfX = 0, shelfY = 0, shelfHeight = 0;
   /// The atlas: glyphs are written straight into its pixels (no second copy to upload from).
-  std::shared_ptr<Texture> texture =
-      Texture::FromPixels(kAtlasSize, kAtlasSize, std::vector<uint8_t>(static_cast<size_t>(kAtlasSize) * kAtlasSize * kChannels, 0));
+  std::shared_ptr<Texture> texture = Texture::FromPixels(
+      kAtlasSize, kAtlasFirstHeight, std::vector<uint8_t>(static_cast<size_t>(kAtlasSize) * kAtlasFirstHeight * kChannels, 0));
 
   TTF_Font* Font(int size, bool bold) {
     auto key = std::make_pair(size, bold);
@@ -86,8 +86,9 @@ struct FontLibrary::Impl {
     shelfX = shelfY = shelfHeight = 0;
   }
 
-  /// A free place of w x h pixels, or false when the atlas is full.
-  bool Place(int w, int h, int& x, int& y) {
+  /// A free place of w x h pixels, growing the atlas when it must (`grew` is then set), or false
+  /// when it is full at its largest.
+  bool Place(int w, int h, int& x, int& y, bool& grew) {
     if (w + kGlyphPadding > kAtlasSize || h + kGlyphPadding > kAtlasSize) return false;
     if (shelfX + w + kGlyphPadding > kAtlasSize) {
       shelfY += shelfHeight;
@@ -95,6 +96,16 @@ struct FontLibrary::Impl {
       shelfHeight = 0;
     }
     if (shelfY + h + kGlyphPadding > kAtlasSize) return false;
+    int height = texture->height();
+    while (shelfY + h + kGlyphPadding > height) height *= 2;
+    if (height != texture->height()) {
+      // Rows below the old ones: every glyph keeps its place.
+      const auto& old = texture->pixels();
+      std::vector<uint8_t> pixels(old.begin(), old.end());
+      pixels.resize(static_cast<size_t>(kAtlasSize) * std::min(height, kAtlasSize) * kChannels, 0);
+      texture->Update(kAtlasSize, std::min(height, kAtlasSize), std::move(pixels));
+      grew = true;
+    }
     x = shelfX;
     y = shelfY;
     shelfX += w + kGlyphPadding;
@@ -177,11 +188,14 @@ const AtlasGlyph* FontLibrary::Glyph(char32_t c, int pixelSize, bool bold) {
   SDL_FreeSurface(rendered);
   if (!surface) return nullptr;
   AtlasGlyph g{0, 0, surface->w, surface->h};
-  if (!impl_->Place(g.w, g.h, g.x, g.y)) {
+  bool grew = false;
+  const bool placed = impl_->Place(g.w, g.h, g.x, g.y, grew);
+  if (grew) ++generation_;  // texture coordinates are fractions of the atlas's size
+  if (!placed) {
     // Full: start over; texts look their glyphs up again every frame.
     impl_->ClearAtlas();
     ++generation_;
-    if (!impl_->Place(g.w, g.h, g.x, g.y)) {
+    if (!impl_->Place(g.w, g.h, g.x, g.y, grew)) {
       SDL_FreeSurface(surface);
       return nullptr;
     }
@@ -190,7 +204,7 @@ const AtlasGlyph* FontLibrary::Glyph(char32_t c, int pixelSize, bool bold) {
   const auto* src = static_cast<const uint8_t*>(surface->pixels);
   std::vector<uint8_t>& pixels = impl_->texture->EditPixels();
   for (int row = 0; row < g.h; ++row) {
-    uint8_t* dst = &pixels[(static_cast<size_t>(g.y + row) * kAtlasSize + g.x) * kChannels];
+    uint8_t* dst = &pixels[(static_cast<size_t>(g.y + row) * impl_->texture->width() + g.x) * kChannels];
     std::copy_n(src + static_cast<size_t>(row) * surface->pitch, static_cast<size_t>(g.w) * kChannels, dst);
   }
   SDL_UnlockSurface(surface);

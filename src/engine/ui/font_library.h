@@ -25,7 +25,8 @@ struct AtlasGlyph {
 
 class FontLibrary final : public WorldService {
  public:
-  static constexpr int kAtlasSize = 1024;  ///< Pixels, square.
+  static constexpr int kAtlasSize = 1024;       ///< Pixels: the atlas's width, and its height at most.
+  static constexpr int kAtlasFirstHeight = 64;  ///< Pixels: its height before it holds any glyph.
   static constexpr int kMinPixelSize = 4;
   static constexpr int kMaxPixelSize = 256;
   static constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
@@ -44,9 +45,11 @@ class FontLibrary final : public WorldService {
   const AtlasGlyph* Glyph(char32_t c, int pixelSize, bool bold);
   /// Whether the font has a drawing for `c` (not the empty box).
   bool Has(char32_t c);
-  /// The atlas texture, with every glyph rasterised so far uploaded.
+  /// The atlas texture, with every glyph rasterised so far uploaded. It is as high as its glyphs
+  /// need (doubling from kAtlasFirstHeight to kAtlasSize), so texture coordinates are fractions of
+  /// its size at the time.
   const Texture& AtlasTexture();
-  /// Grows whenever the atlas was cleared to make room (glyph places changed).
+  /// Grows whenever the atlas was cleared to make room or grew (glyph texture coordinates changed).
   unsigned generation() const { return generation_; }
 
   struct Impl;

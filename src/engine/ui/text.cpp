@@ -94,7 +94,7 @@ void Text::Populate(std::vector<LocalQuad>& out, const GraphicContext& context) 
   FontLibrary& lib = fonts();
   const Texture& atlas = lib.AtlasTexture();
   const UiRect r = rect();
-  const float atlasSize = static_cast<float>(FontLibrary::kAtlasSize);
+  const float atlasW = static_cast<float>(atlas.width()), atlasH = static_cast<float>(atlas.height());
   // The rim: every glyph's quad in the rim colour, moved by its width in the eight directions,
   // under all the glyphs (quads are drawn in order).
   if (outline.a > 0) {
@@ -103,8 +103,8 @@ void Text::Populate(std::vector<LocalQuad>& out, const GraphicContext& context) 
     for (const PlacedGlyph& g : layout.glyphs) {
       const AtlasGlyph* ag = lib.Glyph(g.c, pixelSize_, g.bold);
       if (!ag) continue;
-      const float u0 = ag->x / atlasSize, u1 = (ag->x + ag->w) / atlasSize;
-      const float v0 = ag->y / atlasSize, v1 = (ag->y + ag->h) / atlasSize;
+      const float u0 = ag->x / atlasW, u1 = (ag->x + ag->w) / atlasW;
+      const float v0 = ag->y / atlasH, v1 = (ag->y + ag->h) / atlasH;
       Color rim = Multiply(outline, context.tint);
       rim.a *= g.color.a;
       for (const auto& step : kSteps) {
@@ -129,8 +129,8 @@ void Text::Populate(std::vector<LocalQuad>& out, const GraphicContext& context) 
     LocalQuad q;
     q.texture = &atlas;
     q.corners = {Vec2(x0, bottom), Vec2(x1, bottom), Vec2(x1, top), Vec2(x0, top)};
-    const float u0 = ag->x / atlasSize, u1 = (ag->x + ag->w) / atlasSize;
-    const float v0 = ag->y / atlasSize, v1 = (ag->y + ag->h) / atlasSize;
+    const float u0 = ag->x / atlasW, u1 = (ag->x + ag->w) / atlasW;
+    const float v0 = ag->y / atlasH, v1 = (ag->y + ag->h) / atlasH;
     q.uv = {Vec2(u0, v1), Vec2(u1, v1), Vec2(u1, v0), Vec2(u0, v0)};
     q.color = Multiply(g.color, context.tint);
     q.snapToPixels = true;

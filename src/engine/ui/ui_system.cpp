@@ -417,7 +417,7 @@ void UiSystem::DrawLabels(DrawList& list) {
   FontLibrary& fonts = world_.Service<FontLibrary>();
   const Texture& atlas = fonts.AtlasTexture();
   const View v = view();
-  const float atlasSize = static_cast<float>(FontLibrary::kAtlasSize);
+  const float atlasW = static_cast<float>(atlas.width()), atlasH = static_cast<float>(atlas.height());
   for (const PendingLabel& label : labels_) {
     const int px = ClampPixelSize(label.pixelSize);
     const TextLayout layout = LayoutText(ParseRichText(label.text, label.color), {}, fonts.Metrics(px));
@@ -429,8 +429,8 @@ void UiSystem::DrawLabels(DrawList& list) {
       q.texture = &atlas;
       q.corners = {v.ScreenToWorld({x0, top - ag->h}), v.ScreenToWorld({x0 + ag->w, top - ag->h}),
                    v.ScreenToWorld({x0 + ag->w, top}), v.ScreenToWorld({x0, top})};
-      const float u0 = ag->x / atlasSize, u1 = (ag->x + ag->w) / atlasSize;
-      const float v0 = ag->y / atlasSize, v1 = (ag->y + ag->h) / atlasSize;
+      const float u0 = ag->x / atlasW, u1 = (ag->x + ag->w) / atlasW;
+      const float v0 = ag->y / atlasH, v1 = (ag->y + ag->h) / atlasH;
       q.uv = {Vec2(u0, v1), Vec2(u1, v1), Vec2(u1, v0), Vec2(u0, v0)};
       q.color = g.color;
       q.key = {SortingLayer::Overlay, kLabelOrder, 0};

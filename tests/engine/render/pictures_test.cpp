@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 namespace eng {
 namespace {
@@ -44,7 +45,9 @@ class PictureFiles : public ::testing::Test {
     };
     paint(2, 2, 20, 10, {1, 0, 0});
     paint(30, 2, 8, 8, {0, 0, 1});
+    page.rgba[(3 * kPageW + 31) * 4 + 3] = 77;  // one translucent texel in the blue box
     ASSERT_TRUE(SavePng(root / "atlases/Prop_0.png", page));
+    pagePixels = page;
     std::ofstream(root / "atlases/Prop.json") << R"({
       "format": 1, "atlas": "Prop", "padding": 2,
       "pages": [{"file": "Prop_0.png", "w": 64, "h": 32}],
@@ -65,7 +68,27 @@ class PictureFiles : public ::testing::Test {
     Pictures::Refresh();
     fs::remove_all(root);
   }
+  /// The page's raw file as the content build writes it (`header` replaces its first bytes,
+  /// `keep` cuts it to that many bytes).
+  void WriteRawPage(std::string header = {}, size_t keep = std::string::npos) const {
+    std::string bytes("HFRGBA1\n", 8);
+    for (uint32_t v : {uint32_t{kPageW}, uint32_t{kPageH}})
+      for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    bytes.append(pagePixels.rgba.begin(), pagePixels.rgba.end());
+    bytes.replace(0, header.size(), header);
+    std::ofstream(root / "atlases/Prop_0.rgba", std::ios::binary) << bytes.substr(0, keep);
+  }
+  /// The page's pixels of a rectangle, rows from the top.
+  std::vector<uint8_t> PageRect(int x, int y, int w, int h) const {
+    std::vector<uint8_t> out;
+    for (int row = y; row < y + h; ++row) {
+      const auto* p = &pagePixels.rgba[(static_cast<size_t>(row) * kPageW + x) * 4];
+      out.insert(out.end(), p, p + static_cast<size_t>(w) * 4);
+    }
+    return out;
+  }
   fs::path root;
+  ImagePixels pagePixels;
 };
 
 TEST(TextureOpaque, OnlyRectanglesWithoutATranslucentPixelAreOpaque) {
@@ -117,6 +140,91 @@ TEST_F(PictureFiles, AtlasPicturesHaveTheirRectPivotAndScale) {
   EXPECT_TRUE(Resources::Exists("picture", "Images/Prop/101"));
   EXPECT_FALSE(Resources::Exists("picture", "Images/Prop/999"));
 }
+
+TEST_F(PictureFiles, WithARawPageEachPictureHoldsOnlyItsOwnPixelsAndDrawsTheSame) {
+  WriteRawPage();
+  Pictures::Refresh();
+  auto prop = Pictures::Find("Images/Prop/101");
+  auto crate = Pictures::Find("Images/Prop/Crates/big");
+  ASSERT_NE(prop, nullptr);
+  ASSERT_NE(crate, nullptr);
+  // Each with the manifest's 2 pixels of padding round it (the page's repeated edge texels).
+  for (const auto& [pic, x, y] : {std::tuple{prop, 2, 2}, std::tuple{crate, 30, 2}}) {
+    SCOPED_TRACE(pic->name);
+    ASSERT_NE(pic->texture, nullptr);
+    EXPECT_EQ(pic->x, 2);
+    EXPECT_EQ(pic->y, 2);
+    EXPECT_EQ(pic->texture->width(), pic->w + 4);
+    EXPECT_EQ(pic->texture->height(), pic->h + 4);
+    EXPECT_EQ(pic->texture->pixels(), PageRect(x - 2, y - 2, pic->w + 4, pic->h + 4));
+  }
+  EXPECT_EQ(prop->pivot, Vec2(10, 10)) << "the pivot stays in the picture's own pixels";
+  EXPECT_FLOAT_EQ(crate->texture->AlphaAt(3, 3), 77 / 255.0f);
+  EXPECT_EQ(Pictures::Find("images/prop/101"), prop) << "read once";
+
+  World world;
+  world.Service<Renderer>().OpenHeadless(test::kShotWidth, test::kShotHeight);
+  test::MakeCamera(world);
+  GameObject* crateObject = world.CreateObject("crate");
+  crateObject->AddComponent<SpriteRenderer>()->picture.path = "Images/Prop/101";
+  crateObject->transform().SetLocalScale(8.0f);
+  world.Step();
+  world.Step();
+  EXPECT_TRUE(test::Near(test::At(world, {0, 10}), {1, 0, 0}));
+  EXPECT_TRUE(test::Near(test::At(world, {19, 10}), {1, 0, 0}));
+  EXPECT_TRUE(test::Near(test::At(world, {0, -5}), {0, 0, 0}));
+}
+
+TEST_F(PictureFiles, ABrokenRawPageIsToldOnceAndThePngPageServesInstead) {
+  const struct {
+    const char* what;
+    std::string header;
+    size_t keep;
+  } cases[] = {
+      {"another format", "PNGRGBA1", std::string::npos},
+      {"cut short", "", 16 + kPageW * 4 * 3},
+      {"sizes that do not match its bytes", std::string("HFRGBA1\n\x40\0\0\0\x40\0\0\0", 16), std::string::npos},
+      {"no pixels at all", "", 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteRawPage(c.header, c.keep);
+    Pictures::Refresh();
+    log::Capture capture;
+    auto prop = Pictures::Find("Images/Prop/101");
+    auto crate = Pictures::Find("Images/Prop/Crates/big");
+    ASSERT_NE(prop, nullptr);
+    ASSERT_NE(crate, nullptr);
+    EXPECT_EQ(prop->texture, crate->texture) << "the PNG page, shared";
+    EXPECT_EQ(prop->texture->pixels(), pagePixels.rgba);
+    EXPECT_EQ(prop->x, 2);
+    EXPECT_TRUE(capture.errors.empty()) << capture.errors;
+    const std::string told = "Prop_0.rgba";
+    EXPECT_NE(capture.lines.find(told), std::string::npos) << capture.lines;
+    EXPECT_EQ(capture.lines.find(told), capture.lines.rfind(told)) << "once for the page: " << capture.lines;
+  }
+}
+
+#ifdef HOUNDFALL_BUILT_CONTENT
+TEST(ShippedPages, EveryRawPageHoldsThePixelsOfItsPng) {
+  int pages = 0;
+  for (const auto& f : fs::directory_iterator(fs::path(HOUNDFALL_BUILT_CONTENT) / "atlases")) {
+    if (f.path().extension() != ".png") continue;
+    SCOPED_TRACE(f.path().filename().string());
+    ImagePixels png, raw;
+    std::string error;
+    ASSERT_TRUE(LoadPng(f.path(), png, &error)) << error;
+    RawPage page;
+    ASSERT_TRUE(page.Open(fs::path(f.path()).replace_extension(".rgba"), &error)) << error;
+    ASSERT_EQ(page.width(), png.width);
+    ASSERT_EQ(page.height(), png.height);
+    ASSERT_TRUE(page.Read(0, 0, png.width, png.height, raw, &error)) << error;
+    EXPECT_TRUE(raw.rgba == png.rgba);
+    ++pages;
+  }
+  EXPECT_GT(pages, 0);
+}
+#endif
 
 TEST_F(PictureFiles, AMissingPageIsFoundByItsManifestAndToldOnceHoweverManySpritesAsk) {
   EXPECT_TRUE(Pictures::MissingPages().empty());

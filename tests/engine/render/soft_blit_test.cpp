@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -207,6 +208,35 @@ TEST(SoftBlit, BlendsAsSdlDoes) {
       for (int i = 0; i < 4; ++i)
         EXPECT_NEAR(static_cast<int>((o >> (8 * i)) & 0xff), want[i], 2)
             << "channel " << i << " of src " << int(k.src[i]) << " a " << int(k.src[3]) << " over " << int(k.dst[i]);
+  }
+}
+
+TEST(SoftBlit, ATurnedRowReadsFourTexelsAtATimeAsThePlainLoopReadsThemOneByOne) {
+  // A 7 x 5 picture whose texels are their own index; rows that run off every side (clamped),
+  // backwards, steeply, and of lengths that leave a tail.
+  constexpr int kTw = 7, kTh = 5;
+  std::vector<uint32_t> texels(kTw * kTh);
+  for (size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<uint32_t>(i);
+  const struct {
+    float u0, v0, dudx, dvdx;
+    int n;
+  } rows[] = {
+      {0.5f, 0.5f, 0.8191520f, 0.5735765f, 9},     // turned by 35 degrees, off the right side
+      {6.9f, 4.9f, -0.7071068f, -0.7071068f, 11},  // backwards from the far corner, off the top left
+      {-2.3f, 2.2f, 1.3f, 0.01f, 16},              // in from the left, out at the right
+      {3.5f, -1.5f, 0.0f, 0.9f, 7},                // down a column, from above it
+      {1.25f, 3.75f, 0.6400001f, -0.33f, 3},       // shorter than four
+      {0.0f, 0.0f, 0.0f, 0.0f, 0},                 // nothing
+  };
+  for (const auto& r : rows) {
+    std::vector<uint32_t> got(static_cast<size_t>(r.n) + 1, kGuard), want(static_cast<size_t>(r.n) + 1, kGuard);
+    FetchTurnedRow(texels.data(), kTw, kTh, r.u0, r.v0, r.dudx, r.dvdx, r.n, got.data());
+    for (int i = 0; i < r.n; ++i) {
+      const float u = std::clamp(r.u0 + static_cast<float>(i) * r.dudx, 0.0f, float{kTw - 1});
+      const float v = std::clamp(r.v0 + static_cast<float>(i) * r.dvdx, 0.0f, float{kTh - 1});
+      want[static_cast<size_t>(i)] = static_cast<uint32_t>(static_cast<int>(v) * kTw + static_cast<int>(u));
+    }
+    EXPECT_EQ(got, want) << "row from (" << r.u0 << ", " << r.v0 << ") by (" << r.dudx << ", " << r.dvdx << ")";
   }
 }
 

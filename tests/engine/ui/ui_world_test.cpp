@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/font_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
@@ -499,6 +500,61 @@ TEST_F(UiWorldTest, AnOutlinedTextDrawsItsRimUnderItsGlyphs) {
   EXPECT_EQ(quads.front().color, text->outline);
   EXPECT_EQ(quads.back().color, Color::White());
   EXPECT_EQ(quads[glyphs * 8].color, Color::White());
+}
+
+TEST_F(UiWorldTest, TheGlyphAtlasGrowsWithItsGlyphsAndTextsDrawTheSameAcrossAGrowth) {
+  constexpr int kW = 480, kH = 320;
+  ui().OverrideView(std::nullopt);
+  Renderer& renderer = world.Service<Renderer>();
+  renderer.OpenHeadless(kW, kH);
+  FontLibrary& fonts = world.Service<FontLibrary>();
+  ASSERT_TRUE(fonts.loaded());
+  GameObject* label = Box("title", canvas, {0, 0}, {600, 200});
+  auto* text = label->AddComponent<Text>();
+  text->text = "你好，<color=#ff0000>世界</color> Hello";
+  text->fontSize = 40;
+  text->alignment = TextAnchor::MiddleCenter;
+  auto frame = [&] {
+    world.Step();
+    renderer.Present();
+    std::vector<Color> pixels;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) pixels.push_back(renderer.ReadPixel(x, y));
+    return pixels;
+  };
+  const std::vector<Color> before = frame();
+  const Texture& atlas = fonts.AtlasTexture();
+  EXPECT_EQ(atlas.width(), FontLibrary::kAtlasSize);
+  EXPECT_EQ(atlas.height(), FontLibrary::kAtlasFirstHeight) << "one line of glyphs fits the first rows";
+  const AtlasGlyph first = *fonts.Glyph(U'你', text->pixelSize(), false);
+  std::vector<uint8_t> firstPixels;
+  auto glyphPixels = [&](const AtlasGlyph& g) {
+    std::vector<uint8_t> out;
+    for (int y = g.y; y < g.y + g.h; ++y) {
+      const auto* row = atlas.pixels().data() + (static_cast<size_t>(y) * atlas.width() + g.x) * 4;
+      out.insert(out.end(), row, row + static_cast<size_t>(g.w) * 4);
+    }
+    return out;
+  };
+  firstPixels = glyphPixels(first);
+
+  // Many large glyphs: the atlas doubles its height as its shelves fill, never past its size.
+  const unsigned generation = fonts.generation();
+  int lastHeight = atlas.height();
+  for (char32_t c = U'一'; c < U'一' + 120; ++c) {
+    ASSERT_NE(fonts.Glyph(c, 64, false), nullptr);
+    EXPECT_TRUE(atlas.height() == lastHeight || atlas.height() == lastHeight * 2) << atlas.height();
+    lastHeight = atlas.height();
+  }
+  EXPECT_GT(atlas.height(), FontLibrary::kAtlasFirstHeight);
+  EXPECT_LE(atlas.height(), FontLibrary::kAtlasSize);
+  EXPECT_GT(fonts.generation(), generation) << "texture coordinates changed with its height";
+  const AtlasGlyph* again = fonts.Glyph(U'你', text->pixelSize(), false);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->x, first.x);
+  EXPECT_EQ(again->y, first.y);
+  EXPECT_EQ(glyphPixels(*again), firstPixels) << "a glyph keeps its place and pixels as the atlas grows";
+  EXPECT_EQ(frame(), before);
 }
 
 }  // namespace

@@ -209,10 +209,11 @@ TEST(ContentBuild, RemovedSourcesTakeTheirOutputsAlong) {
   t.write("Story/intro_tw.txt", "手寫的\n");
   const BuildReport r = t.build();
   ASSERT_TRUE(r.ok()) << errors_of(r);
-  EXPECT_EQ(r.files_removed, 4);
+  EXPECT_EQ(r.files_removed, 5);
   EXPECT_FALSE(fs::exists(t.out / "_sound/Click.ogg"));
   EXPECT_FALSE(fs::exists(t.out / "atlases/UI.json"));
   EXPECT_FALSE(fs::exists(t.out / "atlases/UI_0.png"));
+  EXPECT_FALSE(fs::exists(t.out / "atlases/UI_0.rgba"));
   EXPECT_FALSE(fs::exists(t.out / "Story/intro_tw.txt"));
   EXPECT_TRUE(fs::exists(t.out / "_sound/Loop.ogg"));
   EXPECT_TRUE(fs::exists(t.out / "atlases/Props.json"));

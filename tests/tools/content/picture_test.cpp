@@ -183,6 +183,30 @@ TEST(BuildAtlas, CopiesPicturesAndExtrudesTheirEdgesIntoThePadding) {
   }
   EXPECT_EQ(manifest["pictures"][0]["pivot"], nlohmann::json::array({0.5, 1.0}));
   EXPECT_EQ(manifest["pictures"][1]["ppu"], 2.0);
+
+  // The raw page: its header, then the PNG's pixels as R, G, B, A bytes (these are opaque, so
+  // premultiplied and straight agree).
+  ASSERT_EQ(files.page_raw.size(), 1u);
+  EXPECT_EQ(page_raw_file_name("Test", 0), "Test_0.rgba");
+  const std::string& raw = files.page_raw[0];
+  ASSERT_EQ(raw.size(), kRawPageHeader + static_cast<std::size_t>(page.w * page.h) * 4);
+  EXPECT_EQ(raw.substr(0, 8), std::string(kRawPageMagic, 8));
+  auto u32 = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(raw[at + static_cast<std::size_t>(i)]);
+    return v;
+  };
+  EXPECT_EQ(u32(8), static_cast<std::uint32_t>(page.w));
+  EXPECT_EQ(u32(12), static_cast<std::uint32_t>(page.h));
+  int differing = 0;
+  for (int y = 0; y < page.h; ++y)
+    for (int x = 0; x < page.w; ++x) {
+      const auto* b = reinterpret_cast<const unsigned char*>(raw.data() + kRawPageHeader) + (y * page.w + x) * 4;
+      const std::uint32_t argb = static_cast<std::uint32_t>(b[3]) << 24 | static_cast<std::uint32_t>(b[0]) << 16 |
+                                 static_cast<std::uint32_t>(b[1]) << 8 | b[2];
+      if (argb != page.at(x, y)) ++differing;
+    }
+  EXPECT_EQ(differing, 0);
 }
 
 TEST(BuildAtlas, PivotIsReexpressedForTheRoundedUpPixelBox) {
