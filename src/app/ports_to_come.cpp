@@ -7,7 +7,6 @@ namespace app {
 std::span<const eng::PortToCome> PortsToCome() {
   static constexpr eng::PortToCome kToCome[] = {
       {"IBossOverStory", "Level_25", "Level25Spawner's story after the flying mother's result"},
-      {"IBombCountdownLevel", "Level_14", "Level14Spawner, the bomb's countdown the time trap and wire panels act on"},
       {"IArrowSlowDownEnemy", "defence_yard", "no arrow slows an enemy yet, and nothing asks"},
   };
   return kToCome;

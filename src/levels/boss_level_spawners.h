@@ -1,5 +1,6 @@
-// The power station's script: once its giant is beaten, its scene's list "won" runs (a story
-// game's continue point on "Level_26" and this level passed).
+// The power station's script: its scene's opening hands side mission 33 over to 34; once its
+// giant is beaten, its scene's list "won" runs (a story game's continue point on "Level_26" and
+// this level passed).
 #pragma once
 
 #include "bosses/level_calls.h"
@@ -17,7 +18,7 @@ class Level18Spawner final : public LevelScript, public IStoryMissionSave {
   void SaveStoryMission() override { Run("won"); }
 
  protected:
-  LevelStyle Style() const override { return {"Level_18", "FaDianShi_Bg", LevelForm::Indoor}; }
+  LevelStyle Style() const override { return {"Level_18", "BOSS-B", LevelForm::Indoor}; }
 };
 
 }  // namespace game

@@ -44,8 +44,9 @@ using Level4Spawner = PlainStoryLevel<4>;
 using Level10Spawner = PlainStoryLevel<10>;
 using Level20Spawner = PlainStoryLevel<20>;
 using Level21Spawner = PlainStoryLevel<21>;
+using Level12Spawner = PlainStoryLevel<12>;
+using Level13Spawner = PlainStoryLevel<13>;
 using Level25Spawner = PlainStoryLevel<25>;
-using Level26Spawner = PlainStoryLevel<26>;
 /// The snake pit: its side mission on entering is its scene's opening.
 using Level38Spawner = PlainStoryLevel<38>;
 

@@ -12,6 +12,8 @@
 #include "levels/level5_spawner.h"
 #include "levels/level6_spawner.h"
 #include "levels/level11_spawner.h"
+#include "levels/level14_spawner.h"
+#include "levels/level26_spawner.h"
 #include "levels/plain_level_spawner.h"
 
 namespace game {
@@ -29,6 +31,10 @@ void RegisterLevelsComponents() {
   eng::Register<Level6Spawner>();
   eng::Register<Level10Spawner>();
   eng::Register<Level11Spawner>();
+  eng::Register<Level12Spawner>();
+  eng::Register<Level13Spawner>();
+  eng::Register<Level14Spawner>();
+  eng::Register<GearBombTime>();
   eng::Register<Level20Spawner>();
   eng::Register<Level21Spawner>();
   eng::Register<Level25Spawner>();
