@@ -6,7 +6,6 @@ namespace app {
 
 std::span<const eng::PortToCome> PortsToCome() {
   static constexpr eng::PortToCome kToCome[] = {
-      {"IBombCountdownLevel", "Level_14", "Level14Spawner, the bomb's countdown the time trap and wire panels act on"},
       {"IArrowSlowDownEnemy", "defence_yard", "no arrow slows an enemy yet, and nothing asks"},
   };
   return kToCome;

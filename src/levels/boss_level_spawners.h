@@ -1,7 +1,8 @@
 // The boss levels whose story goes on once the boss's result closes: their scene's list "won"
 // runs (in a story game the continue point in the next level and this level passed; the hero
-// stays, and the way on takes him further). The power station's giant leads to "Level_26", the
-// laboratory's robot to the power room "Level_21".
+// stays, and the way on takes him further). The power station's giant leads to "Level_26" (its
+// scene's opening hands side mission 33 over to 34), the laboratory's robot to the power room
+// "Level_21".
 #pragma once
 
 #include "bosses/level_calls.h"
@@ -24,7 +25,7 @@ class Level18Spawner final : public StoryBossLevel {
   static void Describe(eng::Type<Level18Spawner>& type) { type.Base<StoryBossLevel>(); }
 
  protected:
-  LevelStyle Style() const override { return {"Level_18", "FaDianShi_Bg", LevelForm::Indoor}; }
+  LevelStyle Style() const override { return {"Level_18", "BOSS-B", LevelForm::Indoor}; }
 };
 
 /// The laboratory's arena: side mission 38 done on entering and 39 taken on 3 s later are its

@@ -50,11 +50,12 @@ class PlainStoryLevel final : public PlainLevel {
 using Level4Spawner = PlainStoryLevel<4>;
 using Level10Spawner = PlainStoryLevel<10>;
 using Level21Spawner = PlainStoryLevel<21>;
+using Level12Spawner = PlainStoryLevel<12>;
+using Level13Spawner = PlainStoryLevel<13>;
 /// The tunnels under the sand door: the stone, the plates and crawlways the dog takes, the lifts.
 using Level22Spawner = PlainStoryLevel<22>;
 using Level23Spawner = PlainStoryLevel<23, true>;
 using Level24Spawner = PlainStoryLevel<24, true>;
-using Level26Spawner = PlainStoryLevel<26>;
 /// The snake pit: its side mission on entering is its scene's opening.
 using Level38Spawner = PlainStoryLevel<38>;
 /// The works, where the dog may take the controls: the answer game's hall (side mission 50 done on

@@ -16,7 +16,9 @@
 #include "levels/level5_spawner.h"
 #include "levels/level6_spawner.h"
 #include "levels/level11_spawner.h"
+#include "levels/level14_spawner.h"
 #include "levels/level16_spawner.h"
+#include "levels/level26_spawner.h"
 #include "levels/lab_floor_spawners.h"
 #include "levels/plain_level_spawner.h"
 
@@ -35,6 +37,10 @@ void RegisterLevelsComponents() {
   eng::Register<Level6Spawner>();
   eng::Register<Level10Spawner>();
   eng::Register<Level11Spawner>();
+  eng::Register<Level12Spawner>();
+  eng::Register<Level13Spawner>();
+  eng::Register<Level14Spawner>();
+  eng::Register<GearBombTime>();
   eng::Register<Level15Spawner>();
   eng::Register<Level16Spawner>();
   eng::Register<GearLimitTime>();

@@ -15,6 +15,7 @@
 #include "rooms/mend/shop_room_spawner.h"
 #include "rooms/mend/shop_wall.h"
 #include "rooms/spawner_randow_box.h"
+#include "rooms/triggers/gear_tigger_mission.h"
 #include "rooms/triggers/level2_tips.h"
 #include "rooms/triggers/mission_triggers.h"
 #include "rooms/triggers/tigger_boss_show.h"
@@ -52,6 +53,7 @@ void RegisterRoomsComponents() {
   eng::Register<TiggerUpdatePlayerPos>();
   eng::Register<AlertSpanwer>();
   eng::Register<GearTiggerFactroy>();
+  eng::Register<GearTiggerMission>();
   eng::Register<GearTiggerSandDoor>();
   eng::Register<GearTiggerSenLin>();
   eng::Register<GearTipColor>();

@@ -469,4 +469,11 @@ void UIController::DebugTime() {
 
 void UIController::CheckReplayKit() { eng::log::Info("CheckReplayKit"); }
 
+void PlaceUnderHud(eng::Component& label, eng::Vec3 at) {
+  if (auto* hud = label.world().FindObjectOfType<UIController>()) label.transform().SetParent(&hud->transform(), false);
+  label.transform().SetLocalPosition(at);
+  label.transform().SetLocalScale(1);
+  if (auto* rect = label.gameObject().GetComponent<eng::ui::RectTransform>()) rect->SetAnchoredPosition({at.x, at.y});
+}
+
 }  // namespace game

@@ -244,4 +244,8 @@ class UIController final : public GamePause, public IFireIconHud {
   int changeGunGuideFrom_ = 0;      ///< The weapon in hand when the change-gun step began.
 };
 
+/// Moves `label` under the scene's HUD at `at` (its rectangle's place too, which the layout reads
+/// over the plain position), at scale 1: the countdowns the levels and rooms add to the HUD.
+void PlaceUnderHud(eng::Component& label, eng::Vec3 at);
+
 }  // namespace game

@@ -5,11 +5,13 @@
 #include "bosses/giant/hurge_boss_enemy.h"
 
 #include "engine/animation/animator.h"
+#include "engine/content/pool.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/physics/collider2d.h"
-#include "enemies/shared/muzzle_flash.h"
 #include "mechanisms/hazards/fans.h"
+#include "mechanisms/hazards/poison_ice.h"
 #include "mechanisms/hazards/spikes.h"
 #include "boss_arena.h"
 #include "services/game_manager.h"
@@ -101,12 +103,36 @@ TEST_F(GiantTest, WithoutTheFightStartedItNeverAttacks) {
 
 TEST_F(GiantTest, TheStampSendsEightPuffsAlongItsFacing) {
   giant->Anim_Call_Stamp();
-  Seconds(1.5);  // one puff every 0.2 s; each lasts 2 s
-  std::vector<float> xs;
-  for (MuzzleFlash* puff : world->FindObjectsOfType<MuzzleFlash>()) xs.push_back(puff->transform().position().x);
+  // One puff every 0.2 s, each the stomp dust wave that rolls out for 0.8 s and goes.
+  std::set<float> xs;
+  for (int frame = 0; frame < 120; ++frame) {
+    for (StampSmoke* puff : world->FindObjectsOfType<StampSmoke>()) xs.insert(puff->transform().position().x);
+    Step();
+  }
   ASSERT_EQ(xs.size(), 8u);
-  std::sort(xs.begin(), xs.end());
-  for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], HurgeBossEnemy::kSmokeStep, 0.01);
+  for (auto a = xs.begin(), b = std::next(a); b != xs.end(); ++a, ++b)
+    EXPECT_NEAR(*b - *a, HurgeBossEnemy::kSmokeStep, 0.01);
+  Seconds(1.5);
+  EXPECT_TRUE(world->FindObjectsOfType<StampSmoke>().empty()) << "each gone at its clip's end";
+}
+
+TEST_F(GiantTest, AStoneMarkBlinksFadesAndGoesBackToThePoolEachTimeItIsTaken) {
+  eng::Pool& pool = world->Service<eng::Pool>();
+  eng::GameObject* first = nullptr;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    eng::GameObject* mark = pool.Spawn("boss/giant/stoneMark");
+    ASSERT_NE(mark, nullptr);
+    if (round == 0) first = mark;
+    EXPECT_EQ(mark, first) << "the pool's one mark";
+    auto* sprite = mark->GetComponent<eng::SpriteRenderer>();
+    Step();
+    EXPECT_GT(sprite->color.a, 0.5f) << "in sight when it is taken";
+    Seconds(0.1);
+    EXPECT_LT(sprite->color.a, 0.5f) << "blinking";
+    Seconds(0.6);  // two blinks of 0.1 s each way, a fade of 0.3 s
+    EXPECT_FALSE(mark->activeSelf()) << "back in the pool";
+  }
 }
 
 TEST_F(GiantTest, AQuakeDropsThreeToFiveStonesTheFirstOnTheHero) {

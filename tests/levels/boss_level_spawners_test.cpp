@@ -67,5 +67,28 @@ TEST_F(BossLevelsTest, TheLaboratoryArenaCompletesSideMission38AndTakesOn39Three
   EXPECT_EQ(memory.GetSysMission(39)->missionStatus, 0);
 }
 
+TEST_F(BossLevelsTest, ThePowerStationHandsTheFactorysSideMissionOverToTheGiantsInTheStory) {
+  for (bool story : {true, false}) {
+    SCOPED_TRACE(story ? "story" : "level list");
+    NewWorld();
+    Mission(17, 0);
+    MemeryManager& save = MemeryManager::Instance();
+    save.UpdateSysMission(SysMission{33, 0});
+    Load("Level_14");  // the way in: its managers stay for the next scene
+    if (HasFatalFailure()) return;
+    GameManager::Instance()->isStory = story;
+    Load("Level_18");
+    if (HasFatalFailure()) return;
+    Frames(55, "");
+    EXPECT_EQ(save.GetSysMission(33)->missionStatus, 0) << "a second first";
+    Frames(10, "");
+    EXPECT_EQ(save.GetSysMission(33)->missionStatus, story ? 1 : 0);
+    Frames(170, "");
+    EXPECT_EQ(save.GetSysMission(34), nullptr) << "three seconds later";
+    Frames(20, "");
+    EXPECT_EQ(save.GetSysMission(34) != nullptr, story);
+  }
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -109,7 +109,7 @@ TEST_F(BombPanelTest, TheTrapPressedTwiceStartsTheCountdownOnceSpendsItsSwitchAn
   EXPECT_TRUE(trap->isOpened) << "spent";
   EXPECT_FALSE(trap->openBar->bar->activeSelf());
   EXPECT_FALSE(defuseSwitch->isOpened) << "armed";
-  EXPECT_FALSE(defuseSwitch->openBar->bar->activeSelf());
+  EXPECT_TRUE(defuseSwitch->openBar->bar->activeSelf()) << "its bar shown, for a finger to hold";
   bomb->left = 299;
   Seconds(0.9);
   EXPECT_TRUE(made) << "shrinking";

@@ -360,7 +360,17 @@ void StoneTargeFlag::Describe(eng::Type<StoneTargeFlag>& type) {
 }
 
 void StoneTargeFlag::OnStart() {
+  if (!begun_) Begin();
+}
+
+void StoneTargeFlag::OnSpawn() { Begin(); }
+
+void StoneTargeFlag::Begin() {
+  begun_ = true;
   sp.Reset(gameObject().GetComponent<eng::SpriteRenderer>());
+  // A mark back from the pool was left faded out, with its last blink's tweens perhaps unfinished.
+  world().scheduler().KillTarget(&gameObject());
+  if (sp) sp->color.a = 1;
   Alpha(0, kBlinkSeconds, true);
 }
 

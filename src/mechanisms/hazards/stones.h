@@ -199,10 +199,15 @@ class StoneTargeFlag final : public eng::Component {
 
  protected:
   void OnStart() override;
+  /// Taken from the pool again: it blinks anew from full sight.
+  void OnSpawn() override;
+  void OnDespawn() override { begun_ = false; }
 
  private:
+  void Begin();
   void Alpha(float to, double seconds, bool blink);
   eng::Ref<eng::SpriteRenderer> sp;
+  bool begun_ = false;
 };
 
 }  // namespace game

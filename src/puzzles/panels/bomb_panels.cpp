@@ -73,8 +73,9 @@ void GearTimeTrapPanel::ClickBomb() {
     eng::log::Error("{}: no time trap switch to leave spent", gameObject().Path());
   StartRefresh();
   if (IBombCountdownLevel* level = Countdown("start")) level->StartGearBombTime();
+  // Armed with its bar shown, as a re-armed switch: on a phone the bar is what the finger holds.
   if (auto* defuse = world().FindObjectOfType<GearBombOnOff>())
-    defuse->HideControl(false);
+    defuse->ReArm();
   else
     eng::log::Error("{}: no defuse switch to arm", gameObject().Path());
   closing_ = true;

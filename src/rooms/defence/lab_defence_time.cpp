@@ -24,11 +24,7 @@ void LabDefenceTime::Describe(eng::Type<LabDefenceTime>& type) {
       .Routine("StartTimer", &LabDefenceTime::StartTimer);
 }
 
-void LabDefenceTime::OnStart() {
-  if (auto* hud = world().FindObjectOfType<UIController>()) transform().SetParent(&hud->transform(), false);
-  transform().SetLocalPosition(inMainUIpos);
-  transform().SetLocalScale(1);
-}
+void LabDefenceTime::OnStart() { PlaceUnderHud(*this, inMainUIpos); }
 
 void LabDefenceTime::OnEnable() {
   if (!isTiming) return;

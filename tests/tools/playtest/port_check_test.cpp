@@ -123,7 +123,7 @@ TEST(PortCheck, TheHudAndTheDayClockAnswerTheirPortsAndTheListedOnesAreStillToCo
   for (const auto& port : eng::LookedUpPorts())
     for (const eng::PortToCome& p : app::PortsToCome())
       if (p.port == port->name) listed.push_back(port);
-  EXPECT_EQ(listed.size(), 1u) << "IBombCountdownLevel";
+  EXPECT_EQ(listed.size(), 0u) << "no listed port is looked up: nothing asks for an arrow's slowing yet";
   EXPECT_EQ(eng::UnansweredPorts(listed, app::PortsToCome()), std::vector<std::string>{});
 }
 
