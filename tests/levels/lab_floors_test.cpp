@@ -99,10 +99,11 @@ TEST_F(LabFloorsTest, AtZeroTheGameStopsAndTheHeroDiesASecondLaterUnlessABottleC
     Load("Level_16");
     if (HasFatalFailure()) return;
     auto* level = world->FindObjectOfType<Level16Spawner>();
-    auto* hero = world->FindObjectOfType<BasePlayer>();
+    // A weak handle: the dead hero's object goes within the second.
+    eng::Ref<BasePlayer> hero(world->FindObjectOfType<BasePlayer>());
     auto* pc = world->FindObjectOfType<PlayerController>();
     ASSERT_NE(level, nullptr);
-    ASSERT_NE(hero, nullptr);
+    ASSERT_TRUE(hero);
     ASSERT_NE(pc, nullptr);
     Frames(125, "");  // the countdown has started
     ASSERT_FALSE(pc->paused);
@@ -114,8 +115,12 @@ TEST_F(LabFloorsTest, AtZeroTheGameStopsAndTheHeroDiesASecondLaterUnlessABottleC
     EXPECT_EQ(pc->paused, !bottle) << "the game stops at zero";
     EXPECT_GT(hero->curHp, 0) << "a second before the death";
     Second();
-    if (bottle) EXPECT_GT(hero->curHp, 0);
-    else EXPECT_EQ(hero->curHp, 0) << "dealt his whole health";
+    if (bottle) {
+      ASSERT_TRUE(hero);
+      EXPECT_GT(hero->curHp, 0);
+    } else {
+      EXPECT_TRUE(!hero || hero->curHp == 0) << "dealt his whole health";
+    }
     if (GameManager* game = GameManager::Instance()) game->ResumeGame();
   }
 }
