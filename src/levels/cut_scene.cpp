@@ -5,8 +5,14 @@
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
+#include "ui/ui_controller.h"
 
 namespace game {
+
+void CutScene::OnEnable() {
+  if (_player) return;
+  if (UIController* ui = hudController()) ui->SetHeroless();
+}
 
 void CutScene::PlayState(eng::GameObject* figure, const char* state) {
   auto* animator = figure ? figure->GetComponent<eng::Animator>() : nullptr;

@@ -21,7 +21,8 @@ class CutScene : public LevelScript {
   /// The scene's own play, from its first frame, the HUD hidden.
   virtual void Play() {}
   LevelStyle Style() const override { return {scene_.c_str(), nullptr, LevelForm::Untouched}; }
-  void OnEnable() override {}
+  /// Without a hero placed in the scene the HUD shows no controls that act on one.
+  void OnEnable() override;
   void OnStart() override {
     SetHudShown(false);
     Play();

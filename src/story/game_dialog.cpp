@@ -8,6 +8,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
 #include "services/game_manager.h"
 #include "services/sound_manager.h"
 #include "story/head_icons.h"
@@ -53,6 +54,13 @@ GameDialog* GameDialog::share() {
 void GameDialog::OnCreate() {
   LoadIconSprites();
   world().Service<DialogSlot>().box = this;
+  // Hidden from the start: a scene's first frame (drawn, or its presses read) must not find an
+  // open box before any dialogue has asked for it.
+  if (eng::GameObject* box = Box()) {
+    // Placed first, as the layout would place it: the first slide-in starts from below the screen.
+    if (auto* rect = box->GetComponent<eng::ui::RectTransform>()) rect->Apply();
+    box->SetActive(false);
+  }
 }
 
 void GameDialog::LoadIconSprites() {
@@ -70,12 +78,7 @@ void GameDialog::LoadIconSprites() {
   }
 }
 
-void GameDialog::OnStart() {
-  // A dialogue opened before this first frame keeps its box.
-  if (state_ == State::Idle)
-    if (eng::GameObject* box = Box()) box->SetActive(false);
-  MainUi();
-}
+void GameDialog::OnStart() { MainUi(); }
 
 eng::GameObject* GameDialog::Box() const { return dialogueBg ? &dialogueBg->gameObject() : nullptr; }
 

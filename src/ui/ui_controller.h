@@ -78,6 +78,10 @@ class UIController final : public GamePause, public IFireIconHud {
   void PauseGame();
   /// Game time runs again, and every language-bound caption of the scene refreshes.
   void RemuseTimeScale();
+  /// The scene plays without a hero: what shows or acts on one (health, ammunition, the pad, the
+  /// action buttons, the dog switch and the bag) stays hidden for the scene's life.
+  void SetHeroless();
+  bool heroless() const { return heroless_; }
   /// The fire-button picture by weapon kind: 0 melee, 1 big gun, 2 small gun.
   void ChangeFireIcon(int gunType) override;
 
@@ -159,6 +163,7 @@ class UIController final : public GamePause, public IFireIconHud {
 
   // Displays.
   void HideTouchControls();
+  void HideHeroViews();
   void ShowAmmo(bool shown);
   void WriteAmmoTexts();
   void WriteHealthTexts();
@@ -240,6 +245,7 @@ class UIController final : public GamePause, public IFireIconHud {
   eng::Ref<eng::GameObject> _coloneFire, _coloneBombFire, _coloneMoveRight, _coloneChangeGun, _coloneBomb;
   eng::Ref<eng::GameObject> pcMouseAnim, pcGuideChangeGunAnim;
   bool reloadFingerShown_ = false;  ///< The reload finger shows once per HUD.
+  bool heroless_ = false;
   bool pillsStacked_ = false;       ///< The desktop's pills moved up under its smaller pause control.
   int changeGunGuideFrom_ = 0;      ///< The weapon in hand when the change-gun step began.
 };

@@ -28,6 +28,8 @@ constexpr int kFirstSmallGunId = 10;
 constexpr int kLastSmallGunId = 19;
 constexpr int kFirstBigGunId = 20;
 constexpr int kLastNoGunId = 10;
+constexpr const char* kHealthGroup = "hp";         ///< The heart, the bars and the figures.
+constexpr const char* kBagButtonObject = "btn_bag";  ///< Its items go on the hero.
 constexpr float kDesktopDogPicture = 56;  ///< Design units across: a picture only, Tab does its job.
 // The day counter around the number; a preference naming no known language keeps the Chinese.
 const LangText kDayBefore{"第  ", "Day ", "第  "};
@@ -89,6 +91,20 @@ void UIController::HideTouchControls() {
     Show(*control, false);
 }
 
+void UIController::SetHeroless() {
+  heroless_ = true;
+  HideHeroViews();
+}
+
+void UIController::HideHeroViews() {
+  ShowAmmo(false);
+  // The pause control stays: it acts on the game.
+  for (auto* control : {&btn_jump, &btn_fire, &btn_bomb, &btn_bullet, &btn_jijiu, &btn_change, &vectorObj})
+    Show(*control, false);
+  for (const char* child : {kHealthGroup, kBagButtonObject})
+    if (eng::GameObject* o = gameObject().FindChild(child)) o->SetActive(false);
+}
+
 void UIController::Init() {
   const bool pc = IsPc();
   if (pc) {
@@ -106,6 +122,11 @@ void UIController::Init() {
   }
   Show(replayKitBtn, false);
 
+  if (heroless_) {
+    HideHeroViews();
+    InitUiText();
+    return;
+  }
   if (world().Service<eng::Scenes>().current() == kNoAmmoScene) {
     ShowAmmo(false);
     HideTouchControls();

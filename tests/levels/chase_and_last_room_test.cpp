@@ -85,6 +85,28 @@ TEST_F(EndOfStoryTest, TheChaseWaitsForLindasWordsThenTheRunnersSetOffAndSideMis
   }
 }
 
+TEST_F(EndOfStoryTest, TheCollectorsMenStopForGoodAtTheDunesWhereTheDesertEnds) {
+  Mission(30, 0);
+  ChaseUnderWay();
+  const std::vector<EnemyRunner*> men = world->FindObjectsOfType<EnemyRunner>();
+  ASSERT_EQ(men.size(), 3u);
+  // Set down a little east of the dunes' face (x 0), running on at their own speeds.
+  for (size_t i = 0; i < men.size(); ++i) men[i]->transform().SetPosition({40.0f + 10 * i, -50, 0});
+  Step(4 * kFps);
+  for (EnemyRunner* man : men) {
+    const float x = man->transform().position().x;
+    EXPECT_GE(x, 0) << man->gameObject().name() << " did not run into the dunes";
+    EXPECT_LE(x, 10) << man->gameObject().name() << " stands at their foot";
+    EXPECT_FALSE(man->moving());
+    man->StartMove();  // the rain's restart after its words
+  }
+  Step(kFps);
+  for (EnemyRunner* man : men) {
+    EXPECT_GE(man->transform().position().x, 0) << "stopped for good";
+    EXPECT_FALSE(man->moving());
+  }
+}
+
 TEST_F(EndOfStoryTest, AUseBesideARunnerAddsTimeUpToTheFullAndAUseAwayFromItNothing) {
   Mission(30, 0);
   ChaseUnderWay();

@@ -6,6 +6,8 @@
 #include "levels/level40_spawner.h"
 #include "player/base_player.h"
 #include "services/sence_manager.h"
+#include "services/config_manager.h"
+#include "ui/ui_controller.h"
 
 namespace game::testing {
 namespace {
@@ -28,6 +30,28 @@ TEST_F(Level40Test, FiveSecondsAfterTheStartTheRoomLeadsToThePowerStation) {
   EXPECT_NE(SenceManager::Instance()->travel().scene, "Level_37");
   Step(3 * 60);  // the load, behind the cover
   EXPECT_EQ(SenceManager::Instance()->travel().scene, "Level_37");
+}
+
+TEST_F(Level40Test, WithoutAHeroTheHudShowsNothingThatActsOnOne) {
+  for (const bool pc : {false, true}) {
+    SCOPED_TRACE(pc ? "desktop" : "touch");
+    ConfigManager::Instance()->isPc = pc;
+    Builder();
+    Load("Level_40");
+    eng::GameObject* hud = world->Find(UIController::kRootName);
+    ASSERT_NE(hud, nullptr);
+    auto shown = [&](const char* path) {
+      eng::GameObject* o = hud->FindChild(path);
+      EXPECT_NE(o, nullptr) << path;
+      return o && o->activeInHierarchy();
+    };
+    for (const char* gone : {"hp", "ammo/clip", "ammo/reserve", "ammo/strip", "方向键控制", "btn_fire", "btn_jump",
+                             "btn_bomb", "btn_bullet", "btn_jijiu", "btn_change", "btn_bag"})
+      EXPECT_FALSE(shown(gone)) << gone;
+    // What acts on the game or tells the story's state stays.
+    EXPECT_TRUE(shown(pc ? "btn_pause_pc" : "btn_set"));
+    for (const char* kept : {"btn_mission", "day", "money"}) EXPECT_TRUE(shown(kept)) << kept;
+  }
 }
 
 }  // namespace

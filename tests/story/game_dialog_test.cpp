@@ -22,6 +22,20 @@ TEST_F(DialogTest, TheTemplateWiresTheBoxAndStartsItHiddenBelowTheScreen) {
   EXPECT_EQ(GameDialog::share(), nullptr);
 }
 
+TEST_F(DialogTest, ABoxIsHiddenFromItsCreationSoNoFrameShowsItBeforeADialogueOpens) {
+  // A scene's box is made with the scene; a frame drawn (or a press read) before its first update
+  // must not find it open.
+  eng::GameObject* o = world->Service<eng::Templates>().Instantiate("story/GameDialog");
+  ASSERT_NE(o, nullptr);
+  auto* fresh = o->GetComponent<GameDialog>();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_FALSE(fresh->dialogueBg->gameObject().activeInHierarchy());
+  ASSERT_TRUE(fresh->CreateDialogue(Text(":一"), nullptr));  // opened before its first frame
+  world->Step();
+  EXPECT_TRUE(fresh->dialogueBg->gameObject().activeInHierarchy());
+  EXPECT_EQ(fresh->state(), GameDialog::State::SlidingIn);
+}
+
 TEST_F(DialogTest, OpeningPausesTheGameHidesTheHudAndShowsTheFirstLineAtOnce) {
   ASSERT_TRUE(box->CreateDialogue(Text("[杰克_1]:好\n:二"), nullptr));
   EXPECT_TRUE(walker->paused);
@@ -76,6 +90,38 @@ TEST_F(DialogTest, EachKindOfPressCompletesTheLineThenGoesOnThenCloses) {
     EXPECT_FALSE(box->isChat());
     Run(1);
     EXPECT_EQ(closed, 1);
+  }
+}
+
+TEST_F(DialogTest, EveryOpenedDialogueEndsInOneCallbackWhateverThePressesAndTheirTiming) {
+  struct Pattern {
+    const char* name;
+    double firstPressAfter;  ///< Seconds after the opening; 0 is the frame it opens.
+    double every;            ///< Seconds between presses.
+  };
+  const Pattern patterns[] = {
+      {"a press every frame from the opening on", 0, 0},
+      {"a press in the slide-in, then slowly", 0.1, 0.4},
+      {"presses only after the slide-in", 0.6, 0.3},
+  };
+  for (const Pattern& p : patterns) {
+    SCOPED_TRACE(p.name);
+    int closed = 0, refused = 0;
+    ASSERT_TRUE(box->CreateDialogue(Text("[杰克_1]:第一行很长很长\n:二\n[Linda_0]:三"), [&] { ++closed; }));
+    Run(p.firstPressAfter);
+    // A second dialogue asked for on the way is refused and takes nothing from the first.
+    EXPECT_FALSE(box->CreateDialogue(Text(":别的"), [&] { ++refused; }));
+    for (int presses = 0; box->isChat() && presses < 200; ++presses) {
+      Advance(Press::Space);
+      Run(p.every);
+    }
+    EXPECT_FALSE(box->isChat());
+    Run(1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(refused, 0);
+    EXPECT_FALSE(walker->paused);
+    EXPECT_TRUE(hud->activeSelf());
+    EXPECT_FALSE(BoxObject().activeSelf());
   }
 }
 

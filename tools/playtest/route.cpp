@@ -397,6 +397,12 @@ class WalkToGoal final : public Goal {
     for (eng::Key k : holding_) r.KeyDown(k);
   }
   Status Update(Runner& r, std::string& why) override {
+    // First: a door or an exit that takes the player away on the way may be what `until` waits for.
+    std::string because;
+    if (until_ && until_->Update(r, because) == Status::Done) {
+      Release(r);
+      return Status::Done;
+    }
     eng::GameObject* p = r.Player(who_);
     if (!p) {
       why = "there is no player to walk";
@@ -424,8 +430,7 @@ class WalkToGoal final : public Goal {
     }
     const float dx = x - p->transform().position().x;
     why = "the player stands at x " + std::to_string(p->transform().position().x);
-    std::string because;
-    if (std::abs(dx) <= within_ || (until_ && until_->Update(r, because) == Status::Done)) {
+    if (std::abs(dx) <= within_) {
       Release(r);
       return Status::Done;
     }

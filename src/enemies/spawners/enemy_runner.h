@@ -1,5 +1,7 @@
 // A plain enemy of a chase scene: it runs left at a fixed speed while the scene tells it to,
 // and stands still otherwise (Level_41's rain trigger and script start and stop every runner).
+// It passes through everything, so it stops for good where the level ends: at a wall of the
+// ground before it, or at the west edge of the camera's bounds.
 #pragma once
 
 #include "engine/core/component.h"
@@ -7,8 +9,9 @@
 #include "services/game_pause.h"
 
 namespace eng {
+class CameraFollow;
 class Rigidbody2D;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -16,11 +19,13 @@ class EnemyRunner final : public GamePause {
  public:
   static void Describe(eng::Type<EnemyRunner>& type);
 
-  void StartMove() { moved = true; }
+  void StartMove() { moved = !atEdge_; }
   void StopMove() { moved = false; }
   bool moving() const { return moved; }
 
   float moveSpeed = 0;  ///< Units per second, leftwards.
+  static constexpr float kReach = 6;       ///< Units ahead of its middle that it looks for the edge.
+  static constexpr float kBodyMiddle = 14;  ///< Units above its feet: where it looks from.
 
  protected:
   void OnStart() override;
@@ -28,8 +33,13 @@ class EnemyRunner final : public GamePause {
   void OnUpdate() override;
 
  private:
+  /// The level ends within `kReach` west of it.
+  bool AtLevelEdge() const;
+
   eng::Ref<eng::Rigidbody2D> rbody;
+  eng::Ref<eng::CameraFollow> view_;  ///< The scene's camera, whose bounds end a wall-less level.
   bool moved = false;
+  bool atEdge_ = false;  ///< Reached the edge: StartMove no longer moves it.
 };
 
 }  // namespace game
