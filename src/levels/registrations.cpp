@@ -5,6 +5,7 @@
 #include "levels/level1_spawner.h"
 #include "levels/level39_spawner.h"
 #include "levels/level40_spawner.h"
+#include "levels/level4_spawner.h"
 #include "levels/level_countdown.h"
 #include "levels/level37_spawner.h"
 #include "levels/level2_spawner.h"
@@ -27,6 +28,9 @@ void RegisterLevelsComponents() {
   eng::Register<Level18Spawner>();
   eng::Register<Level4Spawner>();
   eng::Register<Level6Spawner>();
+  eng::Register<Level7Spawner>();
+  eng::Register<Level8Spawner>();
+  eng::Register<Level9Spawner>();
   eng::Register<Level10Spawner>();
   eng::Register<Level11Spawner>();
   eng::Register<Level20Spawner>();
