@@ -1,5 +1,5 @@
-// The power station's level script: the indoor start pattern, and the chasing walls set going by
-// the run trigger.
+// The power station's level script: the indoor start pattern (the dog may take the controls), and
+// the chasing walls set going by the run trigger.
 #pragma once
 
 #include "levels/level_script.h"
@@ -16,6 +16,10 @@ class Level37Spawner final : public LevelScript, public IFinalBossStart {
 
  protected:
   LevelStyle Style() const override { return {"Level_37", "工厂", LevelForm::Indoor}; }
+  void OnStart() override {
+    LevelScript::OnStart();
+    AllowControlChange();
+  }
 };
 
 }  // namespace game

@@ -17,8 +17,7 @@ void Level39Spawner::Describe(eng::Type<Level39Spawner>& type) {
 
 void Level39Spawner::OnStart() {
   LevelScript::OnStart();
-  // The hero may hand the controls to the dog in the arena.
-  if (PlayerController* pc = playerController()) pc->showNoChangeControl = false;
+  AllowControlChange();
 }
 
 void Level39Spawner::StopFire() {

@@ -189,6 +189,10 @@ void LevelScript::FollowPlayer() {
   follow->AddCameraTarget(*_player, 1, 1, 0, {0, 0});
 }
 
+void LevelScript::AllowControlChange() {
+  if (PlayerController* pc = playerController()) pc->showNoChangeControl = false;
+}
+
 void LevelScript::SetPlayerLamp(bool on) {
   if (PlayerController* pc = playerController(); pc && pc->playerLight) pc->playerLight->gameObject().SetActive(on);
 }

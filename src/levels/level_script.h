@@ -146,6 +146,9 @@ class LevelScript : public BaseNet, public ILevelScriptRoot, public StepHost {
   /// Enemy spawners on `go` (screen-edge and area) start or stop producing.
   static void SetProducing(eng::GameObject* go, bool on) { SetSpawnersProducing(go, on); }
   PlayerController* playerController() const;
+  /// The indoor levels of the tunnels and the works: "changeControl" hands the controls between
+  /// the hero and the dog here.
+  void AllowControlChange();
   eng::GameObject* hud();
   UIController* hudController();
   static void SetShown(eng::GameObject* go, bool on) {

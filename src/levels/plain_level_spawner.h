@@ -40,15 +40,36 @@ class PlainStoryLevel final : public PlainLevel {
   PlainStoryLevel() { sceneName = "Level_" + std::to_string(N); }
 };
 
+/// An indoor level of the works with no story code of its own: the plain frame, and the dog may
+/// take the controls ("changeControl").
+template <int N>
+class IndoorStoryLevel final : public PlainLevel {
+ public:
+  static void Describe(eng::Type<IndoorStoryLevel>& type) {
+    type.template Base<PlainLevel>().Name("Level" + std::to_string(N) + "Spawner");
+  }
+  IndoorStoryLevel() { sceneName = "Level_" + std::to_string(N); }
+
+ protected:
+  void OnStart() override {
+    PlainLevel::OnStart();
+    AllowControlChange();
+  }
+};
+
 using Level7Spawner = PlainStoryLevel<7>;
 using Level8Spawner = PlainStoryLevel<8>;
 using Level9Spawner = PlainStoryLevel<9>;
 using Level10Spawner = PlainStoryLevel<10>;
-using Level20Spawner = PlainStoryLevel<20>;
 using Level21Spawner = PlainStoryLevel<21>;
 using Level25Spawner = PlainStoryLevel<25>;
 using Level26Spawner = PlainStoryLevel<26>;
 /// The snake pit: its side mission on entering is its scene's opening.
 using Level38Spawner = PlainStoryLevel<38>;
+/// The works: the answer game's hall (side mission 50 done on entering, in its scene's opening),
+/// the conveyor hall and the fire hall.
+using Level34Spawner = IndoorStoryLevel<34>;
+using Level35Spawner = IndoorStoryLevel<35>;
+using Level36Spawner = IndoorStoryLevel<36>;
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "levels/level1_spawner.h"
 #include "levels/level39_spawner.h"
 #include "levels/level40_spawner.h"
+#include "levels/level41_spawner.h"
 #include "levels/level4_spawner.h"
 #include "levels/level_countdown.h"
 #include "levels/level37_spawner.h"
@@ -13,6 +14,8 @@
 #include "levels/level5_spawner.h"
 #include "levels/level6_spawner.h"
 #include "levels/level11_spawner.h"
+#include "levels/level16_spawner.h"
+#include "levels/lab_floor_spawners.h"
 #include "levels/plain_level_spawner.h"
 
 namespace game {
@@ -33,11 +36,20 @@ void RegisterLevelsComponents() {
   eng::Register<Level9Spawner>();
   eng::Register<Level10Spawner>();
   eng::Register<Level11Spawner>();
+  eng::Register<Level15Spawner>();
+  eng::Register<Level16Spawner>();
+  eng::Register<GearLimitTime>();
+  eng::Register<Level17Spawner>();
+  eng::Register<Level19Spawner>();
   eng::Register<Level20Spawner>();
   eng::Register<Level21Spawner>();
   eng::Register<Level25Spawner>();
   eng::Register<Level26Spawner>();
   eng::Register<Level40Spawner>();
+  eng::Register<Level34Spawner>();
+  eng::Register<Level35Spawner>();
+  eng::Register<Level36Spawner>();
+  eng::Register<Level41Spawner>();
   eng::Register<LevelCountdown>();
 }
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "rooms/registrations.h"
 
 #include "engine/core/world.h"
+#include "rooms/chase/runner.h"
 #include "rooms/defence/guarded_object.h"
 #include "rooms/defence/lab_defence_time.h"
 #include "rooms/defence/lab_room_spawner.h"
@@ -16,6 +17,7 @@
 #include "rooms/triggers/level2_tips.h"
 #include "rooms/triggers/mission_triggers.h"
 #include "rooms/triggers/tigger_boss_show.h"
+#include "rooms/triggers/tigger_roy.h"
 #include "rooms/triggers/trigger_fly_boss_start.h"
 #include "rooms/triggers/trigger_machin_boss_start.h"
 #include "rooms/triggers/trigger_run_go.h"
@@ -52,5 +54,8 @@ void RegisterRoomsComponents() {
   eng::Register<GearTiggerSenLin>();
   eng::Register<GearTipColor>();
   eng::Register<GearTrapArea>();
+  eng::Register<TiggerRoy>();
+  eng::Register<Runner>();
+  eng::Register<TriggerRain>();
 }
 }  // namespace game

@@ -226,6 +226,7 @@ void StartGameLayer::ShowChooseSenes() {
       if (senceItemTemplate.empty()) break;
       eng::GameObject* entry = world().Service<eng::Templates>().Instantiate(senceItemTemplate.path, sneceItemContiner.get());
       if (!entry) break;
+      entry->SetName(item.senceName);  // one name per entry, as the list's scenes have
       if (auto* chooser = entry->GetComponent<ChooseSenceItem>()) chooser->InitData(item);
       ++listed;
     }

@@ -110,7 +110,7 @@ void UIController::Init() {
     ShowAmmo(false);
     HideTouchControls();
     Show(btn_change, false);
-    SetText(gold, std::to_string(SavedPlayer().Gold.Get()));
+    InitUiText();  // the day and the diamonds too, not the placeholders
     WriteHealthTexts();
     return;
   }

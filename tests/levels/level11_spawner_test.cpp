@@ -117,5 +117,27 @@ TEST_F(DesertTest, TheMeetingOfMission28SavesTheWayBackToTheForest) {
   EXPECT_EQ(std::count(data.passedSence.begin(), data.passedSence.end(), "Level_11"), 0) << "not passed here";
 }
 
+TEST_F(DesertTest, HerWordsAreToldOnceWhileTheHeroTriesToWalkUpToHer) {
+  Mission(28, 0);
+  ASSERT_NE(LoadDesert(), nullptr);
+  GameManager::Instance()->isStory = true;
+  GameDialog* box = GameDialog::share();
+  ASSERT_NE(box, nullptr);
+  world->input().Queue({eng::InputEvent::Type::KeyDown, eng::Key::D});  // towards her, 28 away
+  int opened = 0;
+  bool was = false;
+  for (int i = 0; i < 4000; ++i) {
+    if (i > 90 && i % 20 == 0) world->input().Queue({eng::InputEvent::Type::KeyDown, eng::Key::Space});
+    if (i > 90 && i % 20 == 1) world->input().Queue({eng::InputEvent::Type::KeyUp, eng::Key::Space});
+    world->Step();
+    if (box->isChat() && !was) ++opened;
+    was = box->isChat();
+    if (MemeryManager::Instance().memeryData.saveSenceName == "Level_3" && !was) break;
+  }
+  world->input().Queue({eng::InputEvent::Type::KeyUp, eng::Key::D});
+  EXPECT_EQ(opened, 1) << "the meeting's words, not her trigger's as well";
+  EXPECT_EQ(MemeryManager::Instance().memeryData.curMissionId, 29);
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -61,6 +61,8 @@ class WindowsTest : public LevelSceneTest {
 
 TEST_F(WindowsTest, OpeningAndClosingEveryWindowAndTipManyTimesLeavesTheUiAsItWas) {
   ConfigManager::Instance()->isPc = true;
+  // The hall's side mission held already: its tip, which goes by itself, is no window of this test.
+  MemeryManager::Instance().UpdateSysMission(SysMission{54, 0});
   Load("Level_37");
   if (HasFatalFailure()) return;
   auto* stall = world->FindObjectOfType<ShopOpen>();

@@ -361,10 +361,10 @@ TEST_F(LoopLayersTest, EndingPassagesSplitAtTheMarkAndFollowTheLanguage) {
   eng::Preferences::SetString("curLan", "en");
   const auto plain = LoadEndingPassages();
   ASSERT_GT(plain.size(), 1u);
-  EXPECT_NE(plain.front().find("The light at the end of the tunnel"), std::string::npos);
-  EXPECT_NE(plain.front().find("隧道尽头"), std::string::npos);  // "en" reads the plain text too
+  EXPECT_NE(plain.front().find("The storm passed"), std::string::npos);
+  EXPECT_NE(plain.front().find("沙丘的尽头"), std::string::npos);  // "en" reads the plain text too
   eng::Preferences::SetString("curLan", "tw");
-  EXPECT_NE(LoadEndingPassages().front().find("隧道盡頭"), std::string::npos);
+  EXPECT_NE(LoadEndingPassages().front().find("沙丘的盡頭"), std::string::npos);
 }
 
 TEST_F(LoopLayersTest, TheEndingSceneShowsEachPassageAfterItsWaitAndReturnsToTheMenu) {

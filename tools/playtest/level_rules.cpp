@@ -99,8 +99,9 @@ std::vector<std::string> LevelReach::Problems(const std::vector<std::string>& sc
     if (const auto links = leadsTo_.find(at); links != leadsTo_.end())
       for (const std::string& to : links->second) open.push_back(to);
   }
+  // The levels, and the ending the last of them leads to.
   for (const std::string& scene : scenes)
-    if (LevelNumber(scene) && !reached.contains(scene))
+    if ((LevelNumber(scene) || scene == kEndScene) && !reached.contains(scene))
       problems.push_back(scene + " is reached from " + kFirstLevel + " by no exit, door or scripted load");
   return problems;
 }

@@ -28,6 +28,7 @@ void StepSetters(eng::World& world, const std::string& scene, std::vector<game::
 class LevelReach {
  public:
   static constexpr const char* kFirstLevel = "Level_1";
+  static constexpr const char* kEndScene = "OverSence";  ///< Where the story ends: reached like a level.
 
   /// Records where the objects of `scene` (loaded in `world`) lead, and the scenes its level
   /// script waits for.

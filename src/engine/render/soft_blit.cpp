@@ -29,6 +29,12 @@ std::array<uint32_t, 4> TintFactors(const std::array<uint8_t, 4>& tint) {
 
 bool Untinted(const std::array<uint8_t, 4>& t) { return t[0] == 255 && t[1] == 255 && t[2] == 255 && t[3] == 255; }
 
+/// An alpha copy of an opaque picture is a plain copy, but only under an opaque tint: a disabled
+/// button's half-alpha tint still shows what lies behind it.
+CopyBlend Covering(CopyBlend blend, bool opaque, const std::array<uint8_t, 4>& tint) {
+  return blend == CopyBlend::Alpha && opaque && tint[3] == 255 ? CopyBlend::None : blend;
+}
+
 [[maybe_unused]] void BlendRowScalar(uint32_t* dst, const uint32_t* src, int n, CopyBlend blend,
                                      const std::array<uint8_t, 4>& tint) {
   const std::array<uint32_t, 4> f = TintFactors(tint);
@@ -252,7 +258,7 @@ void PictureCache::Draw(const Frame32& dst, const PixelRect& clip, uint64_t text
   e.lastFrame = frame_;
   ++counts.copies;
   if (!e.pixels.empty()) {
-    const CopyBlend b = blend == CopyBlend::Alpha && e.opaque ? CopyBlend::None : blend;
+    const CopyBlend b = Covering(blend, e.opaque, tint);
     counts.pixels += Blit(dst, clip, dest.x, dest.y, e.pixels.data(), dest.w, dest.h, b, tint);
     return;
   }
@@ -265,7 +271,7 @@ void PictureCache::Draw(const Frame32& dst, const PixelRect& clip, uint64_t text
   scratch_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
   const bool opaque = Resample(rgba, texW, part, w, h, scratch_.data());
   ++counts.resampled;
-  const CopyBlend b = blend == CopyBlend::Alpha && opaque ? CopyBlend::None : blend;
+  const CopyBlend b = Covering(blend, opaque, tint);
   counts.pixels += Blit(dst, clip, cx0, cy0, scratch_.data(), w, h, b, tint);
 }
 
@@ -305,7 +311,7 @@ bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_
   if (bu1 <= bu0 || bv1 <= bv0) return false;
   const Entry& texels = Texels(textureId, version, rgba, texW, bu0, bv0, bu1, bv1);
   const int tw = bu1 - bu0, th = bv1 - bv0;
-  const CopyBlend how = blend == CopyBlend::Alpha && texels.opaque ? CopyBlend::None : blend;
+  const CopyBlend how = Covering(blend, texels.opaque, tint);
   const int xc0 = std::max(clip.x, 0), xc1 = std::min(clip.x + clip.w, dst.w);
   ++counts.copies;
   // One edge's bound along a row: inside where k x + c >= 0. The diagonal is always taken from 0

@@ -89,6 +89,32 @@ TEST(SoftBlit, APictureIsKeptAtItsSizeAndResampledWhenTheFrameChangesSize) {
   }
 }
 
+TEST(SoftBlit, AnOpaquePictureUnderATranslucentTintStillBlends) {
+  // A disabled button: its opaque middle under the half-alpha grey tint shows what lies behind,
+  // as its translucent edges do, both when drawn straight and once kept.
+  std::vector<uint8_t> red;
+  for (int i = 0; i < 4; ++i)
+    for (uint8_t b : {uint8_t(255), uint8_t(0), uint8_t(0), uint8_t(255)}) red.push_back(b);
+  TexelMap m;
+  m.dudx = m.dvdy = 0.5f;
+  m.hu = 2, m.hv = 2;
+  PictureCache cache;
+  const std::array<uint8_t, 4> halfGrey{200, 200, 200, 128};
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    cache.EndFrame(8, 8);
+    Canvas c(8, 8);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) c.At(x, y) = 0xff00c800u;  // green behind
+    PictureCache::Counts n;
+    cache.Draw(c.frame(), {0, 0, 8, 8}, 9, 1, red.data(), 2, {2, 2, 4, 4}, m, CopyBlend::Alpha, halfGrey, n);
+    const uint32_t px = c.At(3, 3);
+    EXPECT_NEAR(static_cast<int>((px >> 16) & 0xff), 200 * 128 / 255, 2);  // red at half
+    EXPECT_NEAR(static_cast<int>((px >> 8) & 0xff), 200 * 127 / 255, 2);   // half the green left
+    EXPECT_EQ(c.At(0, 0), 0xff00c800u);
+  }
+}
+
 TEST(SoftBlit, CopiesAreClippedToTheFrameAndTheClipAndTurnAsTheirMapSays) {
   const std::vector<uint8_t> pic = Picture();
   struct Case {

@@ -48,7 +48,7 @@ TEST_F(LevelRulesTest, EachLevelHoldsItsOwnScriptOnce) {
 TEST_F(LevelRulesTest, ALevelNothingReachesIsNamedAndAWayInStillToComeCounts) {
   // Level_39 waits for Level_27, which does not exist yet; Level_25 is reached through Level_2's
   // door; an exit lift's store leads nowhere a player walks, so Level_10 is not reached. The yard
-  // is no level.
+  // is no level; the ending, which nothing here leads to, counts as one.
   std::vector<std::string> have = reach.Problems(scenes);
   std::sort(have.begin(), have.end());
   const std::vector<std::string> want{
@@ -57,6 +57,7 @@ TEST_F(LevelRulesTest, ALevelNothingReachesIsNamedAndAWayInStillToComeCounts) {
       "Level_21 is reached from Level_1 by no exit, door or scripted load",
       "Level_21 names Level_2 as its way in, but Level_2 leads nowhere to it",
       "Level_3 is reached from Level_1 by no exit, door or scripted load",
+      "OverSence is reached from Level_1 by no exit, door or scripted load",
   };
   EXPECT_EQ(have, want);
 }
