@@ -47,7 +47,9 @@ class PlainStoryLevel final : public PlainLevel {
   }
 };
 
-using Level4Spawner = PlainStoryLevel<4>;
+using Level7Spawner = PlainStoryLevel<7>;
+using Level8Spawner = PlainStoryLevel<8>;
+using Level9Spawner = PlainStoryLevel<9>;
 using Level10Spawner = PlainStoryLevel<10>;
 using Level21Spawner = PlainStoryLevel<21>;
 using Level12Spawner = PlainStoryLevel<12>;

@@ -9,6 +9,7 @@
 #include "levels/level39_spawner.h"
 #include "levels/level40_spawner.h"
 #include "levels/level41_spawner.h"
+#include "levels/level4_spawner.h"
 #include "levels/level_countdown.h"
 #include "levels/level37_spawner.h"
 #include "levels/level2_spawner.h"
@@ -35,6 +36,9 @@ void RegisterLevelsComponents() {
   eng::Register<Level18Spawner>();
   eng::Register<Level4Spawner>();
   eng::Register<Level6Spawner>();
+  eng::Register<Level7Spawner>();
+  eng::Register<Level8Spawner>();
+  eng::Register<Level9Spawner>();
   eng::Register<Level10Spawner>();
   eng::Register<Level11Spawner>();
   eng::Register<Level12Spawner>();

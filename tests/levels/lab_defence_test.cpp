@@ -12,6 +12,11 @@
 #include "services/mission_service.h"
 #include "services/sound_manager.h"
 #include "ui/game_over_layer.h"
+#include "enemies/base_enemy.h"
+#include "services/game_manager.h"
+
+#include <set>
+#include <string>
 
 namespace game::testing {
 namespace {
@@ -67,6 +72,47 @@ TEST_F(LabDefenceTest, TheSidesStartOnTheirTimesAndTheWordsShowOnce) {
   }
   EXPECT_TRUE(defence->isStart);
   EXPECT_EQ(MissionService::StatusOf(11), 0);
+}
+
+// A step's list is the one of the time the step began: begun at 299 s it spawns from the first
+// list even when its delay ends past 300 s. Under a game pause (the words, a dialogue) none comes.
+TEST_F(LabDefenceTest, ALeftStepSpawnsFromTheListOfItsStartAndNothingUnderAPause) {
+  LabRoomSpawner* defence = Start();
+  ASSERT_NE(defence, nullptr);
+  defence->StopAll();  // only the calls below spawn
+  auto spawned = [&] {
+    std::set<std::string> kinds;
+    for (BaseEnemy* e : world->FindObjectsOfType<BaseEnemy>())
+      if (e->gameObject().activeInHierarchy()) kinds.insert(e->type().name);
+    return kinds;
+  };
+  for (BaseEnemy* e : world->FindObjectsOfType<BaseEnemy>()) world->Destroy(&e->gameObject());
+  world->Step();
+  struct Case {
+    float begun;
+    bool secondList;
+  } cases[] = {{299, false}, {300, true}, {330, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.begun);
+    for (BaseEnemy* e : world->FindObjectsOfType<BaseEnemy>()) world->Destroy(&e->gameObject());
+    world->Step();
+    for (int i = 0; i < 40; ++i) defence->BuilderEnemyLeft(c.begun);
+    const std::set<std::string> kinds = spawned();
+    ASSERT_FALSE(kinds.empty());
+    const bool late = kinds.contains("DoctorEnemy") || kinds.contains("ExplodeEnemy");
+    EXPECT_EQ(late, c.secondList);
+    for (const std::string& kind : kinds)
+      EXPECT_TRUE(kind == "PatientEnemy" || kind == "NurseEnemy" || c.secondList) << kind;
+  }
+  for (BaseEnemy* e : world->FindObjectsOfType<BaseEnemy>()) world->Destroy(&e->gameObject());
+  world->Step();
+  GameManager::Instance()->PauseGame();
+  for (int i = 0; i < 10; ++i) {
+    defence->BuilderEnemyLeft(10);
+    defence->BuilderEnemyUp();
+  }
+  EXPECT_TRUE(spawned().empty()) << "nothing while the game is paused";
+  GameManager::Instance()->ResumeGame();
 }
 
 TEST_F(LabDefenceTest, TheFirstFrameAfterTheTimeEndsItAndMovesTheChainOn) {

@@ -11,6 +11,9 @@
 #include "services/destination.h"
 #include "services/sence_manager.h"
 #include "story/game_dialog.h"
+#include "story/survivors/luck_player.h"
+#include "story/survivors/lucky_mission_area.h"
+#include "services/game_manager.h"
 #include "world/daynight/day_time_manager.h"
 
 namespace game::testing {
@@ -155,6 +158,51 @@ TEST_F(HubTest, TheRemindersSpeakOncePerStayAndOnlyForTheirMissions) {
     walkIn();
     EXPECT_TRUE(dialog->isChat()) << "leaving and coming back: again";
   }
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The escort's goal as the hub places it: the survivors' walk ends in it, and only the hero's
+// entry after both are in ends main mission 9's first step with the forest's camp saved.
+TEST_F(HubTest, TheEscortEndsWhenTheHeroWalksIntoTheSignsAreaAfterBothSurvivors) {
+  Mission(9, 0);
+  LoadHub();
+  if (HasFatalFailure()) return;
+  GameManager::Instance()->isStory = true;
+  eng::GameObject* goal = script->gameObject().FindChild("map/wallTip/luckyArea");
+  ASSERT_NE(goal, nullptr);
+  ASSERT_TRUE(goal->activeInHierarchy());
+  auto* area = goal->GetComponent<LuckyMissionArea>();
+  ASSERT_NE(area, nullptr);
+  const float goalX = goal->transform().position().x;
+  auto survivors = world->FindObjectsOfType<LuckPlayer>();
+  ASSERT_EQ(survivors.size(), 2u);
+  for (LuckPlayer* s : survivors) EXPECT_FLOAT_EQ(s->targetPosX, goalX) << "they walk to the sign";
+
+  auto heroTo = [&](float x) {
+    eng::Transform& at = script->player()->transform();
+    at.SetPosition(eng::Vec3(x, at.position().y, at.position().z));
+    Frames(3, "");
+  };
+  heroTo(goalX);  // first: nothing
+  EXPECT_EQ(MemeryManager::Instance().GetMainMission(9).missionStatus, 0);
+  heroTo(goalX - 120);
+  for (LuckPlayer* s : survivors) {
+    eng::Transform& at = s->transform();
+    at.SetPosition(eng::Vec3(goalX - 40, at.position().y, 0));  // the last steps of their walk
+  }
+  ASSERT_TRUE(FramesUntil("", [&] { return world->FindObjectsOfType<LuckPlayer>().empty(); }, 240));
+  EXPECT_EQ(area->num, 2);
+  EXPECT_EQ(MemeryManager::Instance().GetMainMission(9).missionStatus, 0) << "not before the hero";
+  heroTo(goalX);
+  EXPECT_EQ(MemeryManager::Instance().GetMainMission(9).missionStatus, 1);
+  std::optional<MemeryData> stored = MemeryManager::Instance().GetDiskMemeryCountData();
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->saveSenceName.value_or(""), "Level_3");
 }
 
 }  // namespace

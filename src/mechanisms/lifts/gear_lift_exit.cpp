@@ -116,7 +116,7 @@ void GearLiftExit::StartOpen() {
       .SetLoops(kBlinkLoops, eng::LoopType::PingPong);
 }
 
-void GearLiftExitStore::Describe(eng::Type<GearLiftExitStore>& type) { type.Base<BaseNet>().Implements<ISceneLink>(); }
+void GearLiftExitStore::Describe(eng::Type<GearLiftExitStore>& type) { type.Base<BaseNet>(); }
 
 void GearLiftExitStore::UpdateMemeryDataOverCall() {
   SceneEffectManager* loader = SceneEffectManager::Find(world());

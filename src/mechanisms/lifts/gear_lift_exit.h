@@ -29,11 +29,12 @@ class GearLiftExit final : public TwoStopLift {
   void OnStart() override;
 };
 
-/// The exit lift's save base: a store made on it goes on to "Level_10" once written.
-class GearLiftExitStore final : public BaseNet, public ISceneLink {
+/// The exit lift's save base: a store made on it goes on to "Level_10" once written. No link the
+/// content check counts: nothing a player does stores on it, and the maps' ways on to Level_10 are
+/// their own doors, which take the save route.
+class GearLiftExitStore final : public BaseNet {
  public:
   static constexpr const char* kNextScene = "Level_10";
-  std::string LeadsTo() const override { return kNextScene; }
   static void Describe(eng::Type<GearLiftExitStore>& type);
 
  protected:

@@ -46,12 +46,13 @@ TEST_F(LevelRulesTest, EachLevelHoldsItsOwnScriptOnce) {
 }
 
 TEST_F(LevelRulesTest, ALevelNothingReachesIsNamedAndAWayInStillToComeCounts) {
-  // Level_10 and Level_39 wait for Level_9 and Level_27, which do not exist yet; Level_25 is
-  // reached through Level_2's door. The yard is no level; the ending, which nothing here leads
-  // to, counts as one.
+  // Level_39 waits for Level_27, which does not exist yet; Level_25 is reached through Level_2's
+  // door; an exit lift's store leads nowhere a player walks, so Level_10 is not reached. The yard
+  // is no level; the ending, which nothing here leads to, counts as one.
   std::vector<std::string> have = reach.Problems(scenes);
   std::sort(have.begin(), have.end());
   const std::vector<std::string> want{
+      "Level_10 is reached from Level_1 by no exit, door or scripted load",
       "Level_20 is reached from Level_1 by no exit, door or scripted load",
       "Level_21 is reached from Level_1 by no exit, door or scripted load",
       "Level_21 names Level_2 as its way in, but Level_2 leads nowhere to it",
