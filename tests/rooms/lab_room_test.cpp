@@ -1,7 +1,7 @@
 // The doctor and his room from their shipped templates beside the real hero: the story table by
 // main mission with its follow-ups on leaving, the story_35 visit of side mission 45, and the
 // quiz button, which stays shown but cannot be pressed once every question is answered.
-#include "../story/story_hero_fixture.h"
+#include "hub_room_fixture.h"
 
 #include "puzzles/quiz/guess_panel.h"
 #include "puzzles/registrations.h"
@@ -26,10 +26,10 @@ class LabSceneStandIn final : public eng::Component, public IHubRoomScene {
   int escortStarts = 0;
 };
 
-class LabRoomTest : public StoryHeroTest {
+class LabRoomTest : public HubRoomTest {
  protected:
   void SetUp() override {
-    StoryHeroTest::SetUp();
+    HubRoomTest::SetUp();
     if (HasFatalFailure()) return;
     RegisterRoomsComponents();
     RegisterPuzzlesComponents();
@@ -39,26 +39,11 @@ class LabRoomTest : public StoryHeroTest {
     world->CreateObject("GearScene (1)", level);
     world->CreateObject("fadianshiDoor", level)->SetActive(false);
   }
-  LabRoom* Enter() {
-    eng::GameObject* o = world->Service<eng::Templates>().Instantiate("rooms/labRoom");
-    EXPECT_NE(o, nullptr);
-    Frames(2);
-    return o ? o->GetComponent<LabRoom>() : nullptr;
-  }
-  bool Shown(const eng::Ref<eng::GameObject>& o) { return o && o->activeSelf(); }
+  LabRoom* Enter() { return HubRoomTest::Enter<LabRoom>("rooms/labRoom"); }
   bool Pressable(const eng::Ref<eng::GameObject>& o) {
     auto* b = o ? o->GetComponent<eng::ui::Button>() : nullptr;
     return b && b->interactable;
   }
-  void Press(const eng::Ref<eng::GameObject>& button) {
-    ASSERT_TRUE(button);
-    auto* b = button->GetComponent<eng::ui::Button>();
-    ASSERT_NE(b, nullptr);
-    if (b->interactable && button->activeInHierarchy()) b->onClick.Invoke();
-    Frames(2);
-  }
-  MainMission Main(int id) { return MemeryManager::Instance().GetMainMission(id); }
-  SysMission* Side(int id) { return MemeryManager::Instance().GetSysMission(id); }
   eng::GameObject* InLevel(const char* name) { return scene->gameObject().FindChild(name); }
   void AnswerAll() {
     std::vector<GuessItem>& saved = SavedQuestions(Data(), ConfigManager::Instance()->tables().guessItems);

@@ -1,7 +1,7 @@
 // The shopkeeper's room and its door from their shipped templates beside the real hero: the
 // story table by main mission, the first visit's two stories and buy guide, the side missions
 // the room completes, the award sets, and the door's dialogues, guide and hold.
-#include "../story/story_hero_fixture.h"
+#include "hub_room_fixture.h"
 
 #include "player/pet/pet_controller.h"
 #include "rooms/hub/gear_shop_door.h"
@@ -25,10 +25,10 @@ class HubSceneStandIn final : public eng::Component, public IHubRoomScene {
   int doorGuides = 0, forestGuides = 0;
 };
 
-class ShopRoomTest : public StoryHeroTest {
+class ShopRoomTest : public HubRoomTest {
  protected:
   void SetUp() override {
-    StoryHeroTest::SetUp();
+    HubRoomTest::SetUp();
     if (HasFatalFailure()) return;
     RegisterRoomsComponents();
     eng::Register<HubSceneStandIn>();
@@ -40,23 +40,8 @@ class ShopRoomTest : public StoryHeroTest {
     map->FindChild("GearScene (1)")->SetActive(false);
     map->FindChild("StoneDoorTip")->SetActive(false);
   }
-  ShopRoom* Enter() {
-    eng::GameObject* o = world->Service<eng::Templates>().Instantiate("rooms/shopRoom");
-    EXPECT_NE(o, nullptr);
-    Frames(2);
-    return o ? o->GetComponent<ShopRoom>() : nullptr;
-  }
-  bool Shown(const eng::Ref<eng::GameObject>& o) { return o && o->activeSelf(); }
+  ShopRoom* Enter() { return HubRoomTest::Enter<ShopRoom>("rooms/shopRoom"); }
   eng::GameObject* map = nullptr;
-  MainMission Main(int id) { return MemeryManager::Instance().GetMainMission(id); }
-  SysMission* Side(int id) { return MemeryManager::Instance().GetSysMission(id); }
-  void Press(const eng::Ref<eng::GameObject>& button) {
-    ASSERT_TRUE(button);
-    auto* b = button->GetComponent<eng::ui::Button>();
-    ASSERT_NE(b, nullptr);
-    if (b->interactable && button->activeInHierarchy()) b->onClick.Invoke();
-    Frames(2);
-  }
 
   HubSceneStandIn* scene = nullptr;
 };
