@@ -86,8 +86,8 @@ TEST_F(BombLevelTest, TheCountdownWaitsForTheTrapThenRunsInRealSecondsThroughEve
 TEST_F(BombLevelTest, AtZeroTheCoverFallsOnTheBombItGoesOffAndTheHeroDies) {
   Level14Spawner* script = LoadStore();
   ASSERT_NE(script, nullptr);
-  auto* hero = world->FindObjectOfType<BasePlayer>();
-  ASSERT_NE(hero, nullptr);
+  eng::Ref<BasePlayer> hero(world->FindObjectOfType<BasePlayer>());  // a dead hero's object goes
+  ASSERT_TRUE(hero);
   GearRemoveBombPanel* wires = OpenWires();
   ASSERT_NE(wires, nullptr);
   eng::Ref<eng::GameObject> panel(&wires->gameObject());
@@ -107,9 +107,10 @@ TEST_F(BombLevelTest, AtZeroTheCoverFallsOnTheBombItGoesOffAndTheHeroDies) {
   EXPECT_FALSE(script->timeBomb->activeSelf());
   Seconds(1.5);
   EXPECT_TRUE(script->timeBomb->activeSelf()) << "the blast";
+  ASSERT_TRUE(hero);
   EXPECT_GT(hero->curHp, 0);
   Seconds(2.1);
-  EXPECT_LE(hero->curHp, 0) << "killed two seconds after the blast";
+  EXPECT_TRUE(!hero || hero->curHp <= 0) << "killed two seconds after the blast";
 }
 
 TEST_F(BombLevelTest, TheBlueWireStopsTheBombForGoodAndTheRedOneSetsItOff) {
@@ -118,7 +119,7 @@ TEST_F(BombLevelTest, TheBlueWireStopsTheBombForGoodAndTheRedOneSetsItOff) {
     NewWorld();
     Level14Spawner* script = LoadStore();
     ASSERT_NE(script, nullptr);
-    auto* hero = world->FindObjectOfType<BasePlayer>();
+    eng::Ref<BasePlayer> hero(world->FindObjectOfType<BasePlayer>());  // a dead hero's object goes
     script->StartGearBombTime();
     Seconds(3);
     GearRemoveBombPanel* wires = OpenWires();
@@ -133,7 +134,7 @@ TEST_F(BombLevelTest, TheBlueWireStopsTheBombForGoodAndTheRedOneSetsItOff) {
     Seconds(12);
     EXPECT_EQ(script->totalTime, left) << "the time left is kept";
     EXPECT_EQ(script->timeBomb->activeSelf(), !blue);
-    EXPECT_EQ(hero->curHp <= 0, !blue);
+    EXPECT_EQ(!hero || hero->curHp <= 0, !blue);
   }
 }
 
