@@ -46,7 +46,5 @@ using Level20Spawner = PlainStoryLevel<20>;
 using Level21Spawner = PlainStoryLevel<21>;
 using Level25Spawner = PlainStoryLevel<25>;
 using Level26Spawner = PlainStoryLevel<26>;
-/// The snake pit: its side mission on entering is its scene's opening.
-using Level38Spawner = PlainStoryLevel<38>;
 
 }  // namespace game
