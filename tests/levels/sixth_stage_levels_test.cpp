@@ -8,7 +8,11 @@
 #include "player/player_controller.h"
 #include "services/game_manager.h"
 #include "services/mission_service.h"
+#include "services/config_manager.h"
+#include "services/records/memery_records.h"
 #include "services/sound_manager.h"
+#include "rooms/triggers/mission_triggers.h"
+#include "ui/tip_layer.h"
 
 namespace game::testing {
 namespace {
@@ -87,6 +91,39 @@ TEST_F(SixthStageTest, TheMusicHallPausesTheGameOnEveryFrameTheTimeScaleStandsAb
   game.ResumeGame();
   world->Step();
   EXPECT_FALSE(pc->paused);
+}
+
+// The freed's trigger in the shipped desert hands over what its pop-up lists: arrows for a bow the
+// hero owns stay within that bow's cap, and the rounds beyond the clip are its reserve; ammunition
+// for a gun he does not own goes into the bag as it is.
+TEST_F(SixthStageTest, TheFreedsAmmunitionKeepsToEachOwnedGunsCapWithAFullBag) {
+  Mission(26, 0);
+  MemeryData& data = MemeryManager::Instance().memeryData;
+  const Weapon_Gun& bow = ConfigManager::Instance()->tables().FindGun(11);
+  ASSERT_EQ(bow.Item_Id, 11);
+  const int cap = bow.Bullet_Num.Get();
+  if (!data.playerGuns) data.playerGuns.emplace();
+  Weapon_Gun& owned = data.playerGuns->Set("11", bow);
+  owned.CurClipNum.Set(1);
+  if (!data.playerBag) data.playerBag.emplace();
+  PlayerBagItemSave* arrows = MissionService::AddToBag(1100, cap);  // the bag already full
+  ASSERT_NE(arrows, nullptr);
+  arrows->Qty.Set(cap);
+  Load("Level_11");
+  if (HasFatalFailure()) return;
+  auto* freed = world->FindObjectOfType<GearTiggerFactroy>();
+  ASSERT_NE(freed, nullptr) << "placed among the crowd, shown at 26/0";
+  freed->ShowMissionAward();
+  world->Step();
+  const auto& bag = *data.playerBag;
+  EXPECT_EQ(bag.Find("1100")->Qty.Get(), cap) << "no more than the bow holds";
+  EXPECT_EQ(data.playerGuns->Find("11")->CurBulletNum.Get(), cap - 1) << "the reserve beside the clip";
+  ASSERT_NE(bag.Find("1200"), nullptr);
+  EXPECT_EQ(bag.Find("1200")->Qty.Get(), 100) << "a bow not owned: into the bag as listed";
+  EXPECT_NE(world->FindObjectOfType<TipLayer>(), nullptr) << "the pop-up lists what was handed over";
+  const SysMission* next = MissionService::Side(50);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->missionStatus, 0);
 }
 
 }  // namespace
