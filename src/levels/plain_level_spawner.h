@@ -58,8 +58,6 @@ using Level13Spawner = PlainStoryLevel<13>;
 using Level22Spawner = PlainStoryLevel<22>;
 using Level23Spawner = PlainStoryLevel<23, true>;
 using Level24Spawner = PlainStoryLevel<24, true>;
-/// The snake pit: its side mission on entering is its scene's opening.
-using Level38Spawner = PlainStoryLevel<38>;
 /// The works, where the dog may take the controls: the answer game's hall (side mission 50 done on
 /// entering, in its scene's opening), the conveyor hall and the fire hall.
 using Level34Spawner = PlainStoryLevel<34, true>;

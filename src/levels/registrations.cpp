@@ -22,6 +22,7 @@
 #include "levels/level26_spawner.h"
 #include "levels/lab_floor_spawners.h"
 #include "levels/plain_level_spawner.h"
+#include "levels/sixth_stage_levels.h"
 
 namespace game {
 void RegisterLevelsComponents() {
@@ -32,6 +33,11 @@ void RegisterLevelsComponents() {
   eng::Register<Level3Spawner>();
   eng::Register<Level5Spawner>();
   eng::Register<PlainLevelSpawner>();
+  eng::Register<Level29Spawner>();
+  eng::Register<Level30Spawner>();
+  eng::Register<Level31Spawner>();
+  eng::Register<Level32Spawner>();
+  eng::Register<Level33Spawner>();
   eng::Register<Level38Spawner>();
   eng::Register<Level18Spawner>();
   eng::Register<Level4Spawner>();

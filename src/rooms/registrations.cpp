@@ -6,6 +6,7 @@
 #include "rooms/defence/guarded_object.h"
 #include "rooms/defence/lab_defence_time.h"
 #include "rooms/defence/lab_room_spawner.h"
+#include "rooms/defence/trigger_story.h"
 #include "rooms/hub/black_shop_room.h"
 #include "rooms/hub/gear_dr_w.h"
 #include "rooms/hub/gear_black_shop_door.h"
@@ -33,6 +34,7 @@ void RegisterRoomsComponents() {
   eng::Register<LabMachine>();
   eng::Register<LabLift>();
   eng::Register<LabRoomSpawner>();
+  eng::Register<TriggerStory>();
   eng::Register<SpawnerRandowBox>();
   eng::Register<TiggerBossShow>();
   eng::Register<TriggerFlyBossStart>();

@@ -45,9 +45,10 @@ TEST_F(DesertTest, TheMapFollowsTheMainMission) {
       {{24, 0, "000001000", true}, false, -1, true, 42},
       {{24, 0, "000001100", true}, false, 1, true, 42},
       {{24, 0, "000001000", true}, false, 2, true, 42},
-      {{26, 0, "000000010", true}, false, -1, false, 130},
-      {{26, 1, "000000000", true}, false, -1, true, 42},
-      {{27, 0, "000000000", true}, false, -1, false, 42},
+      {{25, 0, "000001000", true}, false, -1, true, 42},
+      {{26, 0, "000001010", true}, false, -1, false, 130},
+      {{26, 1, "000001000", true}, false, -1, true, 42},
+      {{27, 0, "000001000", true}, false, -1, false, 42},
       {{28, 0, "000000001", true}, false, -1, false, 42},
   };
   for (const Case& c : cases) {

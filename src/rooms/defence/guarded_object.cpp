@@ -63,7 +63,7 @@ void LabMachine::Die() {
 }
 
 void LabLift::Describe(eng::Type<LabLift>& type) {
-  type.Base<GuardedObject>().Required("ts", &LabLift::ts);
+  type.Base<GuardedObject>().Field("ts", &LabLift::ts);  // set by the scene, as the machines' defence is
 }
 
 void LabLift::Die() { Fall(MissionOn(ts), true, world().FindObjectOfType<IDefenceMission>()); }

@@ -1,14 +1,13 @@
 // The laboratory defence: its clock, its three sides, its end and its award.
 #include "rooms/defence/lab_room_spawner.h"
 
-#include "enemies/base_enemy.h"
-#include "engine/content/pool.h"
 #include "engine/content/templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
 #include "mechanisms/hold/gear_open_bar.h"
+#include "rooms/defence/defence_waves.h"
 #include "rooms/defence/lab_defence_time.h"
 #include "rooms/hub/gear_dr_w.h"
 #include "services/config_manager.h"
@@ -235,21 +234,8 @@ void LabRoomSpawner::BuilderEnemyRight(float diffTime) {
 void LabRoomSpawner::BuilderEnemyUp() { Builder(upEnemyPoolNames, upTransform); }
 
 void LabRoomSpawner::Builder(const std::vector<std::string>& names, const eng::Ref<eng::GameObject>& at) {
-  if (paused || names.empty() || !at) return;
-  const std::string& name = names[world().random().Range(0, static_cast<int>(names.size()))];
-  const eng::Vec3 p = at->transform().position();
-  eng::GameObject* enemy = world().Service<eng::Pool>().Spawn(name, eng::Vec3(p.x, p.y, 0));
-  if (!enemy) {
-    eng::log::Warn("{}: the pool gives no enemy \"{}\"", Path(), name);
-    return;
-  }
-  if (auto* e = enemy->GetComponent<BaseEnemy>()) {
-    e->is_radomMove = false;
-    e->is_follwer_palyer = true;
-    e->hatedDis = kHatedDis;
-  }
-  const float z = enemy->transform().position().z;
-  enemy->transform().SetPosition(eng::Vec3(p.x, p.y, z));
+  if (paused || !at) return;
+  SpawnWaveEnemy(*this, names, *at);
 }
 
 void LabRoomSpawner::ShowMissionOver() {

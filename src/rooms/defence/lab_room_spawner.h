@@ -25,7 +25,6 @@ class LibLightEffect;
 class LabRoomSpawner final : public BaseNet, public IDefenceMission {
  public:
   static constexpr int kDefenceMission = 11, kNextMission = 12, kDoneStatus = 2;
-  static constexpr float kHatedDis = 300;
   static constexpr double kAwardStepSeconds = 3;
   static constexpr float kEndBlinkMin = 0.5f, kEndBlinkMax = 1.2f;
   static constexpr const char* kScene = "Level_5";
