@@ -46,7 +46,48 @@ double SecondsSinceProcessStart() {
   const double started = static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
   return ClockMs(CLOCK_BOOTTIME) / 1e3 - started;
 }
+
+/// The median of samples, exact.
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  const auto mid = v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2);
+  std::nth_element(v.begin(), mid, v.end());
+  return *mid;
+}
 }  // namespace
+
+void SpansByState::Add(const std::string& state, double ms, size_t objects) {
+  if (window_ == 0) return;
+  auto it = std::find_if(states_.begin(), states_.end(), [&](const State& s) { return s.name == state; });
+  if (it == states_.end()) {
+    states_.push_back({state, 0, objects, objects, {}, {}});
+    it = states_.end() - 1;
+  }
+  it->objectsLast = objects;
+  if (it->first.size() < window_) it->first.push_back(ms);
+  if (it->last.size() < window_)
+    it->last.push_back(ms);
+  else
+    it->last[it->frames % window_] = ms;
+  ++it->frames;
+}
+
+double SpansByState::Span::Ratio() const { return last / std::max(first, FrameStats::kFloorMs); }
+
+std::vector<SpansByState::Span> SpansByState::Spans() const {
+  std::vector<Span> spans;
+  for (const State& s : states_) {
+    Span span{s.name, s.frames, std::min<size_t>(window_, s.frames / 2), 0, 0, s.objectsFirst, s.objectsLast};
+    // The ends never share a frame: with fewer than two windows each end is half of the state.
+    std::vector<double> first(s.first.begin(), s.first.begin() + static_cast<std::ptrdiff_t>(span.window));
+    std::vector<double> last;
+    for (uint64_t i = s.frames - span.window; i < s.frames; ++i) last.push_back(s.last[i % window_]);
+    span.first = Median(std::move(first));
+    span.last = Median(std::move(last));
+    spans.push_back(std::move(span));
+  }
+  return spans;
+}
 
 double PeakMemoryMb() {
   rusage usage{};
