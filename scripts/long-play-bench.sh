@@ -2,8 +2,9 @@
 # The long-play check: a monkey of FRAMES frames (60,000) in every shipped scene, on the desktop
 # and on a phone, prints for each state it spent time in (a scene, playing or paused) the median
 # CPU time of the state's first and of its last 10,000 frames (half its frames when it had fewer;
-# below 1,000 a side it is only listed), the smallest of REPEATS (3) runs; a state whose last
-# median is above 1.2 times its first grows with play, and the script then exits 1.
+# below 1,000 a side it is only listed), the smallest of REPEATS (3) runs, and the ratio with
+# what the machine did to a fixed piece of work beside those frames taken out (the middle of the
+# runs); a state whose ratio so taken is above 1.2 grows with play, and the script exits 1.
 # Runs JOBS monkeys at a time (4). A benchmark, not a test: the figures depend on the machine.
 #   scripts/long-play-bench.sh [FRAMES] [PLAYTEST]
 set -euo pipefail
@@ -43,7 +44,7 @@ status=0
 # A row for each state a monkey spent time in (a scene, playing or paused, and the screen
 # canvases shown): the state's own first frames against its own last ones, so a monkey that went
 # from the menu into a level, or ends with a shop open, is compared like with like.
-printf '%-12s %-8s %7s %9s %9s %6s %11s  %s\n' scene platform frames "first ms" "last ms" ratio objects state
+printf '%-12s %-8s %7s %9s %9s %6s %7s %11s  %s\n' scene platform frames "first ms" "last ms" ratio machine objects state
 for s in "${scenes[@]}"; do
   for p in desktop android; do
     if ! grep -q '^span ' "$out/$s.$p.1.log"; then
@@ -64,6 +65,13 @@ for s in "${scenes[@]}"; do
         match(rest, /its last [0-9]+ median [0-9.]+/); split(substr(rest, RSTART, RLENGTH), l, " ")
         if (!(state in first) || f[5] < first[state]) first[state] = f[5]
         if (!(state in last) || l[5] < last[state]) last[state] = l[5]
+        match(rest, /; [0-9.]+ with the machine/); split(substr(rest, RSTART + 2, RLENGTH - 2), m, " ")
+        free[state, ++runs[state]] = m[1]
+      }
+      function middle(st,    k, j, t, v) {  # the median of the runs machine-free ratios
+        for (k = 1; k <= runs[st]; ++k) v[k] = free[st, k]
+        for (k = 2; k <= runs[st]; ++k) for (j = k; j > 1 && v[j - 1] > v[j]; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+        return v[int((runs[st] + 1) / 2)]
       }
       END {
         grows = 0
@@ -71,11 +79,12 @@ for s in "${scenes[@]}"; do
           st = order[i]
           if (st in first) {
             ratio = last[st] / (first[st] > 0.0001 ? first[st] : 0.0001)
-            verdict = ratio > 1.2 ? "  grows" : ""
-            if (ratio > 1.2) grows = 1
-            printf "%-12s %-8s %7s %9.3f %9.3f %6.2f %11s  %s%s\n", scene, platform, frames[st], first[st], last[st], ratio, objects[st], st, verdict
+            machine = middle(st)
+            verdict = machine > 1.2 ? "  grows" : ""
+            if (machine > 1.2) grows = 1
+            printf "%-12s %-8s %7s %9.3f %9.3f %6.2f %7.2f %11s  %s%s\n", scene, platform, frames[st], first[st], last[st], ratio, machine, objects[st], st, verdict
           } else {
-            printf "%-12s %-8s %7s %9s %9s %6s %11s  %s\n", scene, platform, frames[st], "-", "-", "-", objects[st], st
+            printf "%-12s %-8s %7s %9s %9s %6s %7s %11s  %s\n", scene, platform, frames[st], "-", "-", "-", "-", objects[st], st
           }
         }
         exit grows

@@ -254,6 +254,21 @@ std::string PlayState(eng::World& world) {
   return state + "]";
 }
 
+/// A fixed piece of work (a pass over 2 MB a cache line at a time, some 30 µs), timed after every
+/// frame: what other work on the machine does to it over a stretch of the run, it does to that
+/// stretch's frames too.
+double ReferenceWork(FrameStats& clock) {
+  constexpr size_t kLine = 16;  // uint32s in a 64-byte cache line
+  static std::vector<uint32_t> buffer(size_t{1} << 19, 1);
+  clock.Begin();
+  uint32_t h = 0;
+  for (size_t i = 0; i < buffer.size(); i += kLine) {
+    buffer[i] = buffer[i] * 1664525u + 1013904223u + h;
+    h ^= buffer[i] >> 7;
+  }
+  return clock.End();
+}
+
 /// Objects active in the world's hierarchy, the hidden ones a pool keeps left out.
 size_t LiveObjects(const eng::World& world) {
   size_t n = 0;
@@ -285,7 +300,7 @@ int Monkey(const Options& options, const std::string& scene, int frames, int win
   // A phone has no keys or mouse of its own: there the monkey also plays with one to four fingers.
   const bool touch = o.settings.platform != "desktop";
   RandomFingers fingers{windowW, windowH};
-  FrameStats stats;
+  FrameStats stats, reference;
   // Each state's first frames against its own last ones: where the monkey wandered (a menu, a
   // level, a shop left open) must not read as growth.
   SpansByState spans(static_cast<size_t>(std::max(0, std::min(window, frames))));
@@ -313,15 +328,16 @@ int Monkey(const Options& options, const std::string& scene, int frames, int win
     stats.Begin();
     world->Step();
     const double ms = stats.End();
-    if (window > 0) spans.Add(PlayState(*world), ms, LiveObjects(*world));
+    if (window > 0) spans.Add(PlayState(*world), ms, LiveObjects(*world), ReferenceWork(reference));
   }
   fmt::print("monkey: {} frames in {}{}\n", ran, scene, ran < frames ? ", stopped by a signal" : "");
   if (window > 0 && ran == frames) {
     for (const SpansByState::Span& s : spans.Spans()) {
       if (s.Compared())
-        fmt::print("span {}: {} frames, its first {} median {:.3f} ms, its last {} median {:.3f} ms (ratio {:.2f}), "
-                   "objects {} then {}\n",
-                   s.state, s.frames, s.window, s.first, s.window, s.last, s.Ratio(), s.objectsFirst, s.objectsLast);
+        fmt::print("span {}: {} frames, its first {} median {:.3f} ms, its last {} median {:.3f} ms (ratio {:.2f}; "
+                   "{:.2f} with the machine's share taken out), objects {} then {}\n",
+                   s.state, s.frames, s.window, s.first, s.window, s.last, s.Ratio(), s.MachineFreeRatio(),
+                   s.objectsFirst, s.objectsLast);
       else
         fmt::print("span {}: {} frames, too few to compare, objects {} then {}\n", s.state, s.frames, s.objectsFirst,
                    s.objectsLast);

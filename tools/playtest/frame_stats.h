@@ -49,8 +49,9 @@ class SpansByState {
 
   /// Keeps up to `window` frames at each end of each state.
   explicit SpansByState(size_t window) : window_(window) {}
-  /// A frame of `ms` CPU milliseconds spent in `state`, after which the world held `objects` live objects.
-  void Add(const std::string& state, double ms, size_t objects = 0);
+  /// A frame of `ms` CPU milliseconds spent in `state`, after which the world held `objects` live
+  /// objects; `referenceMs` is a fixed piece of work timed beside it (0 without).
+  void Add(const std::string& state, double ms, size_t objects = 0, double referenceMs = 0);
 
   struct Span {
     std::string state;
@@ -58,6 +59,9 @@ class SpansByState {
     size_t window = 0;    ///< Frames at each end: the kept window, or half the state's frames when fewer.
     double first = 0, last = 0;  ///< Median CPU ms of the state's first and of its last `window` frames.
     size_t objectsFirst = 0, objectsLast = 0;  ///< Live objects after its first and after its last frame.
+    double referenceFirst = 0, referenceLast = 0;  ///< Median of the fixed work beside those frames.
+    /// The ratio with what the machine did to the fixed work over the same frames taken out.
+    double MachineFreeRatio() const;
     bool Compared() const { return window >= kLeastWindow; }
     double Ratio() const;
   };
@@ -71,6 +75,7 @@ class SpansByState {
     size_t objectsFirst = 0, objectsLast = 0;
     std::vector<double> first;  ///< The first window_ frames, in order.
     std::vector<double> last;   ///< The last window_ frames, frame i at i % window_.
+    std::vector<double> referenceFirst, referenceLast;  ///< The fixed work beside them, kept alike.
   };
   size_t window_;
   std::vector<State> states_;

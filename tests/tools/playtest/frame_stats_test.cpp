@@ -76,6 +76,24 @@ TEST(SpansByStateTest, EachStateSetsItsOwnFirstFramesAgainstItsOwnLast) {
   EXPECT_DOUBLE_EQ(got[1].Ratio(), 2);
 }
 
+TEST(SpansByStateTest, WhatTheMachineDidToTheFixedWorkIsTakenOutOfTheRatio) {
+  // A level whose frames twice as slow at the end came with the fixed work twice as slow: the
+  // machine, not the game. Its objects, 150 then 210, are kept as seen.
+  SpansByState spans(1000);
+  for (int i = 0; i < 1000; ++i) spans.Add("Level_1 playing", 0.02, 150, 0.03);
+  for (int i = 0; i < 1000; ++i) spans.Add("Level_1 playing", 0.04, 210, 0.06);
+  // A game slowed by half on an unchanged machine keeps its ratio.
+  for (int i = 0; i < 1000; ++i) spans.Add("Level_2 playing", 0.02, 100, 0.03);
+  for (int i = 0; i < 1000; ++i) spans.Add("Level_2 playing", 0.03, 100, 0.03);
+  const auto got = spans.Spans();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_DOUBLE_EQ(got[0].Ratio(), 2);
+  EXPECT_DOUBLE_EQ(got[0].MachineFreeRatio(), 1);
+  EXPECT_EQ(got[0].objectsFirst, 150u);
+  EXPECT_EQ(got[0].objectsLast, 210u);
+  EXPECT_DOUBLE_EQ(got[1].MachineFreeRatio(), 1.5);
+}
+
 TEST(SpansByStateTest, AShortStateIsHalvedWithoutSharingAFrameAndTooShortOneIsNotCompared) {
   SpansByState spans(1000);
   // 1,600 frames: the first 800 at 1 ms, the last 800 at 3 ms; a window of 1,000 a side would mix them.
