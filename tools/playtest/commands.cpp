@@ -13,6 +13,8 @@
 #include "engine/platform/data_folder.h"
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
 #include "frame_stats.h"
 #include "level_rules.h"
 #include "mechanisms/exits/arrival.h"
@@ -20,6 +22,7 @@
 #include "route.h"
 #include "stop_signal.h"
 #include "services/config_manager.h"
+#include "services/game_manager.h"
 #include "services/main_chain.h"
 #include "story/story_text_check.h"
 #include "text_rules.h"
@@ -238,6 +241,47 @@ int Run(const Options& options, const fs::path& routeFile) {
   return Finish(o.stats ? &stats : nullptr, result.passed);
 }
 
+namespace {
+/// The scene, whether the game is paused, and the screen canvases shown (the HUD, a shop, a
+/// dialogue, a panel, a menu), each name once: "Level_2 paused [Canvas, ShopCanvas]".
+std::string PlayState(eng::World& world) {
+  const game::GameManager* manager = game::GameManager::Instance();
+  std::set<std::string> shown;
+  for (const eng::ui::Canvas* c : world.Service<eng::ui::UiSystem>().canvases())
+    if (c->mode == eng::ui::CanvasMode::Screen && c->gameObject().activeInHierarchy()) shown.insert(c->gameObject().name());
+  std::string state = world.Service<eng::Scenes>().current() + (manager && manager->paused ? " paused [" : " playing [");
+  for (const std::string& name : shown) state += (state.back() == '[' ? "" : ", ") + name;
+  return state + "]";
+}
+
+/// A fixed piece of work (a pass over 2 MB a cache line at a time, some 30 µs), timed after every
+/// frame: what other work on the machine does to it over a stretch of the run, it does to that
+/// stretch's frames too.
+double ReferenceWork(FrameStats& clock) {
+  constexpr size_t kLine = 16;  // uint32s in a 64-byte cache line
+  static std::vector<uint32_t> buffer(size_t{1} << 19, 1);
+  clock.Begin();
+  uint32_t h = 0;
+  for (size_t i = 0; i < buffer.size(); i += kLine) {
+    buffer[i] = buffer[i] * 1664525u + 1013904223u + h;
+    h ^= buffer[i] >> 7;
+  }
+  return clock.End();
+}
+
+/// Objects active in the world's hierarchy, the hidden ones a pool keeps left out.
+size_t LiveObjects(const eng::World& world) {
+  size_t n = 0;
+  const auto count = [&n](const eng::GameObject& o, const auto& self) -> void {
+    if (o.isDestroyPending() || !o.activeInHierarchy()) return;
+    ++n;
+    for (const auto& child : o.children()) self(*child, self);
+  };
+  for (const auto& root : world.roots()) count(*root, count);
+  return n;
+}
+}  // namespace
+
 int Monkey(const Options& options, const std::string& scene, int frames, int window) {
   Options o = options;
   if (!Prepare(o)) return 1;
@@ -256,8 +300,10 @@ int Monkey(const Options& options, const std::string& scene, int frames, int win
   // A phone has no keys or mouse of its own: there the monkey also plays with one to four fingers.
   const bool touch = o.settings.platform != "desktop";
   RandomFingers fingers{windowW, windowH};
-  FrameStats stats, first, last;
-  window = std::min(window, frames);
+  FrameStats stats, reference;
+  // Each state's first frames against its own last ones: where the monkey wandered (a menu, a
+  // level, a shop left open) must not read as growth.
+  SpansByState spans(static_cast<size_t>(std::max(0, std::min(window, frames))));
   int ran = 0;
   for (; ran < frames && !StopAsked(); ++ran) {
     if (monkey.Chance(kPressChance)) {
@@ -282,14 +328,21 @@ int Monkey(const Options& options, const std::string& scene, int frames, int win
     stats.Begin();
     world->Step();
     const double ms = stats.End();
-    if (ran < window) first.Add(ms);
-    if (ran >= frames - window) last.Add(ms);
+    if (window > 0) spans.Add(PlayState(*world), ms, LiveObjects(*world), ReferenceWork(reference));
   }
   fmt::print("monkey: {} frames in {}{}\n", ran, scene, ran < frames ? ", stopped by a signal" : "");
-  if (window > 0 && ran == frames)
-    fmt::print("frames 1-{} median {:.3f} ms, frames {}-{} median {:.3f} ms (ratio {:.2f})\n", window,
-               first.Quantile(0.5), frames - window + 1, frames, last.Quantile(0.5),
-               last.Quantile(0.5) / std::max(first.Quantile(0.5), FrameStats::kFloorMs));
+  if (window > 0 && ran == frames) {
+    for (const SpansByState::Span& s : spans.Spans()) {
+      if (s.Compared())
+        fmt::print("span {}: {} frames, its first {} median {:.3f} ms, its last {} median {:.3f} ms (ratio {:.2f}; "
+                   "{:.2f} with the machine's share taken out), objects {} then {}\n",
+                   s.state, s.frames, s.window, s.first, s.window, s.last, s.Ratio(), s.MachineFreeRatio(),
+                   s.objectsFirst, s.objectsLast);
+      else
+        fmt::print("span {}: {} frames, too few to compare, objects {} then {}\n", s.state, s.frames, s.objectsFirst,
+                   s.objectsLast);
+    }
+  }
   world.reset();  // what its teardown logs counts too
   return Finish(o.stats ? &stats : nullptr, ran == frames);
 }

@@ -46,7 +46,72 @@ double SecondsSinceProcessStart() {
   const double started = static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
   return ClockMs(CLOCK_BOOTTIME) / 1e3 - started;
 }
+
+/// The median of samples, exact.
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  const auto mid = v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2);
+  std::nth_element(v.begin(), mid, v.end());
+  return *mid;
+}
 }  // namespace
+
+namespace {
+/// Keeps `v` as the first `window` values.
+void KeepFirst(std::vector<double>& kept, double v, size_t window) {
+  if (kept.size() < window) kept.push_back(v);
+}
+/// Keeps `v` as the value of frame `frame` among the last `window`.
+void KeepLast(std::vector<double>& kept, double v, uint64_t frame, size_t window) {
+  if (kept.size() < window)
+    kept.push_back(v);
+  else
+    kept[frame % window] = v;
+}
+/// The first `n` kept values, and the last `n` of `frames` kept by KeepLast.
+std::vector<double> FirstOf(const std::vector<double>& kept, size_t n) {
+  return {kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(n)};
+}
+std::vector<double> LastOf(const std::vector<double>& kept, uint64_t frames, size_t n, size_t window) {
+  std::vector<double> out;
+  for (uint64_t i = frames - n; i < frames; ++i) out.push_back(kept[i % window]);
+  return out;
+}
+}  // namespace
+
+void SpansByState::Add(const std::string& state, double ms, size_t objects, double referenceMs) {
+  if (window_ == 0) return;
+  auto it = std::find_if(states_.begin(), states_.end(), [&](const State& s) { return s.name == state; });
+  if (it == states_.end()) {
+    states_.push_back({state, 0, objects, objects, {}, {}, {}, {}});
+    it = states_.end() - 1;
+  }
+  it->objectsLast = objects;
+  KeepFirst(it->first, ms, window_);
+  KeepFirst(it->referenceFirst, referenceMs, window_);
+  KeepLast(it->last, ms, it->frames, window_);
+  KeepLast(it->referenceLast, referenceMs, it->frames, window_);
+  ++it->frames;
+}
+
+double SpansByState::Span::Ratio() const { return last / std::max(first, FrameStats::kFloorMs); }
+double SpansByState::Span::MachineFreeRatio() const {
+  return Ratio() * std::max(referenceFirst, FrameStats::kFloorMs) / std::max(referenceLast, FrameStats::kFloorMs);
+}
+
+std::vector<SpansByState::Span> SpansByState::Spans() const {
+  std::vector<Span> spans;
+  for (const State& s : states_) {
+    Span span{s.name, s.frames, std::min<size_t>(window_, s.frames / 2), 0, 0, s.objectsFirst, s.objectsLast};
+    // The ends never share a frame: with fewer than two windows each end is half of the state.
+    span.first = Median(FirstOf(s.first, span.window));
+    span.last = Median(LastOf(s.last, s.frames, span.window, window_));
+    span.referenceFirst = Median(FirstOf(s.referenceFirst, span.window));
+    span.referenceLast = Median(LastOf(s.referenceLast, s.frames, span.window, window_));
+    spans.push_back(std::move(span));
+  }
+  return spans;
+}
 
 double PeakMemoryMb() {
   rusage usage{};

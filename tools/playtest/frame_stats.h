@@ -38,6 +38,49 @@ class FrameStats {
   std::array<uint64_t, kBins> bins_{};
 };
 
+/// The first and the last frames of each state a long run passes through (a scene, playing or
+/// paused), so that a check for frames that grow with play sets like against like: a run that
+/// starts in the menu and ends in a level, or ends with a shop open, says nothing about growth
+/// when its first frames are set against its last.
+class SpansByState {
+ public:
+  /// Fewer frames than this at either end of a state are too few for a median that means much.
+  static constexpr size_t kLeastWindow = 1000;
+
+  /// Keeps up to `window` frames at each end of each state.
+  explicit SpansByState(size_t window) : window_(window) {}
+  /// A frame of `ms` CPU milliseconds spent in `state`, after which the world held `objects` live
+  /// objects; `referenceMs` is a fixed piece of work timed beside it (0 without).
+  void Add(const std::string& state, double ms, size_t objects = 0, double referenceMs = 0);
+
+  struct Span {
+    std::string state;
+    uint64_t frames = 0;  ///< Spent in the state, wherever they fell in the run.
+    size_t window = 0;    ///< Frames at each end: the kept window, or half the state's frames when fewer.
+    double first = 0, last = 0;  ///< Median CPU ms of the state's first and of its last `window` frames.
+    size_t objectsFirst = 0, objectsLast = 0;  ///< Live objects after its first and after its last frame.
+    double referenceFirst = 0, referenceLast = 0;  ///< Median of the fixed work beside those frames.
+    /// The ratio with what the machine did to the fixed work over the same frames taken out.
+    double MachineFreeRatio() const;
+    bool Compared() const { return window >= kLeastWindow; }
+    double Ratio() const;
+  };
+  /// One span per state, in the order the states were first seen.
+  std::vector<Span> Spans() const;
+
+ private:
+  struct State {
+    std::string name;
+    uint64_t frames = 0;
+    size_t objectsFirst = 0, objectsLast = 0;
+    std::vector<double> first;  ///< The first window_ frames, in order.
+    std::vector<double> last;   ///< The last window_ frames, frame i at i % window_.
+    std::vector<double> referenceFirst, referenceLast;  ///< The fixed work beside them, kept alike.
+  };
+  size_t window_;
+  std::vector<State> states_;
+};
+
 /// Shown frames of a window. Process CPU counts every thread (a GL driver that rasterises on the
 /// CPU draws on threads of its own); the interval between two shows is what a player sees.
 class ShownFrameStats {

@@ -40,5 +40,80 @@ TEST(FrameStatsTest, NoFramesAndTinyFramesStillSummarise) {
   EXPECT_NE(s.find("(frame 1)"), std::string::npos) << s;
 }
 
+TEST(SpansByStateTest, EachStateSetsItsOwnFirstFramesAgainstItsOwnLast) {
+  // A menu at 5 ms, then a level at 1 ms that slows to 2 ms, the level's frames interrupted by a
+  // paused stretch at 9 ms: the run's first frames (the menu) against its last (the paused level)
+  // would say 1.8; each state against itself says what grew.
+  SpansByState spans(1000);
+  for (int i = 0; i < 3000; ++i) spans.Add("StartSence playing", 5);
+  for (int i = 0; i < 1500; ++i) spans.Add("Level_2 playing", 1);
+  for (int i = 0; i < 500; ++i) spans.Add("Level_2 paused", 9);
+  for (int i = 0; i < 1500; ++i) spans.Add("Level_2 playing", 2);
+  for (int i = 0; i < 2100; ++i) spans.Add("Level_2 paused", 9);
+  struct Expected {
+    const char* state;
+    uint64_t frames;
+    size_t window;
+    bool compared;
+    double first, last;
+  };
+  const Expected expected[] = {
+      {"StartSence playing", 3000, 1000, true, 5, 5},
+      {"Level_2 playing", 3000, 1000, true, 1, 2},
+      {"Level_2 paused", 2600, 1000, true, 9, 9},
+  };
+  const auto got = spans.Spans();
+  ASSERT_EQ(got.size(), std::size(expected));
+  for (size_t i = 0; i < got.size(); ++i) {
+    SCOPED_TRACE(expected[i].state);
+    EXPECT_EQ(got[i].state, expected[i].state);
+    EXPECT_EQ(got[i].frames, expected[i].frames);
+    EXPECT_EQ(got[i].window, expected[i].window);
+    EXPECT_EQ(got[i].Compared(), expected[i].compared);
+    EXPECT_DOUBLE_EQ(got[i].first, expected[i].first);
+    EXPECT_DOUBLE_EQ(got[i].last, expected[i].last);
+  }
+  EXPECT_DOUBLE_EQ(got[1].Ratio(), 2);
+}
+
+TEST(SpansByStateTest, WhatTheMachineDidToTheFixedWorkIsTakenOutOfTheRatio) {
+  // A level whose frames twice as slow at the end came with the fixed work twice as slow: the
+  // machine, not the game. Its objects, 150 then 210, are kept as seen.
+  SpansByState spans(1000);
+  for (int i = 0; i < 1000; ++i) spans.Add("Level_1 playing", 0.02, 150, 0.03);
+  for (int i = 0; i < 1000; ++i) spans.Add("Level_1 playing", 0.04, 210, 0.06);
+  // A game slowed by half on an unchanged machine keeps its ratio.
+  for (int i = 0; i < 1000; ++i) spans.Add("Level_2 playing", 0.02, 100, 0.03);
+  for (int i = 0; i < 1000; ++i) spans.Add("Level_2 playing", 0.03, 100, 0.03);
+  const auto got = spans.Spans();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_DOUBLE_EQ(got[0].Ratio(), 2);
+  EXPECT_DOUBLE_EQ(got[0].MachineFreeRatio(), 1);
+  EXPECT_EQ(got[0].objectsFirst, 150u);
+  EXPECT_EQ(got[0].objectsLast, 210u);
+  EXPECT_DOUBLE_EQ(got[1].MachineFreeRatio(), 1.5);
+}
+
+TEST(SpansByStateTest, AShortStateIsHalvedWithoutSharingAFrameAndTooShortOneIsNotCompared) {
+  SpansByState spans(1000);
+  // 1,600 frames: the first 800 at 1 ms, the last 800 at 3 ms; a window of 1,000 a side would mix them.
+  for (int i = 0; i < 1600; ++i) spans.Add("Level_37 playing", i < 800 ? 1 : 3);
+  for (int i = 0; i < 2400; ++i) spans.Add("Level_37 paused", i < 1200 ? 2 : 4);
+  spans.Add("OverSence playing", 1);
+  const auto got = spans.Spans();
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[0].window, 800u);
+  EXPECT_FALSE(got[0].Compared());  // under 1,000 a side
+  EXPECT_DOUBLE_EQ(got[0].first, 1);
+  EXPECT_DOUBLE_EQ(got[0].last, 3);
+  EXPECT_EQ(got[1].window, 1000u);  // the ring has wrapped: its last 1,000 are the last in time
+  EXPECT_TRUE(got[1].Compared());
+  EXPECT_DOUBLE_EQ(got[1].first, 2);
+  EXPECT_DOUBLE_EQ(got[1].last, 4);
+  EXPECT_EQ(got[2].frames, 1u);
+  EXPECT_EQ(got[2].window, 0u);
+  EXPECT_FALSE(got[2].Compared());
+}
+
 }  // namespace
 }  // namespace playtest
