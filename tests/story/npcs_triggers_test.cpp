@@ -250,5 +250,27 @@ TEST_F(NpcTriggerTest, AGrenadeThrowsOneFishAtATimeAndThePondACopyEachTime) {
   EXPECT_FALSE(fishPond->flying());
 }
 
+TEST_F(NpcTriggerTest, TheStoryFishHeldOpenOnTheShoreGivesTheFishAndLeavesTheBoarMeat) {
+  SetMain(7, 4);
+  PutInBag(166, 1);
+  Place("story/bombWater", 200);
+  Grenade(200, 20);
+  Frames(80);
+  auto landed = world->FindObjectsOfType<GearMissionFish>();
+  ASSERT_EQ(landed.size(), 1u);
+  eng::Ref<GearMissionFish> fish(landed.front());
+  WalkPast(fish->transform().position().x - 10);
+  ASSERT_TRUE(fish->openBar->gameObject().activeSelf()) << "the hold control shows beside the fish";
+  fish->openBar->StartOpen();
+  FramesUntil("Stop", [&] { return !fish; }, 400);
+  ASSERT_FALSE(fish) << "held long enough, the fish is taken";
+  EXPECT_EQ(Bag(165), 1);
+  EXPECT_EQ(Bag(166), 1) << "the boar meat stays as it was";
+  EXPECT_EQ(MemeryManager::Instance().GetMainMission(7).missionStatus, 5);
+  ASSERT_NE(PopUp(), nullptr);
+  const std::string& text = PopUp()->tipText->text;
+  EXPECT_NE(text.find("<b> Fish X 1</b>"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace game::testing
