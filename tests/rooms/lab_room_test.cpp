@@ -59,19 +59,21 @@ TEST_F(LabRoomTest, EachStoryRowMovesTheChainAndLeavesItsFollowUpsForTheWayOut) 
     bool talks;
     int current, statusAfter;        ///< The current main mission and the row's mission's status afterwards.
     std::vector<int> accepted;       ///< Side missions accepted, their tips in this order on leaving.
-    std::vector<std::pair<int, int>> bagAtOnce;  ///< Bag counts once the story opened.
+    std::vector<std::pair<int, int>> bagAtOnce;  ///< Bag counts once the story opened (-1: no entry).
+    std::vector<int> samples;        ///< In the bag before the visit, one each.
   } cases[] = {
-      {6, 1, true, 7, 2, {12}, {}},
-      {7, 5, true, 8, 7, {18, 19}, {{128, 1}}},
-      {7, 4, false, 7, 4, {}, {}},
-      {8, 2, true, 8, 3, {}, {}},
-      {12, 0, true, 12, 1, {}, {}},
-      {23, 0, true, 23, 1, {45}, {{130, 5}, {131, 5}}},
+      {6, 1, true, 7, 2, {12}, {}, {}},
+      {7, 5, true, 8, 7, {18, 19}, {{128, 1}, {165, -1}, {163, -1}}, {165, 163}},
+      {7, 4, false, 7, 4, {}, {{165, 1}}, {165}},
+      {8, 2, true, 8, 3, {}, {{167, -1}}, {167}},
+      {12, 0, true, 12, 1, {}, {}, {}},
+      {23, 0, true, 23, 1, {45}, {{130, 5}, {131, 5}}, {}},
   };
   for (const Case& c : cases) {
     TearDown();
     SetUp();
     SetMain(c.id, c.status);
+    for (int id : c.samples) PutInBag(id, 1);
     LabRoom* room = Enter();
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(Talking(), c.talks) << c.id << "/" << c.status;
@@ -102,7 +104,10 @@ TEST_F(LabRoomTest, EachStoryRowMovesTheChainAndLeavesItsFollowUpsForTheWayOut) 
     if (c.id == 8) {
       EXPECT_FALSE(InLevel("GearScene (1)")->activeSelf());
       EXPECT_EQ(Bag(130), 3);
+      EXPECT_EQ(Bag(147), 1) << "the travel pass";
       ASSERT_NE(PopUp(), nullptr);
+      const std::string& text = PopUp()->tipText->text;
+      EXPECT_NE(text.find("<b> Bandage X 3\nTravel Pass</b>"), std::string::npos) << text;
       EXPECT_EQ(scene->escortStarts, 0) << "the escort waits for the pop-up";
       ClosePopUp();
       EXPECT_EQ(scene->escortStarts, 1);

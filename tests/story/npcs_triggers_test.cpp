@@ -250,5 +250,41 @@ TEST_F(NpcTriggerTest, AGrenadeThrowsOneFishAtATimeAndThePondACopyEachTime) {
   EXPECT_FALSE(fishPond->flying());
 }
 
+TEST_F(NpcTriggerTest, EitherFishHeldOpenOnTheShoreGivesAFishAndLeavesTheBoarMeat) {
+  struct Case {
+    const char* water;
+    float x;
+    bool story;  ///< The story fish moves main mission 7 on; the side mission's fish does not.
+  } cases[] = {{"story/bombWater", 200, true}, {"story/fishPond", 150, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.water);
+    TearDown();
+    SetUp();
+    SetMain(7, 4);
+    PutInBag(166, 1);
+    Place(c.water, c.x);
+    Grenade(c.x, 20);
+    Frames(80);
+    std::vector<BaseProp*> landed;
+    for (auto* f : world->FindObjectsOfType<GearMissionFish>()) landed.push_back(f);
+    for (auto* f : world->FindObjectsOfType<GearSysMissionFish>()) landed.push_back(f);
+    ASSERT_EQ(landed.size(), 1u);
+    eng::Ref<BaseProp> fish(landed.front());
+    const float shore = fish->transform().position().x;
+    FramesUntil("MoveRight", [&] { return X() > shore - 10; }, 600);
+    Frames(2);
+    ASSERT_TRUE(fish->openBar->gameObject().activeSelf()) << "the hold control shows beside the fish";
+    fish->openBar->StartOpen();
+    FramesUntil("Stop", [&] { return !fish; }, 400);
+    ASSERT_FALSE(fish) << "held long enough, the fish is taken";
+    EXPECT_EQ(Bag(165), 1);
+    EXPECT_EQ(Bag(166), 1) << "the boar meat stays as it was";
+    EXPECT_EQ(MemeryManager::Instance().GetMainMission(7).missionStatus, c.story ? 5 : 4);
+    ASSERT_NE(PopUp(), nullptr);
+    const std::string& text = PopUp()->tipText->text;
+    EXPECT_NE(text.find("<b> Fish X 1</b>"), std::string::npos) << text;
+  }
+}
+
 }  // namespace
 }  // namespace game::testing

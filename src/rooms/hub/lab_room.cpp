@@ -113,6 +113,7 @@ void LabRoom::EscortOnLeaving() {
   sysCallAction = [w, script = eng::Ref<eng::GameObject>(script), office = eng::Ref<eng::GameObject>(office), tip] {
     if (office) office->SetActive(false);
     MissionService::Grant(kEscortBandages, kEscortBandageCount);
+    if (PlayerBagItemSave* pass = MissionService::AddToBag(kEscortPass, 1)) pass->Qty.Set(1);
     // The level's escort start follows the pop-up; without one it follows at once.
     auto go = [script] {
       if (!script) {
@@ -131,7 +132,7 @@ void LabRoom::EscortOnLeaving() {
       return;
     }
     std::string text = NameOf(kEscortBandages);
-    text += fmt::format(" X {}", kEscortBandageCount);
+    text += fmt::format(" X {}\n", kEscortBandageCount) + NameOf(kEscortPass);
     layer->InitText(text);
     layer->callAction = go;
   };

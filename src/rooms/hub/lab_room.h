@@ -20,7 +20,7 @@ class LabRoom final : public HubRoom {
   static constexpr int kDoneAgainCount = 3;      ///< A side mission at this count shows its done tip on every leave.
   static constexpr double kNextAcceptSeconds = 1;
   static constexpr double kCompleteAfterCall = 3, kCompleteAfter = 0.2;  ///< From leaving to the completions.
-  static constexpr int kEscortBandages = 130, kEscortBandageCount = 3;
+  static constexpr int kEscortBandages = 130, kEscortBandageCount = 3, kEscortPass = 147;
   /// The level script's action that starts the escort once the supplies' pop-up is closed.
   static constexpr const char* kEscortStart = "ChangeSenceAndStartGo";
   static constexpr const char* kOfficeGroup = "GearScene (1)";
@@ -33,8 +33,8 @@ class LabRoom final : public HubRoom {
   bool CheckShowGame() const;
   /// Side mission `id` accepted as the second follow-up: its tip a second after the first's.
   void AcceptNext(int id);
-  /// On leaving: the office group hidden, the escort's bandages and their pop-up, then the level's
-  /// escort start. (The doctor's list also sets an item 147 to 1: the item table has none.)
+  /// On leaving: the office group hidden, the escort's bandages and the travel pass (held once) and
+  /// their pop-up, then the level's escort start.
   void EscortOnLeaving();
   /// On leaving after the defence's end talk: the defence's award (LabRoomSpawner::ShowDwAwardWord).
   void DefenceAwardOnLeaving();
