@@ -20,38 +20,9 @@ namespace game {
 
 // --- the HUD text ---------------------------------------------------------------------------------
 
-void GearBombTime::Describe(eng::Type<GearBombTime>& type) {
-  type.Base<GamePause>()
-      .Field("timeText", &GearBombTime::timeText)
-      .Field("inMainUIpos", &GearBombTime::inMainUIpos)
-      .Field("totalTime", &GearBombTime::totalTime)
-      .Action("StartTime", &GearBombTime::StartTime);
-}
-
-void GearBombTime::OnStart() { PlaceUnderHud(*this, inMainUIpos); }
-
-void GearBombTime::OnEnable() {
-  // Shown again after the HUD was hidden (a camera sequence): its routines were cut off with it.
-  if (isTiming) StartTime();
-}
-
-void GearBombTime::Init(float allTime) {
-  isTiming = true;
-  totalTime = allTime;
-  StartTime();
-}
-
-void GearBombTime::StartTime() {
-  coroutineTime.Stop();
-  coroutineTime = StartRoutine(Refresh(), "Refresh");
-}
-
-eng::Routine GearBombTime::Refresh() {
-  for (;;) {
-    co_await eng::RealSeconds(kRefreshSeconds);
-    if (auto* level = world().FindObjectOfType<IBombCountdownLevel>(); level && timeText)
-      timeText->SetText(level->GetLeftTime());
-  }
+std::optional<std::string> GearBombTime::LeftTime() const {
+  if (auto* level = world().FindObjectOfType<IBombCountdownLevel>()) return level->GetLeftTime();
+  return std::nullopt;
 }
 
 // --- the level ------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/ui/text.h"
+#include "levels/hud_countdown_text.h"
 #include "levels/level_script.h"
 #include "puzzles/panels/bomb_panels.h"
 #include "services/game_pause.h"
@@ -14,29 +15,13 @@
 
 namespace game {
 
-/// The countdown's text under the HUD, read from the level once a real second.
-class GearBombTime final : public GamePause {
+/// The bomb's countdown text under the HUD, read from the level once a real second.
+class GearBombTime final : public HudCountdownText {
  public:
-  static constexpr double kRefreshSeconds = 1;
-  static void Describe(eng::Type<GearBombTime>& type);
-
-  /// Starts counting from `allTime` seconds (kept; the level holds the time shown).
-  void Init(float allTime);
-  /// The refresh started again, the time untouched.
-  void StartTime();
-
-  eng::Ref<eng::ui::Text> timeText;
-  eng::Vec3 inMainUIpos{-9, 250, 0};
-  float totalTime = 360;  ///< Seconds given to Init.
-  bool isTiming = false;
+  static void Describe(eng::Type<GearBombTime>& type) { type.Base<HudCountdownText>(); }
 
  protected:
-  void OnStart() override;
-  void OnEnable() override;
-
- private:
-  eng::Routine Refresh();
-  eng::RoutineHandle coroutineTime;
+  std::optional<std::string> LeftTime() const override;
 };
 
 class Level14Spawner final : public LevelScript, public IBombCountdownLevel {

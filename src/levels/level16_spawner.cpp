@@ -67,42 +67,9 @@ void Level16Spawner::ShowTimeEndLose() {
 
 // --- the HUD text ------------------------------------------------------------------------------
 
-void GearLimitTime::Describe(eng::Type<GearLimitTime>& type) {
-  type.Base<GamePause>()
-      .Field("timeText", &GearLimitTime::timeText)
-      .Field("inMainUIpos", &GearLimitTime::inMainUIpos)
-      .Field("totalTime", &GearLimitTime::totalTime)
-      .Action("StartTime", &GearLimitTime::StartTime);
-}
-
-void GearLimitTime::OnStart() {
-  if (auto* hud = world().FindObjectOfType<UIController>()) transform().SetParent(&hud->transform(), false);
-  transform().SetLocalPosition(inMainUIpos);
-  transform().SetLocalScale(1);
-}
-
-void GearLimitTime::OnEnable() {
-  // Hidden with the HUD (a camera sequence) and shown again: the refresh starts anew.
-  if (isTiming) StartTime();
-}
-
-void GearLimitTime::Init(float allTime) {
-  isTiming = true;
-  totalTime = allTime;
-  StartTime();
-}
-
-void GearLimitTime::StartTime() {
-  coroutineTime.Stop();
-  coroutineTime = StartRoutine(Refresh(), "Refresh");
-}
-
-eng::Routine GearLimitTime::Refresh() {
-  for (;;) {
-    co_await eng::RealSeconds(1);
-    auto* level = world().FindObjectOfType<Level16Spawner>();
-    if (level && timeText) timeText->SetText(level->GetLeftTime());
-  }
+std::optional<std::string> GearLimitTime::LeftTime() const {
+  if (auto* level = world().FindObjectOfType<Level16Spawner>()) return level->GetLeftTime();
+  return std::nullopt;
 }
 
 }  // namespace game

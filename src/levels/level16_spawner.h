@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/ui/text.h"
+#include "levels/hud_countdown_text.h"
 #include "levels/level_script.h"
 #include "mechanisms/switches/instant_switches.h"
 #include "services/game_pause.h"
@@ -48,27 +49,13 @@ class Level16Spawner final : public LevelScript, public ICountdownLevel {
   eng::RoutineHandle coroutineTime;
 };
 
-/// The countdown text under the HUD: it moves itself to `inMainUIpos` and shows the level's
-/// `GetLeftTime()` each real second.
-class GearLimitTime final : public GamePause {
+/// The air's countdown text under the HUD, read from the level once a real second.
+class GearLimitTime final : public HudCountdownText {
  public:
-  static void Describe(eng::Type<GearLimitTime>& type);
-
-  void Init(float allTime);
-  void StartTime();
-
-  eng::Ref<eng::ui::Text> timeText;
-  eng::Vec3 inMainUIpos{-9, 250, 0};
-  float totalTime = 360;  ///< The time given to Init; not shown.
-  bool isTiming = false;
+  static void Describe(eng::Type<GearLimitTime>& type) { type.Base<HudCountdownText>(); }
 
  protected:
-  void OnStart() override;
-  void OnEnable() override;
-
- private:
-  eng::Routine Refresh();
-  eng::RoutineHandle coroutineTime;
+  std::optional<std::string> LeftTime() const override;
 };
 
 }  // namespace game
