@@ -35,17 +35,6 @@ class CavernTest : public LevelSceneTest {
     eng::Preferences::SetString("curLan", "en");
     Builder();
   }
-  bool Talking() { return GameDialog::share() && GameDialog::share()->isChat(); }
-  void Seconds(double s) { Frames(static_cast<int>(s * 60), ""); }
-  void ReadThrough() {
-    for (int i = 0; i < 4000 && Talking(); ++i) {
-      if (i % 20 == 0) world->input().Queue({eng::InputEvent::Type::KeyDown, eng::Key::Space});
-      if (i % 20 == 1) world->input().Queue({eng::InputEvent::Type::KeyUp, eng::Key::Space});
-      world->Step();
-    }
-    ASSERT_FALSE(Talking());
-    Frames(2, "");
-  }
   /// Frames until the scene change under way names `scene` (at most `seconds`).
   bool TravelsTo(const std::string& scene, double seconds) {
     for (int i = 0; i < seconds * 60; ++i) {

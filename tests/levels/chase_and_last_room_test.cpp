@@ -39,7 +39,6 @@ class EndOfStoryTest : public LevelSceneTest {
     }
     ASSERT_FALSE(box->isChat());
   }
-  bool Talking() { return GameDialog::share() && GameDialog::share()->isChat(); }
   std::vector<Runner*> Runners() { return world->FindObjectsOfType<Runner>(); }
   eng::GameObject* Hero() { return world->FindWithTag("player"); }
   void HeroAt(float x, float y = -50) {

@@ -46,19 +46,6 @@ class ForestTest : public LevelSceneTest {
   }
   bool On(const char* path) { return Shown(script->gameObject(), path); }
   GameDialog& Box() { return *GameDialog::share(); }
-  bool Talking() { return GameDialog::share() && GameDialog::share()->isChat(); }
-  /// Game seconds of frames.
-  void Seconds(double s) { Frames(static_cast<int>(s * 60), ""); }
-  /// Reads the dialogue to its end with Space, as a player would.
-  void ReadThrough() {
-    for (int i = 0; i < 4000 && Talking(); ++i) {
-      if (i % 20 == 0) world->input().Queue({eng::InputEvent::Type::KeyDown, eng::Key::Space});
-      if (i % 20 == 1) world->input().Queue({eng::InputEvent::Type::KeyUp, eng::Key::Space});
-      world->Step();
-    }
-    ASSERT_FALSE(Talking());
-    Frames(2, "");
-  }
   SysMission* Side(int id) { return MemeryManager::Instance().GetSysMission(id); }
   MemeryData& Data() { return MemeryManager::Instance().memeryData; }
   int Bag(int id) {

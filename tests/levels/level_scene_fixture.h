@@ -18,6 +18,7 @@
 #include "services/memery_manager.h"
 #include "services/registrations.h"
 #include "shop/registrations.h"
+#include "story/game_dialog.h"
 #include "story/registrations.h"
 #include "ui/registrations.h"
 #include "world/registrations.h"
@@ -62,6 +63,20 @@ class LevelSceneTest : public HeroWorld {
     RegisterPuzzlesComponents();
     RegisterRoomsComponents();
     RegisterLevelsComponents();
+  }
+  /// Whether a dialogue is open.
+  bool Talking() const { return GameDialog::share() && GameDialog::share()->isChat(); }
+  /// Game seconds of frames.
+  void Seconds(double s) { Frames(static_cast<int>(s * 60), ""); }
+  /// Reads the open dialogue to its end with Space, as a player would.
+  void ReadThrough() {
+    for (int i = 0; i < 4000 && Talking(); ++i) {
+      if (i % 20 == 0) world->input().Queue({eng::InputEvent::Type::KeyDown, eng::Key::Space});
+      if (i % 20 == 1) world->input().Queue({eng::InputEvent::Type::KeyUp, eng::Key::Space});
+      world->Step();
+    }
+    ASSERT_FALSE(Talking());
+    Frames(2, "");
   }
   /// The current main mission `id` at `status`, before a load.
   void Mission(int id, int status) {

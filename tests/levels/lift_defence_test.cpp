@@ -44,7 +44,6 @@ class LiftDefenceTest : public LevelSceneTest {
              return !box->isChat();
            }, 3000);
   }
-  bool Talking() const { return GameDialog::share() && GameDialog::share()->isChat(); }
   float LiftY(TriggerStory& d) const { return d.lift->transform().localPosition().y; }
   int SideStatus() const {
     const SysMission* side = MissionService::Side(TriggerStory::kSideMission);

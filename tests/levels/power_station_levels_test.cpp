@@ -12,7 +12,6 @@ namespace {
 class PowerStationTest : public LevelSceneTest {
  protected:
   SysMission* Side(int id) { return MemeryManager::Instance().GetSysMission(id); }
-  void Seconds(double s) { Frames(static_cast<int>(s * 60), ""); }
   /// `scene` loaded in a story game or from the level list; the game manager the first load made
   /// stays for the second.
   void Enter(const char* scene, bool story) {
