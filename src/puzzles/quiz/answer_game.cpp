@@ -29,9 +29,6 @@ bool IsHero(const eng::GameObject& o) {
   std::transform(tag.begin(), tag.end(), tag.begin(), [](unsigned char c) { return std::tolower(c); });
   return tag == "player";
 }
-void Show(eng::Ref<eng::GameObject>& o, bool shown) {
-  if (o) o->SetActive(shown);
-}
 void Pause() {
   if (GameManager* gm = GameManager::Instance()) gm->PauseGame();
 }

@@ -20,15 +20,6 @@ constexpr const char* kWelcomeCn = "嗯？！还有人在这儿？不过想进�
 constexpr const char* kWelcomeEn = "En?? Is that someone out there? answer some questons, Zombies don't talk. ";
 constexpr const char* kWelcomeTw = "嗯？！還有人在這兒？不過想進來那先回答幾個問題，喪屍可是不會說話的……";
 
-void Show(eng::Ref<eng::GameObject>& o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-void Show(eng::Ref<eng::ui::Button>& b, bool shown) {
-  if (b) b->gameObject().SetActive(shown);
-}
-void Interactable(eng::Ref<eng::ui::Button>& b, bool on) {
-  if (b) b->interactable = on;
-}
 
 }  // namespace
 

@@ -18,15 +18,6 @@
 namespace game {
 namespace {
 
-void Show(eng::Ref<eng::GameObject>& o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-void Show(eng::Ref<eng::ui::Button>& b, bool shown) {
-  if (b) b->gameObject().SetActive(shown);
-}
-void Interactable(eng::Ref<eng::ui::Button>& b, bool on) {
-  if (b) b->interactable = on;
-}
 /// "X" and the count, on the entry's first child.
 void SetCount(eng::Ref<eng::GameObject>& entry, int count) {
   if (!entry) return;

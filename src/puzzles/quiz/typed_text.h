@@ -1,10 +1,13 @@
-// Texts shown letter by letter on the quiz panels: one character (or one colour span) after
-// another, a fixed game-time interval after each but the last, then the panel's next step.
+// The quiz panels' shared pieces: texts shown letter by letter (one character, or one colour span, after
+// another, a fixed game-time interval after each but the last, then the panel's next step), fades, and
+// their parts shown, hidden or made pressable.
 #pragma once
 
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/tween.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
 #include <functional>
@@ -29,5 +32,16 @@ eng::ui::Text* LabelOf(eng::GameObject* button);
 std::optional<eng::Tween> FadeUi(eng::GameObject& object, float alpha, double seconds);
 /// The same at once.
 void SetUiAlpha(eng::GameObject& object, float alpha);
+
+/// The quiz panels' parts shown, hidden or made pressable; a part the panel lacks is skipped.
+inline void Show(eng::Ref<eng::GameObject>& o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+inline void Show(eng::Ref<eng::ui::Button>& b, bool shown) {
+  if (b) b->gameObject().SetActive(shown);
+}
+inline void Interactable(eng::Ref<eng::ui::Button>& b, bool on) {
+  if (b) b->interactable = on;
+}
 
 }  // namespace game
