@@ -178,10 +178,14 @@ TEST_F(EndOfStoryTest, TheRainAnswersTheHeroOnlyAndThenStartsEveryCountdown) {
   Step(3);
   EXPECT_FALSE(rain->isShow);
   EXPECT_FALSE(storm->activeSelf());
+  ASSERT_TRUE(rain->rainSound) << "the storm is heard";
+  EXPECT_FALSE(rain->rainSound->isPlaying());
   world->Destroy(other);
   HeroAt(rain->transform().position().x);
   EXPECT_TRUE(rain->isShow);
   EXPECT_TRUE(storm->activeSelf());
+  EXPECT_TRUE(rain->rainSound->isPlaying());
+  EXPECT_TRUE(rain->rainSound->loop) << "for as long as the storm lasts";
   ASSERT_TRUE(Talking());
   for (EnemyRunner* man : world->FindObjectsOfType<EnemyRunner>()) EXPECT_FALSE(man->moving()) << "held for the words";
   ReadDialogue();
