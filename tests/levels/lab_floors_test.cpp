@@ -1,6 +1,7 @@
 // The laboratory's lower floors in their shipped scenes: the oxygen floor's clock (its text, a
 // bottle, the pause, the death at zero), the record floor's story when the dialogue box is busy,
-// the power room's story on every entry, and the crates of rounds on the way to the robot.
+// the power room's story on every entry and its one way out, and the crates of rounds on the way
+// to the robot.
 #include "level_scene_fixture.h"
 
 #include "levels/level16_spawner.h"
@@ -175,6 +176,32 @@ TEST_F(LabFloorsTest, TheRecordFloorTellsOnlyAtTheStartOfMission20InTheStoryAndT
     ASSERT_NE(Side(40), nullptr) << "side mission 40 taken on";
     EXPECT_EQ(Side(40)->missionStatus, 0);
   }
+}
+
+TEST_F(LabFloorsTest, WestFromThePowerRoomsWayInTheHeroStaysThereAndTheContinuePointWithHim) {
+  // Back in the robot's arena the fight would start again with its way on shut: the power room
+  // leads out only by the ladder door up to the town.
+  Mission(20, 0);
+  LoadStory("Level_21");
+  if (HasFatalFailure()) return;
+  ConfigManager::Instance()->isPc = true;
+  MemeryData& data = MemeryManager::Instance().memeryData;
+  data.saveSenceName = "Level_21";
+  ASSERT_TRUE(FramesUntil("", [] { return GameDialog::share() && GameDialog::share()->isChat(); }, 60));
+  ReadDialogue();
+  if (HasFatalFailure()) return;
+  auto* hero = world->FindObjectOfType<BasePlayer>();
+  ASSERT_NE(hero, nullptr);
+  const float start = hero->transform().position().x;
+  world->input().Queue({eng::InputEvent::Type::KeyDown, eng::Key::A});
+  Frames(240, "");
+  world->input().Queue({eng::InputEvent::Type::KeyUp, eng::Key::A});
+  Frames(2, "");
+  EXPECT_EQ(world->Service<eng::Scenes>().current(), "Level_21");
+  EXPECT_EQ(data.saveSenceName, "Level_21");
+  hero = world->FindObjectOfType<BasePlayer>();
+  ASSERT_NE(hero, nullptr) << "still in the room";
+  EXPECT_LT(hero->transform().position().x, start - 40) << "he walked to the west end";
 }
 
 TEST_F(LabFloorsTest, EachCrateOfRoundsBeforeTheRobotFeedsWhicheverBigGunTheShopsSoldTheHero) {
