@@ -1,6 +1,6 @@
 // The shipped snake pit of Level_38: the entrance, what hits do to a snake at each health, its
 // turns and flights, the heal, the returns through the holes, the win and its save, the balls
-// and the slowing floor.
+// and the slowing floor, and the vending machine's few seconds.
 #include "../player/hero_fixture.h"
 #include "boss_arena.h"
 
@@ -16,6 +16,7 @@
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
 #include "services/sence_manager.h"
+#include "shop/entrances/machine_shop.h"
 
 #include <cmath>
 
@@ -79,6 +80,23 @@ TEST_F(SnakePitTest, TheSnakesComeOutAtOneTwoAndSixSecondsAndTheRecordStarts) {
   EXPECT_EQ(fire->curHp, 600);
   ASSERT_TRUE(fire->bosshpBar && fire->bosshpBar->started());
   EXPECT_EQ(fire->bosshpBar->shownHp(), 600);
+}
+
+// The machine goes 10 s after the last snake is out, 16 s after the level starts: it stands where
+// the hero comes in, or he could never reach it in time.
+TEST_F(SnakePitTest, TheVendingMachineStandsByTheWayInUntilTenSecondsAfterTheLastSnakeIsOut) {
+  LoadPit();
+  if (HasFatalFailure()) return;
+  eng::GameObject* way = world->Find("Level_38/fromLevel33");
+  auto* found = world->FindObjectOfType<MachineShopAll>();
+  ASSERT_TRUE(way && found);
+  const eng::Ref<eng::GameObject> machine(&found->gameObject());
+  EXPECT_LE(std::abs(machine->transform().position().x - way->transform().position().x), 100)
+      << "a few steps from the way in";
+  Seconds(15.8);
+  EXPECT_TRUE(machine) << "still there";
+  Seconds(0.5);
+  EXPECT_FALSE(machine) << "gone";
 }
 
 TEST_F(SnakePitTest, HitsByHealthStunAndDirection) {
