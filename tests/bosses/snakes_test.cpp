@@ -1,6 +1,6 @@
 // The shipped snake pit of Level_38: the entrance, what hits do to a snake at each health, its
 // turns and flights, the heal, the returns through the holes, the win and its save, the balls
-// and the slowing floor.
+// and the slowing floor, the vending machine's few seconds, and where the hero's aim meets them.
 #include "../player/hero_fixture.h"
 #include "boss_arena.h"
 
@@ -12,10 +12,13 @@
 #include "engine/content/scenes.h"
 #include "engine/core/layers.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
+#include "player/bullets/base_bullet.h"
 #include "services/mission_service.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
 #include "services/sence_manager.h"
+#include "shop/entrances/machine_shop.h"
 
 #include <cmath>
 
@@ -79,6 +82,50 @@ TEST_F(SnakePitTest, TheSnakesComeOutAtOneTwoAndSixSecondsAndTheRecordStarts) {
   EXPECT_EQ(fire->curHp, 600);
   ASSERT_TRUE(fire->bosshpBar && fire->bosshpBar->started());
   EXPECT_EQ(fire->bosshpBar->shownHp(), 600);
+}
+
+// The machine goes 10 s after the last snake is out, 16 s after the level starts: it stands where
+// the hero comes in, or he could never reach it in time.
+TEST_F(SnakePitTest, TheVendingMachineStandsByTheWayInUntilTenSecondsAfterTheLastSnakeIsOut) {
+  LoadPit();
+  if (HasFatalFailure()) return;
+  eng::GameObject* way = world->Find("Level_38/fromLevel33");
+  auto* found = world->FindObjectOfType<MachineShopAll>();
+  ASSERT_TRUE(way && found);
+  const eng::Ref<eng::GameObject> machine(&found->gameObject());
+  EXPECT_LE(std::abs(machine->transform().position().x - way->transform().position().x), 100)
+      << "a few steps from the way in";
+  Seconds(15.8);
+  EXPECT_TRUE(machine) << "still there";
+  Seconds(0.5);
+  EXPECT_FALSE(machine) << "gone";
+}
+
+// The auto-aim turns the gun at the position of the hit box it finds; a shot along that line from
+// a hero on the pit's floor, well outside a snake's sight, must meet the snake and not the floor.
+TEST_F(SnakePitTest, AShotAimedAtASnakeFromAcrossThePitMeetsItsBody) {
+  AllOut();
+  if (HasFatalFailure()) return;
+  constexpr float kMuzzleHeight = 22;  // above the floor, for a hero standing with a gun
+  constexpr float kAway = 140;         // beyond the 110 a snake sees, within a shot's 320
+  const unsigned enemies = eng::Layers::Mask({"enemy"});
+  for (BaseSnake* snake : {fire, frozen, summon}) {
+    SCOPED_TRACE(snake->gameObject().name());
+    const eng::Vec3 hole = snake->transform().position();
+    for (float side : {-1.f, 1.f}) {
+      const eng::Vec2 muzzle{hole.x + side * kAway, hole.y + kMuzzleHeight};
+      // What the aim finds: the first enemy collider in a box around the snake.
+      eng::Collider* found = eng::Physics2D::Of(*world).OverlapArea({hole.x - 20, hole.y - 4}, {hole.x + 20, hole.y + 80}, enemies);
+      ASSERT_NE(found, nullptr);
+      const eng::Vec3 target = found->gameObject().transform().position();
+      eng::Vec2 way{target.x - muzzle.x, target.y - muzzle.y};
+      way = way * (320.f / std::sqrt(way.x * way.x + way.y * way.y));
+      const eng::RaycastHit2D hit = eng::Physics2D::Of(*world).Linecast(muzzle, muzzle + way, BaseBullet::StopMask());
+      ASSERT_TRUE(hit);
+      EXPECT_EQ(hit.gameObject, &found->gameObject()) << "the shot struck " << hit.gameObject->name() << " at y "
+                                                       << hit.point.y;
+    }
+  }
 }
 
 TEST_F(SnakePitTest, HitsByHealthStunAndDirection) {

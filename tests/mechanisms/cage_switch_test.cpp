@@ -1,6 +1,7 @@
 // The cage switch with the shipped templates and a stand-in for the cage's light-order puzzle:
 // no control before the puzzle is solved, the story cage of main mission 24 (its dialogue, the
-// survivor gone, the gold, side mission 47 given once, mission 25 current) and the quick form.
+// survivor gone, the gold, side mission 47 given once, mission 25 current), the quick form, and a
+// story cage seen again once the story has moved past it.
 #include "level_fixture.h"
 
 #include "engine/content/templates.h"
@@ -34,6 +35,10 @@ class CageSwitchTest : public LevelPieceTest {
       close = std::move(onClose);
       return true;
     });
+    MakeCage();
+  }
+  /// A cage with its switch, stand-in puzzle and survivor; the hero holds 100 gold.
+  void MakeCage() {
     auto& templates = world->Service<eng::Templates>();
     cage = templates.Instantiate("mechanisms/survivorCage", eng::Vec3(60, 0, 0), 0);
     sw = templates.Instantiate("mechanisms/switches/cageSwitch", eng::Vec3(0, 0, 0), 0)->GetComponent<GearCageOnOff>();
@@ -120,6 +125,34 @@ TEST_F(CageSwitchTest, TheQuickFormPaysSilentlyAndTheSurvivorGoesWithTheCage) {
   Frames(80, "");
   EXPECT_FALSE(survivor->activeSelf());
   EXPECT_TRUE(shown.empty());
+}
+
+// Coming back through a level whose cage was opened: the cage and its survivor are gone and nothing
+// is told, paid or moved on again; a cage the story has not passed is still shut.
+TEST_F(CageSwitchTest, AStoryCageTheStoryHasPassedStaysOpenOnALaterVisit) {
+  struct Case {
+    int cageMission, current;
+    bool open;
+  } cases[] = {{24, 24, false}, {24, 25, true}, {24, 27, true}, {25, 25, false}, {25, 26, true}, {0, 27, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "cage of " << c.cageMission << " at " << c.current);
+    MakeCage();
+    shown.clear();
+    sw->mainMissionId = c.cageMission;
+    Data().curMissionId = c.current;
+    const eng::Ref<eng::GameObject> cageLeft(cage);
+    Frames(3, "");
+    EXPECT_EQ(sw->isOpened, c.open);
+    EXPECT_EQ(!cageLeft, c.open) << "the cage";
+    EXPECT_EQ(survivor->activeSelf(), !c.open) << "the survivor";
+    EXPECT_FALSE(sw->openBar->gameObject().activeSelf());
+    puzzle->solved = true;  // the pads lit again change nothing on an open cage
+    Frames(2, "");
+    EXPECT_EQ(sw->openBar->gameObject().activeSelf(), !c.open);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(Gold(), 100);
+    EXPECT_EQ(Data().curMissionId, c.current);
+  }
 }
 
 }  // namespace

@@ -61,6 +61,20 @@ SurvivorCage* GearCageOnOff::Cage() const {
   return cage ? cage->GetComponent<SurvivorCage>() : nullptr;
 }
 
+bool GearCageOnOff::FreedBefore() const {
+  // Main missions run in order, so a current one past the cage's was reached by opening it.
+  return mainMissionId > 0 && MemeryManager::Instance().memeryData.curMissionId > mainMissionId;
+}
+
+void GearCageOnOff::OnStart() {
+  if (!FreedBefore()) return;
+  isOpened = true;
+  if (openBar) openBar->gameObject().SetActive(false);
+  if (ICagePuzzle* puzzle = Puzzle())
+    if (eng::GameObject* cage = puzzle->SurvivorCageObject()) world().Destroy(cage);
+  LuckyPlayerRun();
+}
+
 void GearCageOnOff::OnUpdate() {
   if (isOpened || !openBar) return;
   ICagePuzzle* puzzle = Puzzle();

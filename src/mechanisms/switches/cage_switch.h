@@ -1,6 +1,7 @@
 // The cage switch: usable once the cage's light-order puzzle is solved; it opens the cage, and in
 // the story cages (main missions 24 and 25) a dialogue follows; the hero gets the cage's gold and
-// side mission 47 is given or completed.
+// side mission 47 is given or completed. A story cage whose main mission the story has passed was
+// opened on an earlier visit: it stays open, its survivor gone.
 #pragma once
 
 #include "engine/core/handle.h"
@@ -51,9 +52,12 @@ class GearCageOnOff final : public eng::Component {
   eng::PicturePath onSp;  ///< Not read.
 
  protected:
+  void OnStart() override;
   void OnUpdate() override;
 
  private:
+  /// A story cage of a main mission the story has moved past.
+  bool FreedBefore() const;
   ICagePuzzle* Puzzle() const;
   SurvivorCage* Cage() const;
   void AddGold();
