@@ -290,8 +290,13 @@ bool DisplayImpl::MultiplyPixelsByLight(const SDL_Rect& wanted) {
     if (!read) return false;
   }
   if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
-  MultiplyByHalfSizeLight({static_cast<uint8_t*>(screen->pixels), screen->pitch, area.x, area.y, area.w, area.h},
-                          reinterpret_cast<const uint8_t*>(lightPixels_.data()), lw, lh, column_, rowLight_);
+  const LightedPixels out{static_cast<uint8_t*>(screen->pixels), screen->pitch, area.x, area.y, area.w, area.h};
+  const auto* light = reinterpret_cast<const uint8_t*>(lightPixels_.data());
+  if (cpuLight_)
+    MultiplyByAmbientAndGlows(out, light, lw, lh, reinterpret_cast<const uint8_t*>(&ambientTexel_), glowBoxes_, column_,
+                              rowLight_);
+  else
+    MultiplyByHalfSizeLight(out, light, lw, lh, column_, rowLight_);
   if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
   return true;
 }
@@ -308,6 +313,8 @@ bool DisplayImpl::BeginLightMap(Color ambient, bool cpu) {
     const uint32_t fill = 0xff000000u | static_cast<uint32_t>(Byte(ambient.r)) << 16 |
                           static_cast<uint32_t>(Byte(ambient.g)) << 8 | Byte(ambient.b);
     lightPixels_.assign(static_cast<size_t>(lw) * lh, fill);
+    ambientTexel_ = fill;
+    glowBoxes_.clear();
     return true;
   }
   SetTarget(Target::LightMap);
@@ -319,8 +326,9 @@ bool DisplayImpl::BeginLightMap(Color ambient, bool cpu) {
 void DisplayImpl::AddGlow(float cx, float cy, float outer, float inner, SDL_Color color) {
   if (!cpuLight_) return;
   const uint8_t bgr[3] = {color.b, color.g, color.r};
-  eng::AddGlow(reinterpret_cast<uint8_t*>(lightPixels_.data()), targetW_ / kLightMapDivisor, targetH_ / kLightMapDivisor,
-               cx, cy, outer, inner, bgr);
+  const TexelBox box = eng::AddGlow(reinterpret_cast<uint8_t*>(lightPixels_.data()), targetW_ / kLightMapDivisor,
+                                    targetH_ / kLightMapDivisor, cx, cy, outer, inner, bgr);
+  if (!box.empty()) glowBoxes_.push_back(box);
 }
 
 void DisplayImpl::SyncLightTarget() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/render/light_pixels.h"
 #include "engine/render/soft_blit.h"
 
 #include <SDL.h>
@@ -103,6 +104,8 @@ class DisplayImpl {
   Uint32 textureFormat_ = SDL_PIXELFORMAT_ARGB8888;  ///< Uploads are converted to it.
   std::vector<uint32_t> lightPixels_;  ///< The light map made on the CPU or read back, in the screen's format.
   bool cpuLight_ = false;    ///< This frame's light map is lightPixels_.
+  uint32_t ambientTexel_ = 0;              ///< The CPU map's texel outside its glows.
+  std::vector<TexelBox> glowBoxes_;        ///< The CPU map's texels its glows changed.
   bool lightStale_ = false;  ///< lightPixels_ is newer than the light target (which SDL's copies read).
   std::vector<uint16_t> column_;                     ///< A row of the map, its two texel rows blended.
   std::vector<uint8_t> rowLight_;                    ///< The light of a row of screen pixels.

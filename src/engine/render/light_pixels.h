@@ -27,10 +27,25 @@ void MultiplyByHalfSizeLight(const LightedPixels& out, const uint8_t* light, int
 void MultiplyByHalfSizeLightPlain(const LightedPixels& out, const uint8_t* light, int lightW, int lightH,
                                   std::vector<uint16_t>& scratchRow, std::vector<uint8_t>& scratchLight);
 
+/// Texels of a light map, [x0, x1) x [y0, y1).
+struct TexelBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
+/// As MultiplyByHalfSizeLight, for a map whose texels outside the boxes `lit` (which may overlap)
+/// all hold `ambient` (4 bytes, as the map's): a pixel whose filtering reads only such texels is
+/// multiplied by the ambient alone (left as it is under white), which gives the same bytes at a
+/// fraction of the work. `out`'s edges are even, as for MultiplyByHalfSizeLight.
+void MultiplyByAmbientAndGlows(const LightedPixels& out, const uint8_t* light, int lightW, int lightH,
+                               const uint8_t ambient[4], const std::vector<TexelBox>& lit,
+                               std::vector<uint16_t>& scratchRow, std::vector<uint8_t>& scratchLight);
+
 /// Adds a lamp's glow to a light map of `w` x `h` texels (4 bytes each, in the map's channel
 /// order; the fourth byte is left alone): full `color` (bytes in that order) within `inner` of
 /// the centre (`cx`, `cy`, texels from the top left), fading in a straight line to nothing at
-/// `outer`, read at each texel's centre, added with saturation.
-void AddGlow(uint8_t* map, int w, int h, float cx, float cy, float outer, float inner, const uint8_t color[3]);
+/// `outer`, read at each texel's centre, added with saturation. Returns the texels it may have
+/// changed.
+TexelBox AddGlow(uint8_t* map, int w, int h, float cx, float cy, float outer, float inner, const uint8_t color[3]);
 
 }  // namespace eng
