@@ -234,12 +234,22 @@ void DisplayImpl::Copy(const Texture& texture, const SDL_FRect& rect, SDL_Color 
   queued_ = true;
 }
 
+namespace {
+/// A surface the display's own copies write into: 32 bits, B, G, R and alpha or padding bytes.
+bool OwnCopiesFit(const SDL_Surface* screen) {
+  return screen && !SDL_MUSTLOCK(screen) &&
+         (screen->format->format == SDL_PIXELFORMAT_ARGB8888 || screen->format->format == SDL_PIXELFORMAT_RGB888);
+}
+}  // namespace
+
+bool DisplayImpl::CopiesOnScreen() const {
+  return software_ && OwnCopiesFit(surface_ ? surface_ : SDL_GetWindowSurface(window_));
+}
+
 bool DisplayImpl::ScreenPixels(soft::Frame32& frame) {
   if (!software_ || target_ != Target::Screen) return false;
   SDL_Surface* screen = surface_ ? surface_ : SDL_GetWindowSurface(window_);
-  if (!screen || SDL_MUSTLOCK(screen) ||
-      (screen->format->format != SDL_PIXELFORMAT_ARGB8888 && screen->format->format != SDL_PIXELFORMAT_RGB888))
-    return false;
+  if (!OwnCopiesFit(screen)) return false;
   if (queued_) SDL_RenderFlush(renderer_);
   queued_ = false;
   frame = {static_cast<uint8_t*>(screen->pixels), screen->pitch, screen->w, screen->h};

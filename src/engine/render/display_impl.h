@@ -33,6 +33,9 @@ class DisplayImpl {
   bool headless() const { return window_ == nullptr; }
   /// Whether SDL draws in software (always when headless): its triangles need soft::AddQuad.
   bool software() const { return software_; }
+  /// Whether pictures drawn onto the screen go by the display's own copies (DrawPicture), which
+  /// overwrite every pixel of an opaque one.
+  bool CopiesOnScreen() const;
 
   /// Makes sure the lit and light-map targets match the output size.
   bool PrepareTargets();

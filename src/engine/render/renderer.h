@@ -69,6 +69,9 @@ class Renderer final : public WorldService {
   /// default); off, they go through SDL's rectangle copies, triangles and tinted glow pictures as
   /// they did before, which tests compare with.
   void SetOwnCopies(bool on) { ownCopies_ = on; }
+  /// In software, what opaque pictures drawn later overwrite is not drawn (on by default); off, it
+  /// is, which tests compare with.
+  void SetHidingCovered(bool on) { hideCovered_ = on; }
 
   struct Stats {
     int quads = 0;    ///< Drawn after culling.
@@ -79,6 +82,8 @@ class Renderer final : public WorldService {
     int copies = 0;     ///< Pictures copied 1:1 at their drawn size into a software frame.
     int resampled = 0;  ///< Of those, resampled to that size this frame (new, or not kept).
     int triangles = 0;  ///< Left to SDL's triangle blitter in software (turned pictures, shapes).
+    int hidden = 0;     ///< Not drawn in software: opaque pictures drawn later overwrite them.
+    int narrowed = 0;   ///< Drawn in part in software: opaque pictures drawn later overwrite a side.
     int64_t pixelsCopied = 0;   ///< Pixels written by those copies.
     int64_t bytesUploaded = 0;  ///< Texture pixels handed to SDL.
     double drawMs = 0;     ///< Wall time of the last Draw.
@@ -102,6 +107,7 @@ class Renderer final : public WorldService {
   std::vector<uint32_t> sorted_;
   bool reference_ = false;
   bool ownCopies_ = true;
+  bool hideCovered_ = true;
   /// A lamp's glow (its colour times the fade from the centre), by 1/32s of the inner radius.
   std::unordered_map<int, std::shared_ptr<Texture>> glows_;
   Stats stats_;

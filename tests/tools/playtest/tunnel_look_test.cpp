@@ -8,6 +8,7 @@
 #include "engine/render/display.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
+#include "engine/content/scenes.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,39 @@ TEST_F(TunnelLook, LitAndUnlitMatchTheGeneralDrawing) {
         EXPECT_EQ(fastStats.resampled, 0);
         EXPECT_EQ(fastStats.triangles, 0);
       }
+    }
+  }
+}
+
+TEST_F(TunnelLook, WhatOpaquePicturesCoverIsLeftUndrawnWithoutChangingAPixel) {
+  // The tunnel's floor tiles over its far background, lit and unlit, and the church's crypt: each
+  // drawn with what opaque pictures cover left out, against the same frame drawn whole.
+  struct Place {
+    const char* scene;
+    float x;
+    std::optional<float> y;
+  };
+  for (const Place& p : {Place{"Level_1", 316}, Place{"Level_1", 1000}, Place{"Level_4", 800, -120}}) {
+    if (!world || world->Service<eng::Scenes>().current() != p.scene) Open(p.scene);
+    ASSERT_NE(world, nullptr);
+    eng::Camera* cam = renderer().mainCamera();
+    const eng::Vec3 at = cam->transform().position();
+    cam->transform().SetPosition(eng::Vec3(p.x, p.y.value_or(at.y), at.z));
+    for (bool lit : {true, false}) {
+      SCOPED_TRACE(testing::Message() << p.scene << (lit ? " lit" : " unlit") << " at x " << p.x);
+      for (eng::Light* l : world->FindObjectsOfType<eng::Light>()) l->SetEnabled(lit);
+      renderer().SetHidingCovered(false);
+      Picture(false);
+      Picture(false);
+      const std::vector<uint8_t> whole = Picture(false);
+      const int64_t copiedWhole = renderer().stats().pixelsCopied;
+      renderer().SetHidingCovered(true);
+      const std::vector<uint8_t> covered = Picture(false);
+      const eng::Renderer::Stats& stats = renderer().stats();
+      ASSERT_EQ(covered.size(), whole.size());
+      EXPECT_TRUE(covered == whole);
+      EXPECT_GT(stats.hidden + stats.narrowed, 0);
+      EXPECT_LT(stats.pixelsCopied, copiedWhole) << "hidden " << stats.hidden << ", narrowed " << stats.narrowed;
     }
   }
 }
