@@ -54,11 +54,42 @@ void MultiplyByHalfSizeLightPlain(const LightedPixels& out, const uint8_t* light
 
 namespace eng {
 
+#if defined(HOUNDFALL_AVX2_LIGHT)
+namespace detail {
+void MultiplyByHalfSizeLightAvx2(const LightedPixels& out, const uint8_t* light, int lightW, int lightH,
+                                 std::vector<uint16_t>& scratchRow);  // light_pixels_avx2.cpp
+}  // namespace detail
+#endif
+
+int LightMultiplyWidest() {
+#if defined(HOUNDFALL_AVX2_LIGHT)
+  static const int widest = __builtin_cpu_supports("avx2") ? 32 : 16;
+  return widest;
+#elif defined(__SSE2__)
+  return 16;
+#else
+  return 1;
+#endif
+}
+
 void MultiplyByHalfSizeLight(const LightedPixels& out, const uint8_t* light, int lightW, int lightH,
-                             std::vector<uint16_t>& scratchRow, std::vector<uint8_t>& scratchLight) {
+                             std::vector<uint16_t>& scratchRow, std::vector<uint8_t>& scratchLight, int vectorBytes) {
+  const int widest = LightMultiplyWidest();
+  const int width = vectorBytes <= 0 ? widest : std::min(vectorBytes, widest);
+#if defined(HOUNDFALL_AVX2_LIGHT)
+  if (width >= 32) {
+    detail::MultiplyByHalfSizeLightAvx2(out, light, lightW, lightH, scratchRow);
+    return;
+  }
+#endif
 #if !defined(__SSE2__)
+  (void)width;
   MultiplyByHalfSizeLightPlain(out, light, lightW, lightH, scratchRow, scratchLight);
 #else
+  if (width < 16) {
+    MultiplyByHalfSizeLightPlain(out, light, lightW, lightH, scratchRow, scratchLight);
+    return;
+  }
   // The plain version's steps in one pass over each row: two texels (four pixels, 16 bytes) at a
   // time, the light in 16-bit lanes, the same rounding bit for bit.
   const size_t rowBytes = static_cast<size_t>(lightW) * 4;

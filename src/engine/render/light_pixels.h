@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define HOUNDFALL_AVX2_LIGHT 1  ///< An AVX2 multiply is built (and used where the CPU has it).
+#endif
+
 namespace eng {
 
 /// Pixels that a light map of half their size multiplies: 4 bytes a pixel, each multiplied by the
@@ -20,8 +24,13 @@ struct LightedPixels {
 /// `light` is `lightW` x `lightH` texels, rows packed; the pixels' full size is twice that. A
 /// pixel's light is the map's linear filtering at its centre (texel k covers pixels 2k and
 /// 2k + 1; edges clamp), and the product truncates as SDL's multiply blend does.
+/// `vectorBytes` caps the vector width it uses (32: AVX2, 16: SSE2, 1: the plain loops; 0: the
+/// widest this machine has), so each can be checked against the plain loops.
 void MultiplyByHalfSizeLight(const LightedPixels& out, const uint8_t* light, int lightW, int lightH,
-                             std::vector<uint16_t>& scratchRow, std::vector<uint8_t>& scratchLight);
+                             std::vector<uint16_t>& scratchRow, std::vector<uint8_t>& scratchLight,
+                             int vectorBytes = 0);
+/// The widest vector (bytes) MultiplyByHalfSizeLight uses on this machine.
+int LightMultiplyWidest();
 /// The same in plain loops, byte by byte (what the vector code must match exactly; also where
 /// SSE2 is missing).
 void MultiplyByHalfSizeLightPlain(const LightedPixels& out, const uint8_t* light, int lightW, int lightH,

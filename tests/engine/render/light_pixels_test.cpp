@@ -20,7 +20,7 @@ std::vector<uint8_t> Noise(size_t n, unsigned seed) {
   return v;
 }
 
-TEST(LightPixels, TheVectorMultiplyMatchesThePlainLoopsByteForByte) {
+TEST(LightPixels, TheVectorMultipliesMatchThePlainLoopsByteForByte) {
   constexpr int kLightW = 37, kLightH = 11;  // odd, so pairs of texels leave one over
   constexpr int kW = 2 * kLightW, kH = 2 * kLightH, kPitch = kW * 4 + 12;
   const std::vector<uint8_t> light = Noise(static_cast<size_t>(kLightW) * kLightH * 4, 1);
@@ -31,14 +31,18 @@ TEST(LightPixels, TheVectorMultiplyMatchesThePlainLoopsByteForByte) {
   // Whole, at each edge, one texel wide, and from an odd texel to an odd texel.
   for (const Area a : {Area{0, 0, kW, kH}, Area{0, 4, 8, 6}, Area{kW - 10, 0, 10, kH}, Area{2, 2, 2, 2},
                        Area{6, 1, 30, 9}, Area{kW - 2, kH - 2, 2, 2}}) {
-    SCOPED_TRACE(testing::Message() << a.x << ", " << a.y << ", " << a.w << " x " << a.h);
-    std::vector<uint8_t> fast = screen, plain = screen;
+    std::vector<uint8_t> plain = screen;
     std::vector<uint16_t> row;
     std::vector<uint8_t> scratch;
-    MultiplyByHalfSizeLight({fast.data(), kPitch, a.x, a.y, a.w, a.h}, light.data(), kLightW, kLightH, row, scratch);
     MultiplyByHalfSizeLightPlain({plain.data(), kPitch, a.x, a.y, a.w, a.h}, light.data(), kLightW, kLightH, row, scratch);
-    ASSERT_EQ(fast, plain);
-    EXPECT_NE(fast, screen);
+    EXPECT_NE(plain, screen);
+    // Each vector width this machine has (SSE2, AVX2).
+    for (int width = 16; width <= LightMultiplyWidest(); width *= 2) {
+      SCOPED_TRACE(testing::Message() << a.x << ", " << a.y << ", " << a.w << " x " << a.h << " in " << width << "-byte vectors");
+      std::vector<uint8_t> fast = screen;
+      MultiplyByHalfSizeLight({fast.data(), kPitch, a.x, a.y, a.w, a.h}, light.data(), kLightW, kLightH, row, scratch, width);
+      ASSERT_EQ(fast, plain);
+    }
   }
 }
 
