@@ -259,7 +259,7 @@ bool DisplayImpl::ScreenPixels(soft::Frame32& frame) {
 bool DisplayImpl::DrawPicture(const Texture& texture, const soft::PixelRect& dest, const soft::TexelMap& map,
                               const soft::PixelRect& clip, soft::CopyBlend blend, const std::array<uint8_t, 4>& tint) {
   soft::Frame32 frame;
-  if (texture.width() <= 0 || !ScreenPixels(frame)) return false;
+  if (texture.width() <= 0 || !(layer_ ? (frame = *layer_, true) : ScreenPixels(frame))) return false;
   pictures_.Draw(frame, clip, texture.id(), texture.version(), texture.pixels().data(), texture.width(), dest, map, blend,
                  tint, counts_.pictures);
   return true;
@@ -269,9 +269,18 @@ bool DisplayImpl::DrawTurnedPicture(const Texture& texture, const std::array<std
                                     const std::array<std::array<float, 2>, 4>& texels, const soft::PixelRect& clip,
                                     soft::CopyBlend blend, const std::array<uint8_t, 4>& tint) {
   soft::Frame32 frame;
-  if (texture.width() <= 0 || !ScreenPixels(frame)) return false;
+  if (texture.width() <= 0 || !(layer_ ? (frame = *layer_, true) : ScreenPixels(frame))) return false;
   return pictures_.DrawTurned(frame, clip, texture.id(), texture.version(), texture.pixels().data(), texture.width(), corners,
                               texels, blend, tint, counts_.pictures);
+}
+
+bool DisplayImpl::LayOver(const soft::Frame32& layer, const soft::PixelRect& box) {
+  soft::Frame32 frame;
+  if (!ScreenPixels(frame) || frame.w != layer.w || frame.h != layer.h) return false;
+  counts_.pictures.pixels += soft::Blit(frame, box, 0, 0, reinterpret_cast<const uint32_t*>(layer.pixels), layer.w,
+                                        layer.h, soft::CopyBlend::Alpha, {255, 255, 255, 255});
+  ++counts_.pictures.copies;
+  return true;
 }
 
 void DisplayImpl::BeginFrame() {

@@ -36,6 +36,12 @@ class DisplayImpl {
   /// Whether pictures drawn onto the screen go by the display's own copies (DrawPicture), which
   /// overwrite every pixel of an opaque one.
   bool CopiesOnScreen() const;
+  /// Where DrawPicture and DrawTurnedPicture write while set: a layer of the screen's size instead
+  /// of the screen (nullptr: the screen again).
+  void SetPictureLayer(const soft::Frame32* layer) { layer_ = layer; }
+  /// Lays `layer` (premultiplied, the screen's size) over the screen within `box`; false when the
+  /// screen's pixels cannot be written.
+  bool LayOver(const soft::Frame32& layer, const soft::PixelRect& box);
 
   /// Makes sure the lit and light-map targets match the output size.
   bool PrepareTargets();
@@ -107,6 +113,7 @@ class DisplayImpl {
   Uint32 textureFormat_ = SDL_PIXELFORMAT_ARGB8888;  ///< Uploads are converted to it.
   std::vector<uint32_t> lightPixels_;  ///< The light map made on the CPU or read back, in the screen's format.
   bool cpuLight_ = false;    ///< This frame's light map is lightPixels_.
+  const soft::Frame32* layer_ = nullptr;  ///< See SetPictureLayer.
   uint32_t ambientTexel_ = 0;              ///< The CPU map's texel outside its glows.
   std::vector<TexelBox> glowBoxes_;        ///< The CPU map's texels its glows changed.
   bool lightStale_ = false;  ///< lightPixels_ is newer than the light target (which SDL's copies read).

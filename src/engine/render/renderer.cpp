@@ -392,6 +392,55 @@ bool FindCovered(DisplayImpl& d, bool copies, bool own, const std::vector<DrawLi
   return coveredWhole;
 }
 
+/// Where the interface starts in the drawing order (`sorted.size()` when there is none): the last
+/// quads, on the UI and overlay layers, each an upright picture blended by alpha or unblended and
+/// drawn onto the screen. `hash` sums up what they draw (pictures, pixels, texels, tints, clips,
+/// the frame's size) and `box` the pixels they may change.
+template <class ClipOf>
+size_t FindInterface(const std::vector<DrawList::Entry>& entries, const std::vector<uint32_t>& sorted,
+                     const std::vector<Seen>& seen, const PixelMap& map, const SDL_Rect& viewport,
+                     const SDL_Rect& whole, bool lighting, const ClipOf& clipOf, uint64_t& hash, SDL_Rect& box) {
+  size_t start = sorted.size();
+  hash = 0xcbf29ce484222325ull;
+  auto mix = [&hash](uint64_t v) { hash = (hash ^ v) * 0x100000001b3ull; };
+  auto q4096 = [](float v) { return static_cast<uint64_t>(static_cast<uint32_t>(static_cast<int32_t>(std::lround(v * 4096)))); };
+  mix(static_cast<uint64_t>(static_cast<uint32_t>(whole.w)) << 32 | static_cast<uint32_t>(whole.h));
+  int x0 = whole.w, y0 = whole.h, x1 = 0, y1 = 0;
+  for (size_t k = sorted.size(); k-- > 0;) {
+    const Quad& q = entries[sorted[k]].quad;
+    if (q.key.layer < SortingLayer::UI || !q.texture || q.blend != Blend::Alpha || (lighting && q.material == Material::Lit))
+      break;
+    const std::array<SDL_FPoint, 4> px{map(q.corners[0]), map(q.corners[1]), map(q.corners[2]), map(q.corners[3])};
+    std::array<std::array<float, 2>, 4> p, t;
+    soft::PixelRect dest;
+    soft::TexelMap texels;
+    if (!OwnCorners(q, px, p, t) || !soft::UprightMap(p, t, dest, texels)) break;
+    start = k;
+    const SDL_Rect* clip = clipOf(q);
+    const Seen& s = seen[k];
+    const SDL_Rect bounds = s.narrowed ? s.rect : clip ? *clip : viewport;
+    const SDL_Rect drawn = Intersection(Intersection({dest.x, dest.y, dest.w, dest.h}, bounds), whole);
+    if (drawn.w > 0 && drawn.h > 0 && !s.hidden) {
+      x0 = std::min(x0, drawn.x), y0 = std::min(y0, drawn.y);
+      x1 = std::max(x1, drawn.x + drawn.w), y1 = std::max(y1, drawn.y + drawn.h);
+    }
+    mix(q.texture->id());
+    mix(q.texture->version());
+    mix(static_cast<uint64_t>(static_cast<uint32_t>(dest.x)) << 32 | static_cast<uint32_t>(dest.y));
+    mix(static_cast<uint64_t>(static_cast<uint32_t>(dest.w)) << 32 | static_cast<uint32_t>(dest.h));
+    for (float v : {texels.u0, texels.v0, texels.dudx, texels.dvdx, texels.dudy, texels.dvdy}) mix(q4096(v));
+    mix(static_cast<uint64_t>(static_cast<uint32_t>(texels.lu)) << 32 | static_cast<uint32_t>(texels.lv));
+    mix(static_cast<uint64_t>(static_cast<uint32_t>(texels.hu)) << 32 | static_cast<uint32_t>(texels.hv));
+    const SDL_Color c = ToSdl(q.color);
+    mix(static_cast<uint64_t>(c.r) | c.g << 8 | c.b << 16 | static_cast<uint64_t>(c.a) << 24 |
+        static_cast<uint64_t>(s.opaque) << 32 | static_cast<uint64_t>(s.hidden) << 33);
+    mix(static_cast<uint64_t>(static_cast<uint32_t>(bounds.x)) << 32 | static_cast<uint32_t>(bounds.y));
+    mix(static_cast<uint64_t>(static_cast<uint32_t>(bounds.w)) << 32 | static_cast<uint32_t>(bounds.h));
+  }
+  box = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
+  return start;
+}
+
 }  // namespace
 
 Renderer::Renderer(World& world)
@@ -565,8 +614,53 @@ void Renderer::Draw() {
     d.SetTarget(Target::Screen);
   }
 
+  // The interface, when it can be kept in a layer of its own (software, the display's own copies).
+  size_t interfaceStart = sorted_.size();
+  uint64_t interfaceHash = 0;
+  SDL_Rect interfaceBox{};
+  const SDL_Rect target{0, 0, d.width(), d.height()};
+  if (cacheInterface_ && !reference_ && ownCopies_ && d.software() && d.CopiesOnScreen())
+    interfaceStart = FindInterface(entries, sorted_, seen, map, viewport, target, lighting, clipOf, interfaceHash, interfaceBox);
+  stats_.interfaceQuads = static_cast<int>(sorted_.size() - interfaceStart);
+
   Batcher batch(d, stats_, !reference_, ownCopies_);
   batch.SetBaseClip(&viewport);
+  // The interface from its layer: drawn into it once it stayed the same for a frame, laid over
+  // while it stays so. False: draw it quad by quad.
+  auto layInterface = [&] {
+    InterfaceLayer& layer = interface_;
+    const bool same = interfaceHash == layer.seen;
+    layer.seen = interfaceHash;
+    if (!same || interfaceBox.w <= 0) return false;
+    soft::Frame32 frame{nullptr, target.w * 4, target.w, target.h};
+    const soft::PixelRect box{interfaceBox.x, interfaceBox.y, interfaceBox.w, interfaceBox.h};
+    if (layer.drawn != interfaceHash || layer.w != target.w || layer.h != target.h) {
+      layer.pixels.resize(static_cast<size_t>(target.w) * static_cast<size_t>(target.h));
+      layer.w = target.w;
+      layer.h = target.h;
+      for (int y = box.y; y < box.y + box.h; ++y)
+        std::fill_n(layer.pixels.begin() + static_cast<std::ptrdiff_t>(y) * target.w + box.x, box.w, 0u);
+      frame.pixels = reinterpret_cast<uint8_t*>(layer.pixels.data());
+      d.SetPictureLayer(&frame);
+      for (size_t k = interfaceStart; k < sorted_.size(); ++k) {
+        const Seen& drawn = seen[k];
+        if (drawn.hidden) continue;
+        batch.Add(entries[sorted_[k]].quad, map, drawn.narrowed ? &drawn.rect : clipOf(entries[sorted_[k]].quad), drawn.opaque);
+      }
+      batch.Flush();
+      d.SetPictureLayer(nullptr);
+      layer.drawn = interfaceHash;
+    } else {
+      stats_.interfaceKept = true;
+    }
+    frame.pixels = reinterpret_cast<uint8_t*>(layer.pixels.data());
+    if (!d.LayOver(frame, box)) {
+      layer.drawn = 0;
+      return false;
+    }
+    return true;
+  };
+  if (interfaceStart == sorted_.size()) interface_.seen = 0;
   bool inLit = false, direct = false, anyDrawn = false;
   PixelBox litBox;
   auto endLit = [&] {
@@ -584,6 +678,11 @@ void Renderer::Draw() {
   };
   for (size_t k = 0; k < sorted_.size(); ++k) {
     const Quad& q = entries[sorted_[k]].quad;
+    if (k == interfaceStart) {
+      batch.Flush();
+      if (inLit) endLit();
+      if (layInterface()) break;
+    }
     const bool lit = lighting && q.material == Material::Lit;
     if (lit != inLit) {
       if (inLit) {

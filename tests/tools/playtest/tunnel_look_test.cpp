@@ -168,5 +168,39 @@ TEST_F(TunnelLook, WhatOpaquePicturesCoverIsLeftUndrawnWithoutChangingAPixel) {
   }
 }
 
+TEST_F(TunnelLook, TheInterfaceLaidOverFromItsLayerLooksAsDrawnQuadByQuad) {
+  // The tunnel's opening dialogue, the church's HUD, the town's: the interface drawn into a layer
+  // of its own once it stayed the same for a frame, and laid over from it after.
+  for (const char* scene : {"Level_1", "Level_4", "Level_2"}) {
+    SCOPED_TRACE(scene);
+    Open(scene);
+    ASSERT_NE(world, nullptr);
+    renderer().SetCachingInterface(false);
+    Picture(false);
+    Picture(false);
+    const std::vector<uint8_t> drawn = Picture(false);
+    renderer().SetCachingInterface(true);
+    Picture(false);  // seen once: drawn quad by quad
+    Picture(false);  // the same again: drawn into its layer (or still in it), laid over
+    const std::vector<uint8_t> kept = Picture(false);
+    const eng::Renderer::Stats& stats = renderer().stats();
+    EXPECT_GT(stats.interfaceQuads, 0);
+    EXPECT_TRUE(stats.interfaceKept);
+    ASSERT_EQ(kept.size(), drawn.size());
+    int worst = 0;
+    size_t apart = 0;
+    for (size_t i = 0; i < kept.size(); i += 4) {
+      int most = 0;
+      for (size_t k = 0; k < 3; ++k) most = std::max(most, std::abs(kept[i + k] - drawn[i + k]));
+      worst = std::max(worst, most);
+      apart += most > 0;
+    }
+    // Laid over as one, translucent pieces over one another round their sums differently: a level
+    // or two at their overlaps (a panel's soft edge under a letter), nowhere else.
+    EXPECT_LE(worst, 2);
+    EXPECT_LT(static_cast<double>(apart) / static_cast<double>(kept.size() / 4), 0.002);
+  }
+}
+
 }  // namespace
 }  // namespace playtest
