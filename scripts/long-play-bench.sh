@@ -42,8 +42,8 @@ done | xargs -P "${JOBS:-4}" -n 3 bash -c 'run_one "$0" "$1" "$2"'
 
 status=0
 # A row for each state a monkey spent time in (a scene, playing or paused, the screen canvases
-# shown and an open shop's tab): the state's own first frames against its own last ones, so a monkey that went
-# from the menu into a level, or ends with a shop open, is compared like with like.
+# shown and an open shop's tab): the state's own first frames against its own last ones, so a
+# monkey that went from the menu into a level, or ends with a shop open, is compared like with like.
 printf '%-12s %-8s %7s %9s %9s %6s %7s %11s  %s\n' scene platform frames "first ms" "last ms" ratio machine objects state
 for s in "${scenes[@]}"; do
   for p in desktop android; do
@@ -56,7 +56,7 @@ for s in "${scenes[@]}"; do
     cat "$out/$s.$p".*.log | awk -v scene="$s" -v platform="$p" '
       /^span / {
         state = $0; sub(/^span /, "", state); sub(/: [0-9]+ frames, .*/, "", state)
-        rest = substr($0, index($0, "]: ") + 3)
+        match($0, /: [0-9]+ frames, /); rest = substr($0, RSTART + 2)
         split(rest, w, " "); n = w[1]
         match(rest, /objects [0-9]+ then [0-9]+$/); split(substr(rest, RSTART, RLENGTH), o, " ")
         if (!(state in frames)) { order[++count] = state; frames[state] = n; objects[state] = o[2] ">" o[4] }
