@@ -56,8 +56,12 @@ namespace eng {
 
 #if defined(HOUNDFALL_AVX2_LIGHT)
 namespace detail {
+// light_pixels_avx2.cpp
 void MultiplyByHalfSizeLightAvx2(const LightedPixels& out, const uint8_t* light, int lightW, int lightH,
-                                 std::vector<uint16_t>& scratchRow);  // light_pixels_avx2.cpp
+                                 std::vector<uint16_t>& scratchRow);
+int AddGlowRowAvx2(uint8_t* row, int x, int x1, float cx, float dy, float scale, float solid, bool hard,
+                   const uint8_t color[3]);
+int MultiplyRowByAvx2(uint8_t* p, int n, const uint8_t light[4]);
 }  // namespace detail
 #endif
 
@@ -166,6 +170,9 @@ TexelBox AddGlow(uint8_t* map, int w, int h, float cx, float cy, float outer, fl
     const int x0 = std::max(0, static_cast<int>(std::floor(cx - half))), x1 = std::min(w, static_cast<int>(std::ceil(cx + half)));
     uint8_t* row = map + (static_cast<size_t>(y) * w) * 4;
     int x = x0;
+#if defined(HOUNDFALL_AVX2_LIGHT)
+    if (LightMultiplyWidest() >= 32) x = detail::AddGlowRowAvx2(row, x, x1, cx, dy, scale, solid, hard, color);
+#endif
 #if defined(__SSE2__)
     const __m128 dy2 = _mm_set1_ps(dy * dy), one = _mm_set1_ps(1), zero = _mm_setzero_ps(), half4 = _mm_set1_ps(0.5f);
     const __m128 vsolid = _mm_set1_ps(solid), vscale = _mm_set1_ps(scale), steps = _mm_setr_ps(0, 1, 2, 3);
@@ -201,6 +208,9 @@ namespace {
 /// `n` pixels (4 bytes each) times one texel's bytes, rounded as the filtered multiply.
 void MultiplyRowBy(uint8_t* p, int n, const uint8_t light[4]) {
   int i = 0;
+#if defined(HOUNDFALL_AVX2_LIGHT)
+  if (LightMultiplyWidest() >= 32) i = detail::MultiplyRowByAvx2(p, n, light);
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
   const __m128i l = _mm_setr_epi16(light[0], light[1], light[2], light[3], light[0], light[1], light[2], light[3]);
