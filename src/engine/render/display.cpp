@@ -283,18 +283,35 @@ bool DisplayImpl::LayOver(const soft::Frame32& layer, const soft::PixelRect& box
   return true;
 }
 
+bool DisplayImpl::LayOverLit(const soft::Frame32& layer, const soft::PixelRect& box) {
+  if (!premultipliedWorks_) {
+    const int x0 = std::max(box.x, 0), x1 = std::min(box.x + box.w, layer.w);
+    for (int y = std::max(box.y, 0); y < std::min(box.y + box.h, layer.h); ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(layer.pixels + static_cast<ptrdiff_t>(y) * layer.pitch);
+      for (int x = x0; x < x1; ++x) {
+        const uint32_t p = row[x], a = p >> 24;
+        if (a == 255 || p == 0) continue;
+        auto times = [a](uint32_t c) { const uint32_t m = c * a; return (m + 1 + (m >> 8)) >> 8; };
+        row[x] = a << 24 | times((p >> 16) & 0xff) << 16 | times((p >> 8) & 0xff) << 8 | times(p & 0xff);
+      }
+    }
+  }
+  return LayOver(layer, box);
+}
+
 void DisplayImpl::BeginFrame() {
   counts_ = {};
   pictures_.EndFrame(width(), height());
 }
 
-bool DisplayImpl::MultiplyPixelsByLight(const SDL_Rect& wanted) {
+bool DisplayImpl::MultiplyPixelsByLight(const SDL_Rect& wanted, const soft::Frame32* layer) {
   SDL_RenderFlush(renderer_);  // what SDL still holds is drawn (into a surface it may fetch anew)
   queued_ = false;
   SDL_Surface* screen = surface_ ? surface_ : SDL_GetWindowSurface(window_);
   const int lw = targetW_ / kLightMapDivisor, lh = targetH_ / kLightMapDivisor;
   if (!screen || screen->format->BytesPerPixel != 4 || screen->w != targetW_ || screen->h != targetH_ ||
-      lw * kLightMapDivisor != targetW_ || lh * kLightMapDivisor != targetH_ || kLightMapDivisor != 2)
+      lw * kLightMapDivisor != targetW_ || lh * kLightMapDivisor != targetH_ || kLightMapDivisor != 2 ||
+      (layer && (layer->w != targetW_ || layer->h != targetH_)))
     return false;
   const SDL_Rect whole{0, 0, targetW_, targetH_};
   SDL_Rect area;
@@ -308,16 +325,28 @@ bool DisplayImpl::MultiplyPixelsByLight(const SDL_Rect& wanted) {
     SetTarget(Target::Screen);
     if (!read) return false;
   }
+  if (layer) {
+    MultiplyMap({layer->pixels, layer->pitch, area.x, area.y, area.w, area.h});
+    return true;
+  }
   if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
-  const LightedPixels out{static_cast<uint8_t*>(screen->pixels), screen->pitch, area.x, area.y, area.w, area.h};
+  MultiplyMap({static_cast<uint8_t*>(screen->pixels), screen->pitch, area.x, area.y, area.w, area.h});
+  if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+  return true;
+}
+
+void DisplayImpl::MultiplyMap(const LightedPixels& out) {
+  const int lw = targetW_ / kLightMapDivisor, lh = targetH_ / kLightMapDivisor;
   const auto* light = reinterpret_cast<const uint8_t*>(lightPixels_.data());
   if (cpuLight_)
     MultiplyByAmbientAndGlows(out, light, lw, lh, reinterpret_cast<const uint8_t*>(&ambientTexel_), glowBoxes_, column_,
                               rowLight_);
   else
     MultiplyByHalfSizeLight(out, light, lw, lh, column_, rowLight_);
-  if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
-  return true;
+}
+
+bool DisplayImpl::MultiplyLayerByLight(const soft::Frame32& layer, const SDL_Rect& area) {
+  return MultiplyPixelsByLight(area, &layer);
 }
 
 bool DisplayImpl::BeginLightMap(Color ambient, bool cpu) {

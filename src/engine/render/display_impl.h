@@ -42,6 +42,13 @@ class DisplayImpl {
   /// Lays `layer` (premultiplied, the screen's size) over the screen within `box`; false when the
   /// screen's pixels cannot be written.
   bool LayOver(const soft::Frame32& layer, const soft::PixelRect& box);
+  /// A lit run's own layer laid over the screen within `box` as SDL lays its lit target over
+  /// (CompositeLit): where its blend of premultiplied pixels is missing, by plain alpha, which
+  /// takes a translucent pixel's colour times its alpha once more (so the layer is changed).
+  bool LayOverLit(const soft::Frame32& layer, const soft::PixelRect& box);
+  /// A layer of the screen's size (premultiplied) times the light map within `area` (even edges),
+  /// as MultiplyLitByLight does to the lit target; false when it cannot.
+  bool MultiplyLayerByLight(const soft::Frame32& layer, const SDL_Rect& area);
 
   /// Makes sure the lit and light-map targets match the output size.
   bool PrepareTargets();
@@ -95,8 +102,11 @@ class DisplayImpl {
 
  private:
   SDL_Texture* Upload(const Texture& texture);
-  /// MultiplyScreenByLight on the software renderer's own pixels; false when it cannot.
-  bool MultiplyPixelsByLight(const SDL_Rect& area);
+  /// MultiplyScreenByLight on the software renderer's own pixels (or on `layer`'s); false when it
+  /// cannot.
+  bool MultiplyPixelsByLight(const SDL_Rect& area, const soft::Frame32* layer = nullptr);
+  /// `out` times the light map in lightPixels_ (made on the CPU, or just read back).
+  void MultiplyMap(const LightedPixels& out);
   /// The CPU light map into the light target, for SDL's own multiplies.
   void SyncLightTarget();
   void Purge();

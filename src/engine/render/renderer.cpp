@@ -441,6 +441,26 @@ size_t FindInterface(const std::vector<DrawList::Entry>& entries, const std::vec
   return start;
 }
 
+/// The pixels (even edges, within `target`) of the lit run that starts at `from` in the drawing
+/// order, when the display's own copies can draw every quad of it into a layer (pictures only,
+/// upright or turned as its span filler takes them); an empty rectangle when they cannot.
+SDL_Rect OwnLitRun(const std::vector<DrawList::Entry>& entries, const std::vector<uint32_t>& sorted, size_t from,
+                   const PixelMap& map, const SDL_Rect& target) {
+  PixelBox box;
+  for (size_t k = from; k < sorted.size(); ++k) {
+    const Quad& q = entries[sorted[k]].quad;
+    if (q.material != Material::Lit) break;
+    if (!q.texture) return {};
+    const std::array<SDL_FPoint, 4> px{map(q.corners[0]), map(q.corners[1]), map(q.corners[2]), map(q.corners[3])};
+    std::array<std::array<float, 2>, 4> p, t;
+    soft::PixelRect dest;
+    soft::TexelMap texels;
+    if (!OwnCorners(q, px, p, t) || !(soft::UprightMap(p, t, dest, texels) || soft::TurnedFits(p, t))) return {};
+    box.Add(q, map);
+  }
+  return box.Even(target);
+}
+
 }  // namespace
 
 Renderer::Renderer(World& world)
@@ -662,6 +682,12 @@ void Renderer::Draw() {
   };
   if (interfaceStart == sorted_.size()) interface_.seen = 0;
   bool inLit = false, direct = false, anyDrawn = false;
+  // A lit run that is not first over black, drawn by the display's own copies into a layer of
+  // its own, multiplied there and laid over (as SDL's lit target would be, at a fraction of its
+  // cost); empty when it goes through SDL's.
+  SDL_Rect litLayerBox{};
+  soft::Frame32 litFrame{nullptr, target.w * 4, target.w, target.h};
+  const bool ownLitLayers = !reference_ && ownCopies_ && d.software() && d.CopiesOnScreen();
   PixelBox litBox;
   auto endLit = [&] {
     batch.Flush();
@@ -670,6 +696,12 @@ void Renderer::Draw() {
     if (direct) {
       const SDL_Rect area = litBox.Even(viewport);
       if (area.w > 0 && area.h > 0) d.MultiplyScreenByLight(area);
+    } else if (litLayerBox.w > 0) {
+      d.SetPictureLayer(nullptr);
+      const soft::PixelRect box{litLayerBox.x, litLayerBox.y, litLayerBox.w, litLayerBox.h};
+      if (!d.MultiplyLayerByLight(litFrame, litLayerBox) || !d.LayOverLit(litFrame, box))
+        log::Error("a lit layer could not be laid over the screen");
+      litLayerBox = {};
     } else {
       d.MultiplyLitByLight();
       d.CompositeLit();
@@ -691,7 +723,18 @@ void Renderer::Draw() {
         batch.Flush();
         direct = !reference_ && !anyDrawn && blackBackground;
         litBox = {};
-        if (!direct) {
+        litLayerBox = {};
+        if (!direct && ownLitLayers) litLayerBox = OwnLitRun(entries, sorted_, k, map, target);
+        if (litLayerBox.w > 0 && litLayerBox.h > 0) {
+          litLayer_.resize(static_cast<size_t>(target.w) * static_cast<size_t>(target.h));
+          for (int y = litLayerBox.y; y < litLayerBox.y + litLayerBox.h; ++y)
+            std::fill_n(litLayer_.begin() + static_cast<std::ptrdiff_t>(y) * target.w + litLayerBox.x, litLayerBox.w, 0u);
+          litFrame.pixels = reinterpret_cast<uint8_t*>(litLayer_.data());
+          d.SetTarget(Target::Screen);
+          d.SetPictureLayer(&litFrame);
+          ++stats_.litLayers;
+        } else if (!direct) {
+          litLayerBox = {};
           Timed t(stats_.backendMs), l(stats_.lightMs);
           d.SetTarget(Target::Lit);
           d.SetClip(nullptr);

@@ -84,6 +84,7 @@ class Renderer final : public WorldService {
     int batches = 0;  ///< Geometry calls.
     int lights = 0;
     int litRuns = 0;  ///< Stretches of lit quads multiplied by the light map.
+    int litLayers = 0;  ///< Of those, drawn in software into a layer of their own by the frame's own copies.
     int copies = 0;     ///< Pictures copied 1:1 at their drawn size into a software frame.
     int resampled = 0;  ///< Of those, resampled to that size this frame (new, or not kept).
     int triangles = 0;  ///< Left to SDL's triangle blitter in software (turned pictures, shapes).
@@ -125,6 +126,7 @@ class Renderer final : public WorldService {
     int box[4] = {0, 0, 0, 0};
     std::vector<uint32_t> pixels;
   } interface_;
+  std::vector<uint32_t> litLayer_;  ///< A lit run's own layer (premultiplied), the frame's size.
   /// A lamp's glow (its colour times the fade from the centre), by 1/32s of the inner radius.
   std::unordered_map<int, std::shared_ptr<Texture>> glows_;
   Stats stats_;

@@ -111,6 +111,7 @@ TEST_F(TunnelLook, LitAndUnlitMatchTheGeneralDrawing) {
       {"Level_1", {{316}, {600}, {1000}}},
       {"Level_4", {{-560, 60}, {100, 60}, {800, -120}}},  // the nave, the arena, the crypt
       {"Crowd", {{-30}, {-10}}},                           // 160 walkers' rigs
+      {"Level_2", {{0}, {300}}},                           // the town: lit runs over its sky
   };
   for (const Scene& scene : scenes) {
     Open(scene.name);
