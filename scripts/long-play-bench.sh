@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The long-play check: a monkey of FRAMES frames (60,000) in every shipped scene, on the desktop
-# and on a phone, prints for each state it spent time in (a scene, playing or paused) the median
-# CPU time of the state's first and of its last 10,000 frames (half its frames when it had fewer;
-# below 1,000 a side it is only listed), the smallest of REPEATS (3) runs, and the ratio with
+# and on a phone, prints for each state it spent time in (a scene, playing or paused, the screen
+# canvases shown, an open shop's tab) the median CPU time of the state's first and of its last
+# 10,000 frames (half its frames when it had fewer; below 1,000 a side it is only listed), the smallest of REPEATS (3) runs, and the ratio with
 # what the machine did to a fixed piece of work beside those frames taken out (the middle of the
 # runs); a state whose ratio so taken is above 1.2 grows with play, and the script exits 1.
 # Runs JOBS monkeys at a time (4). A benchmark, not a test: the figures depend on the machine.
@@ -41,9 +41,9 @@ for r in $(seq "$repeats"); do
 done | xargs -P "${JOBS:-4}" -n 3 bash -c 'run_one "$0" "$1" "$2"'
 
 status=0
-# A row for each state a monkey spent time in (a scene, playing or paused, and the screen
-# canvases shown): the state's own first frames against its own last ones, so a monkey that went
-# from the menu into a level, or ends with a shop open, is compared like with like.
+# A row for each state a monkey spent time in (a scene, playing or paused, the screen canvases
+# shown and an open shop's tab): the state's own first frames against its own last ones, so a
+# monkey that went from the menu into a level, or ends with a shop open, is compared like with like.
 printf '%-12s %-8s %7s %9s %9s %6s %7s %11s  %s\n' scene platform frames "first ms" "last ms" ratio machine objects state
 for s in "${scenes[@]}"; do
   for p in desktop android; do
@@ -56,7 +56,7 @@ for s in "${scenes[@]}"; do
     cat "$out/$s.$p".*.log | awk -v scene="$s" -v platform="$p" '
       /^span / {
         state = $0; sub(/^span /, "", state); sub(/: [0-9]+ frames, .*/, "", state)
-        rest = substr($0, index($0, "]: ") + 3)
+        match($0, /: [0-9]+ frames, /); rest = substr($0, RSTART + 2)
         split(rest, w, " "); n = w[1]
         match(rest, /objects [0-9]+ then [0-9]+$/); split(substr(rest, RSTART, RLENGTH), o, " ")
         if (!(state in frames)) { order[++count] = state; frames[state] = n; objects[state] = o[2] ">" o[4] }

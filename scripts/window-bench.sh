@@ -3,10 +3,11 @@
 # frames (600) with SDL's software renderer and with the default one, and prints process CPU per
 # shown frame (median, p99), wall time between shown frames (median, p99), the first frame's time
 # after the start, peak memory, and what a frame drew (sprites, triangles left to SDL, pixels
-# copied, bytes uploaded) for each. SCENE "crowd" runs four: the tunnel, Level_4's boss fight
-# (BugSwarm, the bug queen in Level_4's arena), Level_39 and 160 walkers (content/scenes/tests/
-# Crowd.yaml). The CPU is also given in plain frame copies (build/benchmarks/bench_render_floor
-# times one on this machine first). Without a display it starts Xvfb at the default window size
+# copied, bytes uploaded, what opaque pictures hid) for each. SCENE "crowd" runs five: the tunnel,
+# Level_4's boss fight (BugSwarm, the bug queen in Level_4's arena), Level_39, 160 walkers
+# (content/scenes/tests/Crowd.yaml) and the town (Level_2, lit runs over its drawn sky). The CPU
+# is also given in plain frame copies (build/benchmarks/bench_render_floor times one on this
+# machine first). Without a display it starts Xvfb at the default window size
 # for the run. Build first (./run.sh or scripts/setup.sh).
 #   scripts/window-bench.sh [SCENE|crowd] [FRAMES] [PLAYTEST]
 set -euo pipefail
@@ -31,7 +32,7 @@ export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 log="$(mktemp)"
 trap 'rm -f "$log"; [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
 scenes=("$scene")
-[[ "$scene" == crowd ]] && scenes=(Level_1 BugSwarm Level_39 Crowd)
+[[ "$scene" == crowd ]] && scenes=(Level_1 BugSwarm Level_39 Crowd Level_2)
 # One plain frame copy (1136 x 640 x 4 bytes) on this machine, ms: the floor the CPU is measured against.
 copy_ms=""
 floor="$(dirname "$playtest")/benchmarks/bench_render_floor"

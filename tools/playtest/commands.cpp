@@ -24,6 +24,7 @@
 #include "services/config_manager.h"
 #include "services/game_manager.h"
 #include "services/main_chain.h"
+#include "shop/entrances/shop_ui_controller.h"
 #include "story/story_text_check.h"
 #include "text_rules.h"
 
@@ -241,9 +242,9 @@ int Run(const Options& options, const fs::path& routeFile) {
   return Finish(o.stats ? &stats : nullptr, result.passed);
 }
 
-namespace {
-/// The scene, whether the game is paused, and the screen canvases shown (the HUD, a shop, a
-/// dialogue, a panel, a menu), each name once: "Level_2 paused [Canvas, ShopCanvas]".
+/// The scene, whether the game is paused, the screen canvases shown (the HUD, a shop, a dialogue,
+/// a panel, a menu), each name once, and the tab an open shop shows, whose rows differ:
+/// "Level_37 paused [Canvas, ShopCanvas] shop tab gold".
 std::string PlayState(eng::World& world) {
   const game::GameManager* manager = game::GameManager::Instance();
   std::set<std::string> shown;
@@ -251,9 +252,15 @@ std::string PlayState(eng::World& world) {
     if (c->mode == eng::ui::CanvasMode::Screen && c->gameObject().activeInHierarchy()) shown.insert(c->gameObject().name());
   std::string state = world.Service<eng::Scenes>().current() + (manager && manager->paused ? " paused [" : " playing [");
   for (const std::string& name : shown) state += (state.back() == '[' ? "" : ", ") + name;
-  return state + "]";
+  state += "]";
+  std::set<std::string> tabs;
+  for (const game::ShopUIController* shop : world.FindObjectsOfType<game::ShopUIController>())
+    if (shop->gameObject().activeInHierarchy() && !shop->tab().empty()) tabs.insert(shop->tab());
+  for (const std::string& tab : tabs) state += " shop tab " + tab;
+  return state;
 }
 
+namespace {
 /// A fixed piece of work (a pass over 2 MB a cache line at a time, some 30 µs), timed after every
 /// frame: what other work on the machine does to it over a stretch of the run, it does to that
 /// stretch's frames too.

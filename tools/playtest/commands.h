@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+class World;
+}
+
 namespace playtest {
 
 struct Options {
@@ -31,6 +35,9 @@ int Run(const Options& options, const std::filesystem::path& route);
 /// With `window` > 0 it also prints the median CPU time of the first and of the last `window`
 /// frames, so a run whose frames grow with play shows it.
 int Monkey(const Options& options, const std::string& scene, int frames, int window = 0);
+/// What the monkey's frames are kept apart by, so each compares with its own kind: the scene,
+/// paused or playing, the screen canvases shown and an open shop's tab.
+std::string PlayState(eng::World& world);
 
 /// One frame as a player sees it, after `frames` frames (optionally with the camera at `at`).
 /// With `hour`, the scene is told "SetHour" (the hour clock answers it) before the frames run.

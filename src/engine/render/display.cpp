@@ -234,12 +234,22 @@ void DisplayImpl::Copy(const Texture& texture, const SDL_FRect& rect, SDL_Color 
   queued_ = true;
 }
 
+namespace {
+/// A surface the display's own copies write into: 32 bits, B, G, R and alpha or padding bytes.
+bool OwnCopiesFit(const SDL_Surface* screen) {
+  return screen && !SDL_MUSTLOCK(screen) &&
+         (screen->format->format == SDL_PIXELFORMAT_ARGB8888 || screen->format->format == SDL_PIXELFORMAT_RGB888);
+}
+}  // namespace
+
+bool DisplayImpl::CopiesOnScreen() const {
+  return software_ && OwnCopiesFit(surface_ ? surface_ : SDL_GetWindowSurface(window_));
+}
+
 bool DisplayImpl::ScreenPixels(soft::Frame32& frame) {
   if (!software_ || target_ != Target::Screen) return false;
   SDL_Surface* screen = surface_ ? surface_ : SDL_GetWindowSurface(window_);
-  if (!screen || SDL_MUSTLOCK(screen) ||
-      (screen->format->format != SDL_PIXELFORMAT_ARGB8888 && screen->format->format != SDL_PIXELFORMAT_RGB888))
-    return false;
+  if (!OwnCopiesFit(screen)) return false;
   if (queued_) SDL_RenderFlush(renderer_);
   queued_ = false;
   frame = {static_cast<uint8_t*>(screen->pixels), screen->pitch, screen->w, screen->h};
@@ -249,7 +259,7 @@ bool DisplayImpl::ScreenPixels(soft::Frame32& frame) {
 bool DisplayImpl::DrawPicture(const Texture& texture, const soft::PixelRect& dest, const soft::TexelMap& map,
                               const soft::PixelRect& clip, soft::CopyBlend blend, const std::array<uint8_t, 4>& tint) {
   soft::Frame32 frame;
-  if (texture.width() <= 0 || !ScreenPixels(frame)) return false;
+  if (texture.width() <= 0 || !(layer_ ? (frame = *layer_, true) : ScreenPixels(frame))) return false;
   pictures_.Draw(frame, clip, texture.id(), texture.version(), texture.pixels().data(), texture.width(), dest, map, blend,
                  tint, counts_.pictures);
   return true;
@@ -259,9 +269,34 @@ bool DisplayImpl::DrawTurnedPicture(const Texture& texture, const std::array<std
                                     const std::array<std::array<float, 2>, 4>& texels, const soft::PixelRect& clip,
                                     soft::CopyBlend blend, const std::array<uint8_t, 4>& tint) {
   soft::Frame32 frame;
-  if (texture.width() <= 0 || !ScreenPixels(frame)) return false;
+  if (texture.width() <= 0 || !(layer_ ? (frame = *layer_, true) : ScreenPixels(frame))) return false;
   return pictures_.DrawTurned(frame, clip, texture.id(), texture.version(), texture.pixels().data(), texture.width(), corners,
                               texels, blend, tint, counts_.pictures);
+}
+
+bool DisplayImpl::LayOver(const soft::Frame32& layer, const soft::PixelRect& box) {
+  soft::Frame32 frame;
+  if (!ScreenPixels(frame) || frame.w != layer.w || frame.h != layer.h) return false;
+  counts_.pictures.pixels += soft::Blit(frame, box, 0, 0, reinterpret_cast<const uint32_t*>(layer.pixels), layer.w,
+                                        layer.h, soft::CopyBlend::Alpha, {255, 255, 255, 255});
+  ++counts_.pictures.copies;
+  return true;
+}
+
+bool DisplayImpl::LayOverLit(const soft::Frame32& layer, const soft::PixelRect& box) {
+  if (!premultipliedWorks_) {
+    const int x0 = std::max(box.x, 0), x1 = std::min(box.x + box.w, layer.w);
+    for (int y = std::max(box.y, 0); y < std::min(box.y + box.h, layer.h); ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(layer.pixels + static_cast<ptrdiff_t>(y) * layer.pitch);
+      for (int x = x0; x < x1; ++x) {
+        const uint32_t p = row[x], a = p >> 24;
+        if (a == 255 || p == 0) continue;
+        auto times = [a](uint32_t c) { const uint32_t m = c * a; return (m + 1 + (m >> 8)) >> 8; };
+        row[x] = a << 24 | times((p >> 16) & 0xff) << 16 | times((p >> 8) & 0xff) << 8 | times(p & 0xff);
+      }
+    }
+  }
+  return LayOver(layer, box);
 }
 
 void DisplayImpl::BeginFrame() {
@@ -269,13 +304,14 @@ void DisplayImpl::BeginFrame() {
   pictures_.EndFrame(width(), height());
 }
 
-bool DisplayImpl::MultiplyPixelsByLight(const SDL_Rect& wanted) {
+bool DisplayImpl::MultiplyPixelsByLight(const SDL_Rect& wanted, const soft::Frame32* layer) {
   SDL_RenderFlush(renderer_);  // what SDL still holds is drawn (into a surface it may fetch anew)
   queued_ = false;
   SDL_Surface* screen = surface_ ? surface_ : SDL_GetWindowSurface(window_);
   const int lw = targetW_ / kLightMapDivisor, lh = targetH_ / kLightMapDivisor;
   if (!screen || screen->format->BytesPerPixel != 4 || screen->w != targetW_ || screen->h != targetH_ ||
-      lw * kLightMapDivisor != targetW_ || lh * kLightMapDivisor != targetH_ || kLightMapDivisor != 2)
+      lw * kLightMapDivisor != targetW_ || lh * kLightMapDivisor != targetH_ || kLightMapDivisor != 2 ||
+      (layer && (layer->w != targetW_ || layer->h != targetH_)))
     return false;
   const SDL_Rect whole{0, 0, targetW_, targetH_};
   SDL_Rect area;
@@ -289,11 +325,28 @@ bool DisplayImpl::MultiplyPixelsByLight(const SDL_Rect& wanted) {
     SetTarget(Target::Screen);
     if (!read) return false;
   }
+  if (layer) {
+    MultiplyMap({layer->pixels, layer->pitch, area.x, area.y, area.w, area.h});
+    return true;
+  }
   if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
-  MultiplyByHalfSizeLight({static_cast<uint8_t*>(screen->pixels), screen->pitch, area.x, area.y, area.w, area.h},
-                          reinterpret_cast<const uint8_t*>(lightPixels_.data()), lw, lh, column_, rowLight_);
+  MultiplyMap({static_cast<uint8_t*>(screen->pixels), screen->pitch, area.x, area.y, area.w, area.h});
   if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
   return true;
+}
+
+void DisplayImpl::MultiplyMap(const LightedPixels& out) {
+  const int lw = targetW_ / kLightMapDivisor, lh = targetH_ / kLightMapDivisor;
+  const auto* light = reinterpret_cast<const uint8_t*>(lightPixels_.data());
+  if (cpuLight_)
+    MultiplyByAmbientAndGlows(out, light, lw, lh, reinterpret_cast<const uint8_t*>(&ambientTexel_), glowBoxes_, column_,
+                              rowLight_);
+  else
+    MultiplyByHalfSizeLight(out, light, lw, lh, column_, rowLight_);
+}
+
+bool DisplayImpl::MultiplyLayerByLight(const soft::Frame32& layer, const SDL_Rect& area) {
+  return MultiplyPixelsByLight(area, &layer);
 }
 
 bool DisplayImpl::BeginLightMap(Color ambient, bool cpu) {
@@ -308,6 +361,8 @@ bool DisplayImpl::BeginLightMap(Color ambient, bool cpu) {
     const uint32_t fill = 0xff000000u | static_cast<uint32_t>(Byte(ambient.r)) << 16 |
                           static_cast<uint32_t>(Byte(ambient.g)) << 8 | Byte(ambient.b);
     lightPixels_.assign(static_cast<size_t>(lw) * lh, fill);
+    ambientTexel_ = fill;
+    glowBoxes_.clear();
     return true;
   }
   SetTarget(Target::LightMap);
@@ -319,8 +374,9 @@ bool DisplayImpl::BeginLightMap(Color ambient, bool cpu) {
 void DisplayImpl::AddGlow(float cx, float cy, float outer, float inner, SDL_Color color) {
   if (!cpuLight_) return;
   const uint8_t bgr[3] = {color.b, color.g, color.r};
-  eng::AddGlow(reinterpret_cast<uint8_t*>(lightPixels_.data()), targetW_ / kLightMapDivisor, targetH_ / kLightMapDivisor,
-               cx, cy, outer, inner, bgr);
+  const TexelBox box = eng::AddGlow(reinterpret_cast<uint8_t*>(lightPixels_.data()), targetW_ / kLightMapDivisor,
+                                    targetH_ / kLightMapDivisor, cx, cy, outer, inner, bgr);
+  if (!box.empty()) glowBoxes_.push_back(box);
 }
 
 void DisplayImpl::SyncLightTarget() {

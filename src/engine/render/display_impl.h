@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/render/light_pixels.h"
 #include "engine/render/soft_blit.h"
 
 #include <SDL.h>
@@ -32,6 +33,22 @@ class DisplayImpl {
   bool headless() const { return window_ == nullptr; }
   /// Whether SDL draws in software (always when headless): its triangles need soft::AddQuad.
   bool software() const { return software_; }
+  /// Whether pictures drawn onto the screen go by the display's own copies (DrawPicture), which
+  /// overwrite every pixel of an opaque one.
+  bool CopiesOnScreen() const;
+  /// Where DrawPicture and DrawTurnedPicture write while set: a layer of the screen's size instead
+  /// of the screen (nullptr: the screen again).
+  void SetPictureLayer(const soft::Frame32* layer) { layer_ = layer; }
+  /// Lays `layer` (premultiplied, the screen's size) over the screen within `box`; false when the
+  /// screen's pixels cannot be written.
+  bool LayOver(const soft::Frame32& layer, const soft::PixelRect& box);
+  /// A lit run's own layer laid over the screen within `box` as SDL lays its lit target over
+  /// (CompositeLit): where its blend of premultiplied pixels is missing, by plain alpha, which
+  /// takes a translucent pixel's colour times its alpha once more (so the layer is changed).
+  bool LayOverLit(const soft::Frame32& layer, const soft::PixelRect& box);
+  /// A layer of the screen's size (premultiplied) times the light map within `area` (even edges),
+  /// as MultiplyLitByLight does to the lit target; false when it cannot.
+  bool MultiplyLayerByLight(const soft::Frame32& layer, const SDL_Rect& area);
 
   /// Makes sure the lit and light-map targets match the output size.
   bool PrepareTargets();
@@ -85,8 +102,11 @@ class DisplayImpl {
 
  private:
   SDL_Texture* Upload(const Texture& texture);
-  /// MultiplyScreenByLight on the software renderer's own pixels; false when it cannot.
-  bool MultiplyPixelsByLight(const SDL_Rect& area);
+  /// MultiplyScreenByLight on the software renderer's own pixels (or on `layer`'s); false when it
+  /// cannot.
+  bool MultiplyPixelsByLight(const SDL_Rect& area, const soft::Frame32* layer = nullptr);
+  /// `out` times the light map in lightPixels_ (made on the CPU, or just read back).
+  void MultiplyMap(const LightedPixels& out);
   /// The CPU light map into the light target, for SDL's own multiplies.
   void SyncLightTarget();
   void Purge();
@@ -103,6 +123,9 @@ class DisplayImpl {
   Uint32 textureFormat_ = SDL_PIXELFORMAT_ARGB8888;  ///< Uploads are converted to it.
   std::vector<uint32_t> lightPixels_;  ///< The light map made on the CPU or read back, in the screen's format.
   bool cpuLight_ = false;    ///< This frame's light map is lightPixels_.
+  const soft::Frame32* layer_ = nullptr;  ///< See SetPictureLayer.
+  uint32_t ambientTexel_ = 0;              ///< The CPU map's texel outside its glows.
+  std::vector<TexelBox> glowBoxes_;        ///< The CPU map's texels its glows changed.
   bool lightStale_ = false;  ///< lightPixels_ is newer than the light target (which SDL's copies read).
   std::vector<uint16_t> column_;                     ///< A row of the map, its two texel rows blended.
   std::vector<uint8_t> rowLight_;                    ///< The light of a row of screen pixels.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -53,11 +54,46 @@ void MultiplyByHalfSizeLightPlain(const LightedPixels& out, const uint8_t* light
 
 namespace eng {
 
+#if defined(HOUNDFALL_AVX2_LIGHT)
+namespace detail {
+// light_pixels_avx2.cpp
+void MultiplyByHalfSizeLightAvx2(const LightedPixels& out, const uint8_t* light, int lightW, int lightH,
+                                 std::vector<uint16_t>& scratchRow);
+int AddGlowRowAvx2(uint8_t* row, int x, int x1, float cx, float dy, float scale, float solid, bool hard,
+                   const uint8_t color[3]);
+int MultiplyRowByAvx2(uint8_t* p, int n, const uint8_t light[4]);
+}  // namespace detail
+#endif
+
+int LightMultiplyWidest() {
+#if defined(HOUNDFALL_AVX2_LIGHT)
+  static const int widest = __builtin_cpu_supports("avx2") ? 32 : 16;
+  return widest;
+#elif defined(__SSE2__)
+  return 16;
+#else
+  return 1;
+#endif
+}
+
 void MultiplyByHalfSizeLight(const LightedPixels& out, const uint8_t* light, int lightW, int lightH,
-                             std::vector<uint16_t>& scratchRow, std::vector<uint8_t>& scratchLight) {
+                             std::vector<uint16_t>& scratchRow, std::vector<uint8_t>& scratchLight, int vectorBytes) {
+  const int widest = LightMultiplyWidest();
+  const int width = vectorBytes <= 0 ? widest : std::min(vectorBytes, widest);
+#if defined(HOUNDFALL_AVX2_LIGHT)
+  if (width >= 32) {
+    detail::MultiplyByHalfSizeLightAvx2(out, light, lightW, lightH, scratchRow);
+    return;
+  }
+#endif
 #if !defined(__SSE2__)
+  (void)width;
   MultiplyByHalfSizeLightPlain(out, light, lightW, lightH, scratchRow, scratchLight);
 #else
+  if (width < 16) {
+    MultiplyByHalfSizeLightPlain(out, light, lightW, lightH, scratchRow, scratchLight);
+    return;
+  }
   // The plain version's steps in one pass over each row: two texels (four pixels, 16 bytes) at a
   // time, the light in 16-bit lanes, the same rounding bit for bit.
   const size_t rowBytes = static_cast<size_t>(lightW) * 4;
@@ -116,9 +152,11 @@ void MultiplyByHalfSizeLight(const LightedPixels& out, const uint8_t* light, int
 #endif
 }
 
-void AddGlow(uint8_t* map, int w, int h, float cx, float cy, float outer, float inner, const uint8_t color[3]) {
-  if (!(outer > 0)) return;
+TexelBox AddGlow(uint8_t* map, int w, int h, float cx, float cy, float outer, float inner, const uint8_t color[3]) {
+  if (!(outer > 0)) return {};
   const int y0 = std::max(0, static_cast<int>(std::floor(cy - outer))), y1 = std::min(h, static_cast<int>(std::ceil(cy + outer)));
+  TexelBox box{std::max(0, static_cast<int>(std::floor(cx - outer))), y0,
+               std::min(w, static_cast<int>(std::ceil(cx + outer))), y1};
   const float share = std::clamp(inner / outer, 0.0f, 1.0f);
   const bool hard = share >= 1;  // full out to the radius, nothing past it
   const float solid = hard ? 0.0f : 1.0f / (1 - share), scale = 1 / outer;
@@ -132,6 +170,9 @@ void AddGlow(uint8_t* map, int w, int h, float cx, float cy, float outer, float 
     const int x0 = std::max(0, static_cast<int>(std::floor(cx - half))), x1 = std::min(w, static_cast<int>(std::ceil(cx + half)));
     uint8_t* row = map + (static_cast<size_t>(y) * w) * 4;
     int x = x0;
+#if defined(HOUNDFALL_AVX2_LIGHT)
+    if (LightMultiplyWidest() >= 32) x = detail::AddGlowRowAvx2(row, x, x1, cx, dy, scale, solid, hard, color);
+#endif
 #if defined(__SSE2__)
     const __m128 dy2 = _mm_set1_ps(dy * dy), one = _mm_set1_ps(1), zero = _mm_setzero_ps(), half4 = _mm_set1_ps(0.5f);
     const __m128 vsolid = _mm_set1_ps(solid), vscale = _mm_set1_ps(scale), steps = _mm_setr_ps(0, 1, 2, 3);
@@ -159,6 +200,70 @@ void AddGlow(uint8_t* map, int w, int h, float cx, float cy, float outer, float 
       uint8_t* t = row + static_cast<size_t>(x) * 4;
       for (int k = 0; k < 3; ++k) t[k] = static_cast<uint8_t>(std::min(255, t[k] + static_cast<int>(f * color[k] + 0.5f)));
     }
+  }
+  return box.empty() ? TexelBox{} : box;
+}
+
+namespace {
+/// `n` pixels (4 bytes each) times one texel's bytes, rounded as the filtered multiply.
+void MultiplyRowBy(uint8_t* p, int n, const uint8_t light[4]) {
+  int i = 0;
+#if defined(HOUNDFALL_AVX2_LIGHT)
+  if (LightMultiplyWidest() >= 32) i = detail::MultiplyRowByAvx2(p, n, light);
+#endif
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+  const __m128i l = _mm_setr_epi16(light[0], light[1], light[2], light[3], light[0], light[1], light[2], light[3]);
+  for (; i + 4 <= n; i += 4) {
+    uint8_t* px = p + static_cast<size_t>(i) * 4;
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
+    const __m128i mlo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), l);
+    const __m128i mhi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), l);
+    const __m128i rlo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(mlo, one), _mm_srli_epi16(mlo, 8)), 8);
+    const __m128i rhi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(mhi, one), _mm_srli_epi16(mhi, 8)), 8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(px), _mm_packus_epi16(rlo, rhi));
+  }
+#endif
+  for (; i < n; ++i)
+    for (int k = 0; k < 4; ++k) {
+      uint8_t* a = p + static_cast<size_t>(i) * 4 + static_cast<size_t>(k);
+      const uint16_t m = static_cast<uint16_t>(*a * light[k]);
+      *a = static_cast<uint8_t>(static_cast<uint16_t>(m + 1 + (m >> 8)) >> 8);
+    }
+}
+}  // namespace
+
+void MultiplyByAmbientAndGlows(const LightedPixels& out, const uint8_t* light, int lightW, int lightH,
+                               const uint8_t ambient[4], const std::vector<TexelBox>& lit,
+                               std::vector<uint16_t>& scratchRow, std::vector<uint8_t>& scratchLight) {
+  const bool white = ambient[0] == 255 && ambient[1] == 255 && ambient[2] == 255 && ambient[3] == 255;
+  const int left = out.x, right = out.x + out.w;
+  std::vector<std::pair<int, int>> spans;
+  for (int y = out.y; y < out.y + out.h; ++y) {
+    // The texel rows this pixel row reads (as MultiplyByHalfSizeLight), and the pixels of the row
+    // that read a glow's texel: texel k's filtering reaches pixels 2k - 1 .. 2k + 2.
+    const int ty = std::clamp(y / 2, 0, lightH - 1), ny = std::clamp(y % 2 == 0 ? ty - 1 : ty + 1, 0, lightH - 1);
+    const int r0 = std::min(ty, ny), r1 = std::max(ty, ny);
+    spans.clear();
+    for (const TexelBox& b : lit) {
+      if (b.empty() || b.y0 > r1 || b.y1 <= r0) continue;
+      const int s = std::max(left, 2 * (b.x0 - 1)), e = std::min(right, 2 * (b.x1 + 1));
+      if (s < e) spans.emplace_back(s, e);
+    }
+    std::sort(spans.begin(), spans.end());
+    uint8_t* row = out.pixels + static_cast<ptrdiff_t>(y) * out.pitch;
+    int x = left;
+    auto plain = [&](int to) {
+      if (!white && to > x) MultiplyRowBy(row + static_cast<size_t>(x) * 4, to - x, ambient);
+    };
+    for (size_t i = 0; i < spans.size();) {
+      int s = spans[i].first, e = spans[i].second;
+      for (++i; i < spans.size() && spans[i].first <= e; ++i) e = std::max(e, spans[i].second);
+      plain(s);
+      MultiplyByHalfSizeLight({out.pixels, out.pitch, s, y, e - s, 1}, light, lightW, lightH, scratchRow, scratchLight);
+      x = e;
+    }
+    plain(right);
   }
 }
 

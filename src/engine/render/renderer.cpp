@@ -61,12 +61,97 @@ class Timed {
 
 SDL_BlendMode ToSdl(Blend b) { return b == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
+/// An opaque picture at full alpha, blended by alpha, shows the same copied without blending,
+/// which costs far less per pixel in software. Only there: filtering on a GPU mixes in the
+/// texels around a picture, whose alpha must then blend.
+bool Opaque(const Quad& q) {
+  if (!q.texture || q.blend != Blend::Alpha || q.color.a < 1) return false;
+  float lu = q.uv[0].x, hu = lu, lv = q.uv[0].y, hv = lv;
+  for (const Vec2& uv : q.uv) lu = std::min(lu, uv.x), hu = std::max(hu, uv.x), lv = std::min(lv, uv.y), hv = std::max(hv, uv.y);
+  const float w = static_cast<float>(q.texture->width()), h = static_cast<float>(q.texture->height());
+  // Out to whole texels; a hair inside first, so a picture's own edges do not take its neighbours'.
+  constexpr float kIn = 1e-3f;
+  const int x0 = static_cast<int>(std::floor(lu * w + kIn)), x1 = static_cast<int>(std::ceil(hu * w - kIn));
+  const int y0 = static_cast<int>(std::floor(lv * h + kIn)), y1 = static_cast<int>(std::ceil(hv * h - kIn));
+  return q.texture->Opaque(x0, y0, x1 - x0, y1 - y0);
+}
+
+/// The whole-pixel corners `p` and texels `t` of a picture's quad at pixels `px`, as the display's
+/// own copies draw it (the triangles and SDL's copies take whole pixels so, and all agree on the
+/// edges); false when it lies too far out for them.
+bool OwnCorners(const Quad& q, const std::array<SDL_FPoint, 4>& px, std::array<std::array<float, 2>, 4>& p,
+                std::array<std::array<float, 2>, 4>& t) {
+  const float tw = static_cast<float>(q.texture->width()), th = static_cast<float>(q.texture->height());
+  for (int i = 0; i < 4; ++i) {
+    if (!(std::abs(px[i].x) < soft::kMaxCoordinate && std::abs(px[i].y) < soft::kMaxCoordinate)) return false;
+    p[i] = {std::trunc(px[i].x), std::trunc(px[i].y)};
+    t[i] = {q.uv[i].x * tw, q.uv[i].y * th};
+  }
+  return true;
+}
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect r;
+  return SDL_IntersectRect(&a, &b, &r) ? r : SDL_Rect{0, 0, 0, 0};
+}
+bool Contains(const SDL_Rect& outer, const SDL_Rect& r) {
+  return r.x >= outer.x && r.y >= outer.y && r.x + r.w <= outer.x + outer.w && r.y + r.h <= outer.y + outer.h;
+}
+
+/// The part of a quad's pixels `r` that the rectangles `over` (drawn after it, wholly
+/// overwriting theirs) leave to be seen, as a rectangle: cut down from any side that one of them
+/// covers across its whole width or height; empty when one covers it all.
+SDL_Rect Uncovered(SDL_Rect r, const std::vector<SDL_Rect>& over) {
+  for (bool changed = true; changed && r.w > 0 && r.h > 0;) {
+    changed = false;
+    for (const SDL_Rect& o : over) {
+      if (r.w <= 0 || r.h <= 0) break;
+      const int ox1 = o.x + o.w, oy1 = o.y + o.h, rx1 = r.x + r.w, ry1 = r.y + r.h;
+      if (o.x <= r.x && ox1 >= rx1 && o.y < ry1 && oy1 > r.y) {  // across its whole width
+        if (o.y <= r.y) {
+          r.h = std::max(0, ry1 - oy1), r.y = std::min(oy1, ry1), changed = true;
+        } else if (oy1 >= ry1) {
+          r.h = o.y - r.y, changed = true;
+        }
+      } else if (o.y <= r.y && oy1 >= ry1 && o.x < rx1 && ox1 > r.x) {  // its whole height
+        if (o.x <= r.x) {
+          r.w = std::max(0, rx1 - ox1), r.x = std::min(ox1, rx1), changed = true;
+        } else if (ox1 >= rx1) {
+          r.w = o.x - r.x, changed = true;
+        }
+      }
+    }
+  }
+  return r.w > 0 && r.h > 0 ? r : SDL_Rect{0, 0, 0, 0};
+}
+
+/// Adds `r` to rectangles that opaque pictures overwrite, joined with those it continues into one
+/// rectangle (a row of floor tiles covers a band as one, which can cut down a picture behind it).
+void AddCover(std::vector<SDL_Rect>& covers, SDL_Rect r) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < covers.size(); ++i) {
+      const SDL_Rect& o = covers[i];
+      const bool row = o.y == r.y && o.h == r.h && o.x <= r.x + r.w && r.x <= o.x + o.w;
+      const bool column = o.x == r.x && o.w == r.w && o.y <= r.y + r.h && r.y <= o.y + o.h;
+      if (!row && !column) continue;
+      const int x0 = std::min(o.x, r.x), y0 = std::min(o.y, r.y);
+      r = {x0, y0, std::max(o.x + o.w, r.x + r.w) - x0, std::max(o.y + o.h, r.y + r.h) - y0};
+      covers.erase(covers.begin() + static_cast<std::ptrdiff_t>(i));
+      joined = true;
+      break;
+    }
+  }
+  covers.push_back(r);
+}
+
 class Batcher {
  public:
   Batcher(DisplayImpl& d, Renderer::Stats& s, bool copies, bool ownCopies)
       : d_(d), stats_(s), software_(d.software()), copies_(copies), ownCopies_(copies && ownCopies), whole_{0, 0, d.width(), d.height()} {}
-  void Add(const Quad& q, const PixelMap& map, const SDL_Rect* clip) {
-    const SDL_BlendMode blend = software_ && copies_ && Opaque(q) ? SDL_BLENDMODE_NONE : ToSdl(q.blend);
+  /// `opaque`: Opaque(q), where software copies may use it.
+  void Add(const Quad& q, const PixelMap& map, const SDL_Rect* clip, bool opaque) {
+    const SDL_BlendMode blend = software_ && copies_ && opaque ? SDL_BLENDMODE_NONE : ToSdl(q.blend);
     if (!vertices_.empty() && (q.texture != texture_ || blend != blend_ || !SameClip(clip))) Flush();
     texture_ = q.texture;
     blend_ = blend;
@@ -105,14 +190,8 @@ class Batcher {
   /// 1:1 at their drawn size, others by its span filler; false when the display cannot.
   bool CopyOwn(const Quad& q, const std::array<SDL_FPoint, 4>& px, const SDL_Rect& bounds, SDL_BlendMode blend,
                    SDL_Color c) {
-    // Whole pixels as the triangles and SDL's copies take them, so all agree on the edges.
     std::array<std::array<float, 2>, 4> p, t;
-    const float tw = static_cast<float>(q.texture->width()), th = static_cast<float>(q.texture->height());
-    for (int i = 0; i < 4; ++i) {
-      if (!(std::abs(px[i].x) < soft::kMaxCoordinate && std::abs(px[i].y) < soft::kMaxCoordinate)) return false;
-      p[i] = {std::trunc(px[i].x), std::trunc(px[i].y)};
-      t[i] = {q.uv[i].x * tw, q.uv[i].y * th};
-    }
+    if (!OwnCorners(q, px, p, t)) return false;
     const soft::CopyBlend how = blend == SDL_BLENDMODE_NONE  ? soft::CopyBlend::None
                                 : blend == SDL_BLENDMODE_ADD ? soft::CopyBlend::Add
                                                              : soft::CopyBlend::Alpha;
@@ -129,20 +208,6 @@ class Batcher {
     return d_.DrawTurnedPicture(*q.texture, p, t, clip, how, {c.r, c.g, c.b, c.a});
   }
 
-  /// An opaque picture at full alpha, blended by alpha, shows the same copied without blending,
-  /// which costs far less per pixel in software. Only there: filtering on a GPU mixes in the
-  /// texels around a picture, whose alpha must then blend.
-  static bool Opaque(const Quad& q) {
-    if (!q.texture || q.blend != Blend::Alpha || q.color.a < 1) return false;
-    float lu = q.uv[0].x, hu = lu, lv = q.uv[0].y, hv = lv;
-    for (const Vec2& uv : q.uv) lu = std::min(lu, uv.x), hu = std::max(hu, uv.x), lv = std::min(lv, uv.y), hv = std::max(hv, uv.y);
-    const float w = static_cast<float>(q.texture->width()), h = static_cast<float>(q.texture->height());
-    // Out to whole texels; a hair inside first, so a picture's own edges do not take its neighbours'.
-    constexpr float kIn = 1e-3f;
-    const int x0 = static_cast<int>(std::floor(lu * w + kIn)), x1 = static_cast<int>(std::ceil(hu * w - kIn));
-    const int y0 = static_cast<int>(std::floor(lv * h + kIn)), y1 = static_cast<int>(std::ceil(hv * h - kIn));
-    return q.texture->Opaque(x0, y0, x1 - x0, y1 - y0);
-  }
   bool SameClip(const SDL_Rect* c) const {
     if (!c || !hasClip_) return !c && !hasClip_;
     return c->x == clip_.x && c->y == clip_.y && c->w == clip_.w && c->h == clip_.h;
@@ -256,6 +321,145 @@ struct PixelBox {
     return {ax, ay, std::max(0, bx - ax), std::max(0, by - ay)};
   }
 };
+
+/// How much of a quad is drawn, by its place in the drawing order.
+struct Seen {
+  bool opaque = false;    ///< Opaque(q), where software copies use it.
+  bool hidden = false;    ///< Pictures copied after it overwrite all its pixels.
+  bool narrowed = false;  ///< They overwrite a side of it: only `rect` is drawn.
+  SDL_Rect rect{};
+};
+
+constexpr size_t kMaxCovers = 64;         ///< Covering pictures looked at, the last drawn first.
+constexpr int64_t kMinCoverPixels = 1024;  ///< Smaller pictures cover too little to look for.
+
+/// Fills `seen` for the quads `entries` in the drawing order `sorted`, mapped to pixels by `map`;
+/// `copies` when software copies may take opaque pictures for unblended ones, `own` when pictures
+/// go by the display's own copies. Returns whether a picture covers the whole target.
+template <class ClipOf>
+bool FindCovered(DisplayImpl& d, bool copies, bool own, const std::vector<DrawList::Entry>& entries,
+                 const std::vector<uint32_t>& sorted, const PixelMap& map, const SDL_Rect& viewport, bool lighting,
+                 bool blackBackground, const ClipOf& clipOf, std::vector<Seen>& seen, std::vector<SDL_Rect>& covers) {
+  seen.assign(sorted.size(), Seen{});
+  if (!d.software() || !copies) return false;
+  for (size_t k = 0; k < sorted.size(); ++k) seen[k].opaque = Opaque(entries[sorted[k]].quad);
+  if (!own || !d.CopiesOnScreen()) return false;
+  // What an opaque picture copied without blending overwrites need not be drawn before it (walls
+  // over a far background, a floor over both). Only pictures copied straight
+  // onto the screen cover: unlit ones, and those of a lit run drawn first over black (any other
+  // lit run goes through a picture of its own).
+  size_t direct = 0;
+  if (lighting && blackBackground)
+    while (direct < sorted.size() && entries[sorted[direct]].quad.material == Material::Lit) ++direct;
+  const SDL_Rect whole{0, 0, d.width(), d.height()};
+  covers.clear();
+  bool coveredWhole = false;
+  for (size_t k = sorted.size(); k-- > 0;) {
+    const Quad& q = entries[sorted[k]].quad;
+    const SDL_Rect* clip = clipOf(q);
+    const SDL_Rect& bounds = clip ? *clip : viewport;
+    const std::array<SDL_FPoint, 4> px{map(q.corners[0]), map(q.corners[1]), map(q.corners[2]), map(q.corners[3])};
+    Seen& s = seen[k];
+    if (!covers.empty()) {
+      // Its pixels, a pixel wider all round than any way of drawing it takes them.
+      float x0 = px[0].x, x1 = x0, y0 = px[0].y, y1 = y0;
+      for (const SDL_FPoint& p : px) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+      if (!(std::abs(x0) < soft::kMaxCoordinate && std::abs(x1) < soft::kMaxCoordinate &&
+            std::abs(y0) < soft::kMaxCoordinate && std::abs(y1) < soft::kMaxCoordinate))
+        continue;
+      const int ix0 = static_cast<int>(std::floor(x0)) - 1, iy0 = static_cast<int>(std::floor(y0)) - 1;
+      const SDL_Rect box = Intersection({ix0, iy0, static_cast<int>(std::ceil(x1)) + 1 - ix0, static_cast<int>(std::ceil(y1)) + 1 - iy0}, bounds);
+      if (box.w <= 0 || box.h <= 0) continue;
+      const SDL_Rect left = Uncovered(box, covers);
+      if (left.w <= 0) {
+        s.hidden = true;
+      } else if (left.x != box.x || left.y != box.y || left.w != box.w || left.h != box.h) {
+        s.narrowed = true;
+        s.rect = left;
+      }
+    }
+    const bool onScreen = !(lighting && q.material == Material::Lit) || k < direct;
+    if (!onScreen || !s.opaque || covers.size() >= kMaxCovers) continue;
+    std::array<std::array<float, 2>, 4> p, t;
+    soft::PixelRect dest;
+    soft::TexelMap texels;
+    if (!OwnCorners(q, px, p, t) || !soft::UprightMap(p, t, dest, texels)) continue;
+    const SDL_Rect cover = Intersection(Intersection({dest.x, dest.y, dest.w, dest.h}, bounds), whole);
+    if (static_cast<int64_t>(cover.w) * cover.h < kMinCoverPixels) continue;
+    AddCover(covers, cover);
+    coveredWhole = coveredWhole || Contains(covers.back(), whole);
+  }
+  return coveredWhole;
+}
+
+/// Where the interface starts in the drawing order (`sorted.size()` when there is none): the last
+/// quads, on the UI and overlay layers, each an upright picture blended by alpha or unblended and
+/// drawn onto the screen. `hash` sums up what they draw (pictures, pixels, texels, tints, clips,
+/// the frame's size) and `box` the pixels they may change.
+template <class ClipOf>
+size_t FindInterface(const std::vector<DrawList::Entry>& entries, const std::vector<uint32_t>& sorted,
+                     const std::vector<Seen>& seen, const PixelMap& map, const SDL_Rect& viewport,
+                     const SDL_Rect& whole, bool lighting, const ClipOf& clipOf, uint64_t& hash, SDL_Rect& box) {
+  size_t start = sorted.size();
+  hash = 0xcbf29ce484222325ull;
+  auto mix = [&hash](uint64_t v) { hash = (hash ^ v) * 0x100000001b3ull; };
+  auto q4096 = [](float v) { return static_cast<uint64_t>(static_cast<uint32_t>(static_cast<int32_t>(std::lround(v * 4096)))); };
+  mix(static_cast<uint64_t>(static_cast<uint32_t>(whole.w)) << 32 | static_cast<uint32_t>(whole.h));
+  int x0 = whole.w, y0 = whole.h, x1 = 0, y1 = 0;
+  for (size_t k = sorted.size(); k-- > 0;) {
+    const Quad& q = entries[sorted[k]].quad;
+    if (q.key.layer < SortingLayer::UI || !q.texture || q.blend != Blend::Alpha || (lighting && q.material == Material::Lit))
+      break;
+    const std::array<SDL_FPoint, 4> px{map(q.corners[0]), map(q.corners[1]), map(q.corners[2]), map(q.corners[3])};
+    std::array<std::array<float, 2>, 4> p, t;
+    soft::PixelRect dest;
+    soft::TexelMap texels;
+    if (!OwnCorners(q, px, p, t) || !soft::UprightMap(p, t, dest, texels)) break;
+    start = k;
+    const SDL_Rect* clip = clipOf(q);
+    const Seen& s = seen[k];
+    const SDL_Rect bounds = s.narrowed ? s.rect : clip ? *clip : viewport;
+    const SDL_Rect drawn = Intersection(Intersection({dest.x, dest.y, dest.w, dest.h}, bounds), whole);
+    if (drawn.w > 0 && drawn.h > 0 && !s.hidden) {
+      x0 = std::min(x0, drawn.x), y0 = std::min(y0, drawn.y);
+      x1 = std::max(x1, drawn.x + drawn.w), y1 = std::max(y1, drawn.y + drawn.h);
+    }
+    mix(q.texture->id());
+    mix(q.texture->version());
+    mix(static_cast<uint64_t>(static_cast<uint32_t>(dest.x)) << 32 | static_cast<uint32_t>(dest.y));
+    mix(static_cast<uint64_t>(static_cast<uint32_t>(dest.w)) << 32 | static_cast<uint32_t>(dest.h));
+    for (float v : {texels.u0, texels.v0, texels.dudx, texels.dvdx, texels.dudy, texels.dvdy}) mix(q4096(v));
+    mix(static_cast<uint64_t>(static_cast<uint32_t>(texels.lu)) << 32 | static_cast<uint32_t>(texels.lv));
+    mix(static_cast<uint64_t>(static_cast<uint32_t>(texels.hu)) << 32 | static_cast<uint32_t>(texels.hv));
+    const SDL_Color c = ToSdl(q.color);
+    mix(static_cast<uint64_t>(c.r) | c.g << 8 | c.b << 16 | static_cast<uint64_t>(c.a) << 24 |
+        static_cast<uint64_t>(s.opaque) << 32 | static_cast<uint64_t>(s.hidden) << 33);
+    mix(static_cast<uint64_t>(static_cast<uint32_t>(bounds.x)) << 32 | static_cast<uint32_t>(bounds.y));
+    mix(static_cast<uint64_t>(static_cast<uint32_t>(bounds.w)) << 32 | static_cast<uint32_t>(bounds.h));
+  }
+  box = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
+  return start;
+}
+
+/// The pixels (even edges, within `target`) of the lit run that starts at `from` in the drawing
+/// order, when the display's own copies can draw every quad of it into a layer (pictures only,
+/// upright or turned as its span filler takes them); an empty rectangle when they cannot.
+SDL_Rect OwnLitRun(const std::vector<DrawList::Entry>& entries, const std::vector<uint32_t>& sorted, size_t from,
+                   const PixelMap& map, const SDL_Rect& target) {
+  PixelBox box;
+  for (size_t k = from; k < sorted.size(); ++k) {
+    const Quad& q = entries[sorted[k]].quad;
+    if (q.material != Material::Lit) break;
+    if (!q.texture) return {};
+    const std::array<SDL_FPoint, 4> px{map(q.corners[0]), map(q.corners[1]), map(q.corners[2]), map(q.corners[3])};
+    std::array<std::array<float, 2>, 4> p, t;
+    soft::PixelRect dest;
+    soft::TexelMap texels;
+    if (!OwnCorners(q, px, p, t) || !(soft::UprightMap(p, t, dest, texels) || soft::TurnedFits(p, t))) return {};
+    box.Add(q, map);
+  }
+  return box.Even(target);
+}
 
 }  // namespace
 
@@ -397,18 +601,6 @@ void Renderer::Draw() {
                           static_cast<int>(std::lround(v.windowHeight - v.viewportY - v.viewportH)),
                           static_cast<int>(std::lround(v.viewportW)), static_cast<int>(std::lround(v.viewportH))};
   const Camera* cam = mainCamera();
-  {
-    Timed t(stats_.backendMs);
-    d.SetTarget(Target::Screen);
-    d.SetClip(nullptr);
-    d.Clear(Color::Black());
-    // A black background is what the clear left (a rasterising driver would fill every pixel again).
-    const Color bg = cam ? cam->background : Color::Black();
-    if (bg.r > 0 || bg.g > 0 || bg.b > 0) d.Fill(viewport, bg);
-  }
-
-  Batcher batch(d, stats_, !reference_, ownCopies_);
-  batch.SetBaseClip(&viewport);
   std::vector<SDL_Rect> clips;
   for (const auto& c : list_.clips()) {
     const SDL_FPoint a = map(c[0]), b = map(c[1]);
@@ -418,12 +610,84 @@ void Renderer::Draw() {
     if (!SDL_IntersectRect(&r, &viewport, &both)) both = {0, 0, 0, 0};
     clips.push_back(both);
   }
+  auto clipOf = [&](const Quad& q) -> const SDL_Rect* {
+    return q.clip >= 0 && q.clip < static_cast<int>(clips.size()) ? &clips[q.clip] : nullptr;
+  };
   // A lit run drawn first over a black background can go straight onto the screen and be
   // multiplied there (within its bounds): black times any light stays black, so it looks the same
   // as through a lit picture of its own, without clearing that picture and laying it over.
   const Color background = cam ? cam->background : Color::Black();
   const bool blackBackground = background.r <= 0 && background.g <= 0 && background.b <= 0;
+  std::vector<Seen> seen;
+  std::vector<SDL_Rect> covers;
+  const bool coveredWhole = FindCovered(d, !reference_, ownCopies_ && hideCovered_, entries, sorted_, map, viewport, lighting,
+                                        blackBackground, clipOf, seen, covers);
+
+  if (!coveredWhole) {
+    Timed t(stats_.backendMs);
+    d.SetTarget(Target::Screen);
+    d.SetClip(nullptr);
+    d.Clear(Color::Black());
+    // A black background is what the clear left (a rasterising driver would fill every pixel again).
+    if (!blackBackground) d.Fill(viewport, background);
+  } else {
+    d.SetTarget(Target::Screen);
+  }
+
+  // The interface, when it can be kept in a layer of its own (software, the display's own copies).
+  size_t interfaceStart = sorted_.size();
+  uint64_t interfaceHash = 0;
+  SDL_Rect interfaceBox{};
+  const SDL_Rect target{0, 0, d.width(), d.height()};
+  if (cacheInterface_ && !reference_ && ownCopies_ && d.software() && d.CopiesOnScreen())
+    interfaceStart = FindInterface(entries, sorted_, seen, map, viewport, target, lighting, clipOf, interfaceHash, interfaceBox);
+  stats_.interfaceQuads = static_cast<int>(sorted_.size() - interfaceStart);
+
+  Batcher batch(d, stats_, !reference_, ownCopies_);
+  batch.SetBaseClip(&viewport);
+  // The interface from its layer: drawn into it once it stayed the same for a frame, laid over
+  // while it stays so. False: draw it quad by quad.
+  auto layInterface = [&] {
+    InterfaceLayer& layer = interface_;
+    const bool same = interfaceHash == layer.seen;
+    layer.seen = interfaceHash;
+    if (!same || interfaceBox.w <= 0) return false;
+    soft::Frame32 frame{nullptr, target.w * 4, target.w, target.h};
+    const soft::PixelRect box{interfaceBox.x, interfaceBox.y, interfaceBox.w, interfaceBox.h};
+    if (layer.drawn != interfaceHash || layer.w != target.w || layer.h != target.h) {
+      layer.pixels.resize(static_cast<size_t>(target.w) * static_cast<size_t>(target.h));
+      layer.w = target.w;
+      layer.h = target.h;
+      for (int y = box.y; y < box.y + box.h; ++y)
+        std::fill_n(layer.pixels.begin() + static_cast<std::ptrdiff_t>(y) * target.w + box.x, box.w, 0u);
+      frame.pixels = reinterpret_cast<uint8_t*>(layer.pixels.data());
+      d.SetPictureLayer(&frame);
+      for (size_t k = interfaceStart; k < sorted_.size(); ++k) {
+        const Seen& drawn = seen[k];
+        if (drawn.hidden) continue;
+        batch.Add(entries[sorted_[k]].quad, map, drawn.narrowed ? &drawn.rect : clipOf(entries[sorted_[k]].quad), drawn.opaque);
+      }
+      batch.Flush();
+      d.SetPictureLayer(nullptr);
+      layer.drawn = interfaceHash;
+    } else {
+      stats_.interfaceKept = true;
+    }
+    frame.pixels = reinterpret_cast<uint8_t*>(layer.pixels.data());
+    if (!d.LayOver(frame, box)) {
+      layer.drawn = 0;
+      return false;
+    }
+    return true;
+  };
+  if (interfaceStart == sorted_.size()) interface_.seen = 0;
   bool inLit = false, direct = false, anyDrawn = false;
+  // A lit run that is not first over black, drawn by the display's own copies into a layer of
+  // its own, multiplied there and laid over (as SDL's lit target would be, at a fraction of its
+  // cost); empty when it goes through SDL's.
+  SDL_Rect litLayerBox{};
+  soft::Frame32 litFrame{nullptr, target.w * 4, target.w, target.h};
+  const bool ownLitLayers = !reference_ && ownCopies_ && d.software() && d.CopiesOnScreen();
   PixelBox litBox;
   auto endLit = [&] {
     batch.Flush();
@@ -432,14 +696,25 @@ void Renderer::Draw() {
     if (direct) {
       const SDL_Rect area = litBox.Even(viewport);
       if (area.w > 0 && area.h > 0) d.MultiplyScreenByLight(area);
+    } else if (litLayerBox.w > 0) {
+      d.SetPictureLayer(nullptr);
+      const soft::PixelRect box{litLayerBox.x, litLayerBox.y, litLayerBox.w, litLayerBox.h};
+      if (!d.MultiplyLayerByLight(litFrame, litLayerBox) || !d.LayOverLit(litFrame, box))
+        log::Error("a lit layer could not be laid over the screen");
+      litLayerBox = {};
     } else {
       d.MultiplyLitByLight();
       d.CompositeLit();
     }
     inLit = false;
   };
-  for (uint32_t i : sorted_) {
-    const Quad& q = entries[i].quad;
+  for (size_t k = 0; k < sorted_.size(); ++k) {
+    const Quad& q = entries[sorted_[k]].quad;
+    if (k == interfaceStart) {
+      batch.Flush();
+      if (inLit) endLit();
+      if (layInterface()) break;
+    }
     const bool lit = lighting && q.material == Material::Lit;
     if (lit != inLit) {
       if (inLit) {
@@ -448,7 +723,18 @@ void Renderer::Draw() {
         batch.Flush();
         direct = !reference_ && !anyDrawn && blackBackground;
         litBox = {};
-        if (!direct) {
+        litLayerBox = {};
+        if (!direct && ownLitLayers) litLayerBox = OwnLitRun(entries, sorted_, k, map, target);
+        if (litLayerBox.w > 0 && litLayerBox.h > 0) {
+          litLayer_.resize(static_cast<size_t>(target.w) * static_cast<size_t>(target.h));
+          for (int y = litLayerBox.y; y < litLayerBox.y + litLayerBox.h; ++y)
+            std::fill_n(litLayer_.begin() + static_cast<std::ptrdiff_t>(y) * target.w + litLayerBox.x, litLayerBox.w, 0u);
+          litFrame.pixels = reinterpret_cast<uint8_t*>(litLayer_.data());
+          d.SetTarget(Target::Screen);
+          d.SetPictureLayer(&litFrame);
+          ++stats_.litLayers;
+        } else if (!direct) {
+          litLayerBox = {};
           Timed t(stats_.backendMs), l(stats_.lightMs);
           d.SetTarget(Target::Lit);
           d.SetClip(nullptr);
@@ -459,9 +745,14 @@ void Renderer::Draw() {
       }
     }
     if (inLit && direct) litBox.Add(q, map);
-    const SDL_Rect* clip = q.clip >= 0 && q.clip < static_cast<int>(clips.size()) ? &clips[q.clip] : nullptr;
-    batch.Add(q, map, clip);
     anyDrawn = true;
+    const Seen& drawn = seen[k];
+    if (drawn.hidden) {
+      ++stats_.hidden;
+      continue;
+    }
+    if (drawn.narrowed) ++stats_.narrowed;
+    batch.Add(q, map, drawn.narrowed ? &drawn.rect : clipOf(q), drawn.opaque);
   }
   if (inLit) endLit();
   batch.Flush();

@@ -69,6 +69,14 @@ class Renderer final : public WorldService {
   /// default); off, they go through SDL's rectangle copies, triangles and tinted glow pictures as
   /// they did before, which tests compare with.
   void SetOwnCopies(bool on) { ownCopies_ = on; }
+  /// In software, what opaque pictures drawn later overwrite is not drawn (on by default); off, it
+  /// is, which tests compare with.
+  void SetHidingCovered(bool on) { hideCovered_ = on; }
+  /// In software, the interface drawn last (the quads on the UI and overlay layers, when all are
+  /// unblended or alpha-blended upright pictures) is drawn into a layer of its own once it has
+  /// stayed the same for a frame, and that layer is laid over the frame while it stays so (on by
+  /// default); off, it is drawn quad by quad every frame, which tests compare with.
+  void SetCachingInterface(bool on) { cacheInterface_ = on; }
 
   struct Stats {
     int quads = 0;    ///< Drawn after culling.
@@ -76,9 +84,14 @@ class Renderer final : public WorldService {
     int batches = 0;  ///< Geometry calls.
     int lights = 0;
     int litRuns = 0;  ///< Stretches of lit quads multiplied by the light map.
+    int litLayers = 0;  ///< Of those, drawn in software into a layer of their own by the frame's own copies.
     int copies = 0;     ///< Pictures copied 1:1 at their drawn size into a software frame.
     int resampled = 0;  ///< Of those, resampled to that size this frame (new, or not kept).
     int triangles = 0;  ///< Left to SDL's triangle blitter in software (turned pictures, shapes).
+    int hidden = 0;     ///< Not drawn in software: opaque pictures drawn later overwrite them.
+    int narrowed = 0;   ///< Drawn in part in software: opaque pictures drawn later overwrite a side.
+    int interfaceQuads = 0;      ///< The interface's quads (see SetCachingInterface).
+    bool interfaceKept = false;  ///< The interface was laid over from its layer, not drawn.
     int64_t pixelsCopied = 0;   ///< Pixels written by those copies.
     int64_t bytesUploaded = 0;  ///< Texture pixels handed to SDL.
     double drawMs = 0;     ///< Wall time of the last Draw.
@@ -102,6 +115,18 @@ class Renderer final : public WorldService {
   std::vector<uint32_t> sorted_;
   bool reference_ = false;
   bool ownCopies_ = true;
+  bool hideCovered_ = true;
+  bool cacheInterface_ = true;
+  /// The interface's own layer: premultiplied pixels of the frame's size, what it drew within
+  /// `box` (x, y, w, h), for the interface whose quads hash to `drawn`.
+  struct InterfaceLayer {
+    uint64_t seen = 0;   ///< The last frame's interface.
+    uint64_t drawn = 0;  ///< What the layer holds (0: nothing).
+    int w = 0, h = 0;
+    int box[4] = {0, 0, 0, 0};
+    std::vector<uint32_t> pixels;
+  } interface_;
+  std::vector<uint32_t> litLayer_;  ///< A lit run's own layer (premultiplied), the frame's size.
   /// A lamp's glow (its colour times the fade from the centre), by 1/32s of the inner radius.
   std::unordered_map<int, std::shared_ptr<Texture>> glows_;
   Stats stats_;

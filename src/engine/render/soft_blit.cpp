@@ -75,7 +75,9 @@ void BlendRowSse(uint32_t* dst, const uint32_t* src, int n, __m128i factors) {
   const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
   auto four = [&](__m128i s, __m128i d) -> __m128i {
     const __m128i sa = _mm_and_si128(s, alpha);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xffff) {  // all four transparent
+    // All four nothing (a whole zero, not only a zero alpha: a lit run's own layer holds what was
+    // added to it with no alpha of its own, which must still add).
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xffff) {
       if constexpr (kBlend != CopyBlend::None) return d;
     }
     if constexpr (!kTinted) {
@@ -344,11 +346,7 @@ void FetchTurnedRow(const uint32_t* from, int tw, int th, float u0, float v0, fl
   }
 }
 
-bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_t textureId, unsigned version,
-                              const uint8_t* rgba, int texW, const std::array<std::array<float, 2>, 4>& p,
-                              const std::array<std::array<float, 2>, 4>& t, CopyBlend blend,
-                              const std::array<uint8_t, 4>& tint, Counts& counts) {
-  // As SDL's triangles: corners 0, 1, 2 and 0, 2, 3, each with the affine map its corners carry.
+bool TurnedFits(const std::array<std::array<float, 2>, 4>& p, const std::array<std::array<float, 2>, 4>& t) {
   auto cross = [&](int a, int b, int c) {
     return (p[b][0] - p[a][0]) * (p[c][1] - p[a][1]) - (p[b][1] - p[a][1]) * (p[c][0] - p[a][0]);
   };
@@ -358,9 +356,20 @@ bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_
     return false;
   const float lu = std::min({t[0][0], t[1][0], t[2][0], t[3][0]}), hu = std::max({t[0][0], t[1][0], t[2][0], t[3][0]});
   const float lv = std::min({t[0][1], t[1][1], t[2][1], t[3][1]}), hv = std::max({t[0][1], t[1][1], t[2][1], t[3][1]});
+  return static_cast<int>(std::ceil(hu - kTexelTolerance)) > static_cast<int>(std::floor(lu + kTexelTolerance)) &&
+         static_cast<int>(std::ceil(hv - kTexelTolerance)) > static_cast<int>(std::floor(lv + kTexelTolerance));
+}
+
+bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_t textureId, unsigned version,
+                              const uint8_t* rgba, int texW, const std::array<std::array<float, 2>, 4>& p,
+                              const std::array<std::array<float, 2>, 4>& t, CopyBlend blend,
+                              const std::array<uint8_t, 4>& tint, Counts& counts) {
+  // As SDL's triangles: corners 0, 1, 2 and 0, 2, 3, each with the affine map its corners carry.
+  if (!TurnedFits(p, t)) return false;
+  const float lu = std::min({t[0][0], t[1][0], t[2][0], t[3][0]}), hu = std::max({t[0][0], t[1][0], t[2][0], t[3][0]});
+  const float lv = std::min({t[0][1], t[1][1], t[2][1], t[3][1]}), hv = std::max({t[0][1], t[1][1], t[2][1], t[3][1]});
   const int bu0 = static_cast<int>(std::floor(lu + kTexelTolerance)), bu1 = static_cast<int>(std::ceil(hu - kTexelTolerance));
   const int bv0 = static_cast<int>(std::floor(lv + kTexelTolerance)), bv1 = static_cast<int>(std::ceil(hv - kTexelTolerance));
-  if (bu1 <= bu0 || bv1 <= bv0) return false;
   const Entry& texels = Texels(textureId, version, rgba, texW, bu0, bv0, bu1, bv1);
   const int tw = bu1 - bu0, th = bv1 - bv0;
   const CopyBlend how = Covering(blend, texels.opaque, tint);

@@ -45,6 +45,10 @@ struct TexelMap {
 bool UprightMap(const std::array<std::array<float, 2>, 4>& p, const std::array<std::array<float, 2>, 4>& t, PixelRect& dest,
                 TexelMap& map);
 
+/// Whether PictureCache::DrawTurned can draw the quad of whole-pixel corners `p` with texels `t`:
+/// convex, in order round it, at least a pixel across, over a box of at least a texel.
+bool TurnedFits(const std::array<std::array<float, 2>, 4>& p, const std::array<std::array<float, 2>, 4>& t);
+
 /// `w` x `h` pixels of `rgba` (straight alpha, R, G, B, A bytes, rows of `texW` texels) read
 /// through `map` at each pixel's centre, premultiplied, into `out` (B, G, R, A). Returns whether
 /// every pixel is opaque.

@@ -80,8 +80,9 @@ void ShopUIController::Instance_OnItemSelected(const WeaponAttribute& itemAttrib
   eng::log::Info("purchase type:{}", purchaseType);
 }
 
-void ShopUIController::List(const std::vector<int>& ids) {
+void ShopUIController::List(const std::vector<int>& ids, const char* tab) {
   ClearContainer();
+  tab_ = tab;
   if (!ShopItemObj || !ItemContainer) return;
   for (size_t i = 0; i < ids.size(); ++i) {
     eng::GameObject* copy = world().Instantiate(*ShopItemObj, ItemContainer.get());
@@ -96,27 +97,27 @@ void ShopUIController::List(const std::vector<int>& ids) {
 }
 
 void ShopUIController::Button_Click_Guns() {
-  List(IdsOf(ShopManager::Instance()->Guns));
+  List(IdsOf(ShopManager::Instance()->Guns), "guns");
   PlayClick();
 }
 void ShopUIController::Button_Click_Bombs() {
-  List(IdsOf(ShopManager::Instance()->Bombs));
+  List(IdsOf(ShopManager::Instance()->Bombs), "bombs");
   PlayClick();
 }
 void ShopUIController::Button_Click_Ammors() {
-  List(IdsOf(ShopManager::Instance()->Ammors));
+  List(IdsOf(ShopManager::Instance()->Ammors), "armour");
   PlayClick();
 }
 
 void ShopUIController::Button_Click_OpenGold() {
-  List(std::vector<int>(kMoneyRows, kGoldGood));
+  List(std::vector<int>(kMoneyRows, kGoldGood), "gold");
   PlayClick();
   eng::log::Info("load gold");
 }
 
 void ShopUIController::Button_Click_OpenDiamond() {
   eng::log::Info("Load diamond");
-  List(std::vector<int>(kMoneyRows, kDiamondGood));
+  List(std::vector<int>(kMoneyRows, kDiamondGood), "diamonds");
   PlayClick();
 }
 

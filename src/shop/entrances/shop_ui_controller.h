@@ -31,6 +31,8 @@ class ShopUIController final : public eng::Component {
   void Button_Click_OpenGold();
   void Button_Click_OpenDiamond();
   void ClearContainer();
+  /// The tab the rows show: "guns", "bombs", "armour", "gold" or "diamonds" (empty before any).
+  const std::string& tab() const { return tab_; }
   void OpenDialog_Purchase_NoMoney();
   void OpenDialog_Purchase_Success();
   void CloseDialog();
@@ -46,9 +48,10 @@ class ShopUIController final : public eng::Component {
   void OnDestroy() override;
 
  private:
-  void List(const std::vector<int>& ids);
+  void List(const std::vector<int>& ids, const char* tab);
   void SetDialog(const char* title, const char* message);
   int selectHandler_ = 0;
+  std::string tab_;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/render/display.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
+#include "engine/content/scenes.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,7 @@ TEST_F(TunnelLook, LitAndUnlitMatchTheGeneralDrawing) {
       {"Level_1", {{316}, {600}, {1000}}},
       {"Level_4", {{-560, 60}, {100, 60}, {800, -120}}},  // the nave, the arena, the crypt
       {"Crowd", {{-30}, {-10}}},                           // 160 walkers' rigs
+      {"Level_2", {{0}, {300}}},                           // the town: lit runs over its sky
   };
   for (const Scene& scene : scenes) {
     Open(scene.name);
@@ -131,6 +133,73 @@ TEST_F(TunnelLook, LitAndUnlitMatchTheGeneralDrawing) {
         EXPECT_EQ(fastStats.triangles, 0);
       }
     }
+  }
+}
+
+TEST_F(TunnelLook, WhatOpaquePicturesCoverIsLeftUndrawnWithoutChangingAPixel) {
+  // The tunnel's floor tiles over its far background, lit and unlit, and the church's crypt: each
+  // drawn with what opaque pictures cover left out, against the same frame drawn whole.
+  struct Place {
+    const char* scene;
+    float x;
+    std::optional<float> y;
+  };
+  for (const Place& p : {Place{"Level_1", 316}, Place{"Level_1", 1000}, Place{"Level_4", 800, -120}}) {
+    if (!world || world->Service<eng::Scenes>().current() != p.scene) Open(p.scene);
+    ASSERT_NE(world, nullptr);
+    eng::Camera* cam = renderer().mainCamera();
+    const eng::Vec3 at = cam->transform().position();
+    cam->transform().SetPosition(eng::Vec3(p.x, p.y.value_or(at.y), at.z));
+    for (bool lit : {true, false}) {
+      SCOPED_TRACE(testing::Message() << p.scene << (lit ? " lit" : " unlit") << " at x " << p.x);
+      for (eng::Light* l : world->FindObjectsOfType<eng::Light>()) l->SetEnabled(lit);
+      renderer().SetHidingCovered(false);
+      Picture(false);
+      Picture(false);
+      const std::vector<uint8_t> whole = Picture(false);
+      const int64_t copiedWhole = renderer().stats().pixelsCopied;
+      renderer().SetHidingCovered(true);
+      const std::vector<uint8_t> covered = Picture(false);
+      const eng::Renderer::Stats& stats = renderer().stats();
+      ASSERT_EQ(covered.size(), whole.size());
+      EXPECT_TRUE(covered == whole);
+      EXPECT_GT(stats.hidden + stats.narrowed, 0);
+      EXPECT_LT(stats.pixelsCopied, copiedWhole) << "hidden " << stats.hidden << ", narrowed " << stats.narrowed;
+    }
+  }
+}
+
+TEST_F(TunnelLook, TheInterfaceLaidOverFromItsLayerLooksAsDrawnQuadByQuad) {
+  // The tunnel's opening dialogue, the church's HUD, the town's: the interface drawn into a layer
+  // of its own once it stayed the same for a frame, and laid over from it after.
+  for (const char* scene : {"Level_1", "Level_4", "Level_2"}) {
+    SCOPED_TRACE(scene);
+    Open(scene);
+    ASSERT_NE(world, nullptr);
+    renderer().SetCachingInterface(false);
+    Picture(false);
+    Picture(false);
+    const std::vector<uint8_t> drawn = Picture(false);
+    renderer().SetCachingInterface(true);
+    Picture(false);  // seen once: drawn quad by quad
+    Picture(false);  // the same again: drawn into its layer (or still in it), laid over
+    const std::vector<uint8_t> kept = Picture(false);
+    const eng::Renderer::Stats& stats = renderer().stats();
+    EXPECT_GT(stats.interfaceQuads, 0);
+    EXPECT_TRUE(stats.interfaceKept);
+    ASSERT_EQ(kept.size(), drawn.size());
+    int worst = 0;
+    size_t apart = 0;
+    for (size_t i = 0; i < kept.size(); i += 4) {
+      int most = 0;
+      for (size_t k = 0; k < 3; ++k) most = std::max(most, std::abs(kept[i + k] - drawn[i + k]));
+      worst = std::max(worst, most);
+      apart += most > 0;
+    }
+    // Laid over as one, translucent pieces over one another round their sums differently: a level
+    // or two at their overlaps (a panel's soft edge under a letter), nowhere else.
+    EXPECT_LE(worst, 2);
+    EXPECT_LT(static_cast<double>(apart) / static_cast<double>(kept.size() / 4), 0.002);
   }
 }
 
