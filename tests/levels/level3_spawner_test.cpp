@@ -196,6 +196,13 @@ TEST_F(ForestTest, TheAllyTurnsUpAtTwentyTwoThenSideMissions44And46) {
   Seconds(3.1);
   ASSERT_NE(Side(46), nullptr);
   EXPECT_GE(Banners(), 1) << "side mission 46's tip";
+  // Stored: a game continued here goes on at 23 with both side missions and is not told again.
+  std::optional<MemeryData> stored = MemeryManager::Instance().GetDiskMemeryCountData();
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->curMissionId, 23);
+  EXPECT_EQ(stored->saveSenceName.value_or(""), "Level_3");
+  ASSERT_TRUE(stored->sysMissionDic);
+  EXPECT_TRUE(stored->sysMissionDic->Contains("44") && stored->sysMissionDic->Contains("46"));
 }
 
 TEST_F(ForestTest, TheCrowdsStoryAtTwentyNineSavesTheChaseAsTheContinuePoint) {
