@@ -14,6 +14,7 @@
 #include "ui/game_over_layer.h"
 #include "enemies/base_enemy.h"
 #include "services/game_manager.h"
+#include "shop/entrances/machine_shop_time.h"
 
 #include <set>
 #include <string>
@@ -164,6 +165,41 @@ TEST_F(LabDefenceTest, AFallenMachineStopsTheDefenceAndOpensOneLayerOnlyInItsMis
     At(*defence, 400);
     EXPECT_FALSE(defence->isOver);
     EXPECT_EQ(MissionService::StatusOf(c.mission), 0);
+  }
+}
+
+// The briefing's end opens the vending machine for its ten seconds beside the started defence and
+// gives the restock side mission; on a later visit, with the side mission already done, the machine
+// opens again and the side mission stays done.
+TEST_F(LabDefenceTest, TheBriefingOpensTheVendingMachineForTenSecondsAndTheRestockOnce) {
+  for (const bool restocked : {false, true}) {
+    SCOPED_TRACE(restocked);
+    NewWorld();
+    if (restocked) {
+      MissionService::AcceptSide(25, MissionTip::Quiet);
+      MissionService::CompleteSide(25, MissionTip::Quiet);
+    }
+    Mission(11, 0);
+    Load("Level_5");
+    Seconds(2);
+    ASSERT_TRUE(Talking()) << "the briefing";
+    eng::GameObject* shop = world->Find("Level_5")->FindChild("machineShop");
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(shop->activeSelf()) << "shut while he is told";
+    ReadThrough();
+    auto* defence = world->FindObjectOfType<LabRoomSpawner>();
+    ASSERT_NE(defence, nullptr);
+    EXPECT_TRUE(defence->isStart);
+    EXPECT_TRUE(shop->activeSelf());
+    auto* countdown = shop->GetComponent<MachineShopTime>();
+    ASSERT_NE(countdown, nullptr);
+    ASSERT_NE(MissionService::Side(25), nullptr);
+    EXPECT_EQ(MissionService::Side(25)->missionStatus, restocked ? 1 : 0);
+    Seconds(4.5);
+    EXPECT_NE(countdown->time->text.find("00:0"), std::string::npos) << countdown->time->text;
+    Seconds(6.5);
+    EXPECT_EQ(world->Find("Level_5")->FindChild("machineShop"), nullptr) << "gone after its ten seconds";
+    EXPECT_TRUE(defence->isStart) << "the defence goes on";
   }
 }
 
