@@ -260,9 +260,11 @@ void GameDialog::OnDisable() {
 }
 
 void OpenStory(const TextAsset& text, std::function<void()> then) {
-  if (GameDialog* box = GameDialog::share(); box && box->CreateDialogue(text, then)) return;
+  GameDialog* box = GameDialog::share();
+  if (box && box->CreateDialogue(text, then)) return;
   eng::log::Warn("the story \"{}\" could not open; the story goes on without it", text.name);
-  if (GameManager* gm = GameManager::Instance()) gm->ResumeGame();
+  // Refused because another dialogue runs: that one holds the pause and lifts it when it closes.
+  if (GameManager* gm = GameManager::Instance(); gm && !(box && box->isChat())) gm->ResumeGame();
   if (then) then();
 }
 

@@ -43,11 +43,6 @@ struct CounterLabels {
 constexpr CounterLabels kCn{"击杀僵尸:", "\n获得金币:", "\n完美通关:", "\n获得宝箱:"};
 constexpr CounterLabels kEn{"Kill zombies:", "\nTotal golds:", "\nPerfect pass:", "\nTotal boxes:"};
 constexpr CounterLabels kTw{"擊殺僵屍:", "\n獲得金幣:", "\n完美通關:", "\n獲得寶箱:"};
-
-template <class C>
-void ShowOwner(const eng::Ref<C>& c, bool shown) {
-  if (c) c->gameObject().SetActive(shown);
-}
 }  // namespace
 
 GameOverLayer* OpenMissionFailed(eng::World& world, const eng::TemplatePath& layerTemplate, const std::string& who) {
@@ -61,7 +56,7 @@ GameOverLayer* OpenMissionFailed(eng::World& world, const eng::TemplatePath& lay
   }
   if (auto* opening = layer->GetComponent<eng::Animator>()) opening->SetEnabled(false);
   over->isMissionOver = true;
-  ShowOwner(over->playerDieImg, false);
+  eng::SetShown(over->playerDieImg, false);
   return over;
 }
 
@@ -106,11 +101,11 @@ void GameOverLayer::PlacePlayerDieImg(eng::Vec3 screenPosition, eng::Vec3 scale)
 
 void GameOverLayer::OnStart() {
   if (GameManager* manager = GameManager::Instance()) manager->PauseGame();
-  ShowOwner(btn_Grade, false);
-  ShowOwner(btn_Replay, false);
-  ShowOwner(aliveDay, false);
-  ShowOwner(gameOverWord, false);
-  ShowOwner(shareImg, false);
+  eng::SetShown(btn_Grade, false);
+  eng::SetShown(btn_Replay, false);
+  eng::SetShown(aliveDay, false);
+  eng::SetShown(gameOverWord, false);
+  eng::SetShown(shareImg, false);
   if (auto* hud = world().FindObjectOfType<UIController>()) {
     mainUi = hud;
     hud->gameObject().SetActive(false);
@@ -191,7 +186,7 @@ void GameOverLayer::MoveDiePlayerPos() {
 }
 
 void GameOverLayer::ShowGameOverWord() {
-  ShowOwner(gameOverWord, true);
+  eng::SetShown(gameOverWord, true);
   if (IsPc()) {
     ShowBottomBts();
     return;
@@ -214,8 +209,8 @@ void GameOverLayer::DelayMoveGameOverWord() {
 }
 
 void GameOverLayer::ShowBottomBts() {
-  ShowOwner(btn_Grade, false);
-  ShowOwner(btn_Replay, false);
+  eng::SetShown(btn_Grade, false);
+  eng::SetShown(btn_Replay, false);
   if (!bottomBtsGo) return;
   eng::Tween slide = world().scheduler().LocalMoveY(*bottomBtsGo, 0, kButtonsSlideSeconds);
   if (IsPc()) return;

@@ -26,13 +26,6 @@
 
 namespace game {
 namespace {
-void Show(const eng::Ref<eng::GameObject>& o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-template <class C>
-void ShowOwner(const eng::Ref<C>& c, bool shown) {
-  if (c) c->gameObject().SetActive(shown);
-}
 // The window's switches in their reading order, two to a row, and its ways out below them.
 constexpr const char* kWindow = "window";
 constexpr std::array<const char*, 6> kSwitches = {"btn_sound", "btn_music", "btn_Lan", "btn_autoAim", "pcHelp", "btn_reViewReplay"};
@@ -130,31 +123,31 @@ void PauseLayer::OnStart() {
   ShowLanguageMark(eng::ToLower(lan));
   ConfigManager* config = ConfigManager::Instance();
   if (config->isPc) {
-    ShowOwner(btn_Grade, false);
-    ShowOwner(btn_Share, false);
-    ShowOwner(btn_reViewReplay, false);
-    ShowOwner(btn_autoAim, true);
+    eng::SetShown(btn_Grade, false);
+    eng::SetShown(btn_Share, false);
+    eng::SetShown(btn_reViewReplay, false);
+    eng::SetShown(btn_autoAim, true);
   } else {
-    Show(pcHelp, false);
-    ShowOwner(btn_autoAim, false);
+    eng::SetShown(pcHelp, false);
+    eng::SetShown(btn_autoAim, false);
 #ifndef HOUNDFALL_HAS_STORE
     // Rating, sharing and the recording's review open a store's own pages; a build without a
     // store would offer buttons that only click.
-    ShowOwner(btn_Grade, false);
-    ShowOwner(btn_Share, false);
-    ShowOwner(btn_reViewReplay, false);
+    eng::SetShown(btn_Grade, false);
+    eng::SetShown(btn_Share, false);
+    eng::SetShown(btn_reViewReplay, false);
 #endif
   }
   PackShownButtons();
-  Show(chooseLanPanel, false);
+  eng::SetShown(chooseLanPanel, false);
   if (auto* hud = world().FindObjectOfType<UIController>()) {
     mainUi = &hud->gameObject();
     mainUi->SetActive(false);
   }
   SoundManager* sound = SoundManager::Instance();
-  Show(soundBg, !sound->isSoundOn);
-  Show(musicBg, !sound->isMusicOn);
-  Show(aimBg, !config->isAutoAim);
+  eng::SetShown(soundBg, !sound->isSoundOn);
+  eng::SetShown(musicBg, !sound->isMusicOn);
+  eng::SetShown(aimBg, !config->isAutoAim);
 #ifdef HOUNDFALL_HAS_MAVIK
   if (MavikObj* bridge = MavikObj::Existing()) bridge->showInterAd(MavikObj::kPausePlacement);
 #endif
@@ -165,7 +158,7 @@ void PauseLayer::OnUpdate() {
   if (pcHelpPanel && pcHelpPanel->activeSelf())
     HidePcTip();
   else if (chooseLanPanel && chooseLanPanel->activeSelf())
-    Show(chooseLanPanel, false);
+    eng::SetShown(chooseLanPanel, false);
   else
     GoOnClick();
 }
@@ -176,31 +169,31 @@ void PauseLayer::ShowLanguageMark(const std::string& lan) {
     lanImage->sprite = lan == Lang_Button::kEnglish ? imgEn : traditional ? imgTw : imgZh;
     lanImage->gameObject().SetActive(!traditional);
   }
-  Show(lanText, traditional);
+  eng::SetShown(lanText, traditional);
 }
 
 void PauseLayer::SoundClick() {
   SoundManager* sound = SoundManager::Instance();
   const bool on = !sound->isSoundOn;
-  Show(soundBg, !on);
+  eng::SetShown(soundBg, !on);
   sound->SwitchSound(on);  // the click sounds only on the way on
 }
 
 void PauseLayer::MusicClick() {
   SoundManager* sound = SoundManager::Instance();
   const bool on = !sound->isMusicOn;
-  Show(musicBg, !on);
+  eng::SetShown(musicBg, !on);
   sound->SwitchMusic(on);
 }
 
-void PauseLayer::ChangeLan() { Show(chooseLanPanel, true); }
+void PauseLayer::ChangeLan() { eng::SetShown(chooseLanPanel, true); }
 
 void PauseLayer::LanguageClick(const std::string& lan) {
   PlayMenuClick();
   eng::Preferences::SetString(Lang_Button::kLanguagePreference, lan);
   if (lan == Lang_Button::kChinese || lan == Lang_Button::kEnglish || lan == Lang_Button::kTraditional)
     ShowLanguageMark(lan);
-  Show(chooseLanPanel, false);
+  eng::SetShown(chooseLanPanel, false);
   // The layer's own captions follow at once; the rest of the scene when it closes.
   for (auto* caption : gameObject().GetComponentsInChildren<Lang_Button>(true)) caption->ChangeLan();
 }
@@ -208,14 +201,14 @@ void PauseLayer::LanguageClick(const std::string& lan) {
 void PauseLayer::ChangePicAutoAim() {
   ConfigManager* config = ConfigManager::Instance();
   config->isAutoAim = !config->isAutoAim;
-  Show(aimBg, !config->isAutoAim);
+  eng::SetShown(aimBg, !config->isAutoAim);
   eng::Preferences::SetString(ConfigManager::kAimPreference, config->isAutoAim ? "auto" : ConfigManager::kNoAutoAim);
 }
 
 void PauseLayer::ShowPcTip() {
   eng::log::Info("显示键盘操作说明");
   ChangPic(kMousePage);
-  Show(pcHelpPanel, true);
+  eng::SetShown(pcHelpPanel, true);
 }
 
 void PauseLayer::ChangPic(const std::string& str) {
@@ -223,18 +216,18 @@ void PauseLayer::ChangPic(const std::string& str) {
   const bool mousePage = str == kMousePage;
   if (!mousePage && str != kKeyPage) return;
   if (pcHelpImg) pcHelpImg->sprite = mousePage ? (english ? mouseSp_en : mouseSp_cn) : (english ? keyWord_en : keyWord_cn);
-  Show(mouseWords, mousePage);
-  Show(keyWords, !mousePage);
+  eng::SetShown(mouseWords, mousePage);
+  eng::SetShown(keyWords, !mousePage);
 }
 
 void PauseLayer::HidePcTip() {
   eng::log::Info("隐藏键盘操作说明");
-  Show(pcHelpPanel, false);
+  eng::SetShown(pcHelpPanel, false);
 }
 
 void PauseLayer::GoOnClick() {
   world().SetTimeScale(1);
-  Show(mainUi, true);
+  eng::SetShown(mainUi, true);
   if (callAction) callAction();
   world().Destroy(&gameObject());
   PlayMenuClick();

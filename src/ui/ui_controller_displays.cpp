@@ -52,9 +52,6 @@ const Weapon_Gun* SavedGun() {
 void SetText(const eng::Ref<eng::ui::Text>& text, std::string value) {
   if (text) text->SetText(std::move(value));
 }
-void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 /// Moves the column of `pills` up (or down) by as much as the pause control shown differs in
 /// height from the touch one they are laid out under, so the column keeps its gaps under it:
@@ -88,7 +85,7 @@ void DockUnder(eng::GameObject* picture, eng::GameObject* above, float size) {
 
 void UIController::HideTouchControls() {
   for (auto* control : {&btn_jump, &btn_fire, &btn_set, &btn_bomb, &btn_bullet, &btn_jijiu})
-    Show(*control, false);
+    eng::SetShown(*control, false);
 }
 
 void UIController::SetHeroless() {
@@ -100,7 +97,7 @@ void UIController::HideHeroViews() {
   ShowAmmo(false);
   // The pause control stays: it acts on the game.
   for (auto* control : {&btn_jump, &btn_fire, &btn_bomb, &btn_bullet, &btn_jijiu, &btn_change, &vectorObj})
-    Show(*control, false);
+    eng::SetShown(*control, false);
   for (const char* child : {kHealthGroup, kBagButtonObject})
     if (eng::GameObject* o = gameObject().FindChild(child)) o->SetActive(false);
 }
@@ -109,18 +106,18 @@ void UIController::Init() {
   const bool pc = IsPc();
   if (pc) {
     HideTouchControls();
-    Show(vectorObj, false);
-    Show(btn_change, false);
+    eng::SetShown(vectorObj, false);
+    eng::SetShown(btn_change, false);
     if (btn_change)
       if (auto* button = btn_change->GetComponent<eng::ui::Button>()) button->interactable = false;
   }
-  Show(desktopPause, pc);
+  eng::SetShown(desktopPause, pc);
   if (pc && !pillsStacked_) {
     pillsStacked_ = true;  // Init runs again on each enable
     StackPillsUnder(desktopPause.get(), btn_set.get(), {gameObject().FindChild("btn_mission"), gameObject().FindChild("btn_bag")});
     DockUnder(btn_change.get(), gameObject().FindChild("btn_bag"), kDesktopDogPicture);
   }
-  Show(replayKitBtn, false);
+  eng::SetShown(replayKitBtn, false);
 
   if (heroless_) {
     HideHeroViews();
@@ -130,13 +127,13 @@ void UIController::Init() {
   if (world().Service<eng::Scenes>().current() == kNoAmmoScene) {
     ShowAmmo(false);
     HideTouchControls();
-    Show(btn_change, false);
+    eng::SetShown(btn_change, false);
     InitUiText();  // the day and the diamonds too, not the placeholders
     WriteHealthTexts();
     return;
   }
 
-  Show(btn_change, false);
+  eng::SetShown(btn_change, false);
   SubScribeUpdateUi();
   InitUiText();
   WriteHealthTexts();
@@ -190,7 +187,7 @@ void UIController::WriteHealthTexts() {
 }
 
 void UIController::ShowAmmo(bool shown) {
-  Show(bullet, shown);
+  eng::SetShown(bullet, shown);
   if (clipBulletNum) clipBulletNum->gameObject().SetActive(shown);
   if (totalBulletNum) totalBulletNum->gameObject().SetActive(shown);
 }

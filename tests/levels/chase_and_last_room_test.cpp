@@ -13,6 +13,8 @@
 #include "story/game_dialog.h"
 #include "ui/game_over_layer.h"
 
+#include "engine/animation/video_player.h"
+#include "engine/content/scenes.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -178,10 +180,14 @@ TEST_F(EndOfStoryTest, TheRainAnswersTheHeroOnlyAndThenStartsEveryCountdown) {
   Step(3);
   EXPECT_FALSE(rain->isShow);
   EXPECT_FALSE(storm->activeSelf());
+  ASSERT_TRUE(rain->rainSound) << "the storm is heard";
+  EXPECT_FALSE(rain->rainSound->isPlaying());
   world->Destroy(other);
   HeroAt(rain->transform().position().x);
   EXPECT_TRUE(rain->isShow);
   EXPECT_TRUE(storm->activeSelf());
+  EXPECT_TRUE(rain->rainSound->isPlaying());
+  EXPECT_TRUE(rain->rainSound->loop) << "for as long as the storm lasts";
   ASSERT_TRUE(Talking());
   for (EnemyRunner* man : world->FindObjectsOfType<EnemyRunner>()) EXPECT_FALSE(man->moving()) << "held for the words";
   ReadDialogue();
@@ -232,6 +238,51 @@ TEST_F(EndOfStoryTest, TheLastRoomLeadsOnToTheDesertInStoryModeAndToTheMenuOutsi
       EXPECT_EQ(data.saveSenceName, "Level_37");
       EXPECT_EQ(data.passedSence, std::vector<std::string>{"Level_39"});
       EXPECT_EQ(SenceManager::Instance()->travel().scene, "StartSence");
+    }
+  }
+}
+
+TEST_F(EndOfStoryTest, TheClosingFilmClearsTheChaseAndItsEndLeadsToTheEndingStoredInStoryModeOnly) {
+  for (bool story : {false, true}) {
+    SCOPED_TRACE(story ? "story mode" : "from the level list");
+    NewWorld();
+    Mission(30, 0);
+    MemeryData& data = MemeryManager::Instance().memeryData;
+    data.saveSenceName = "Level_41";
+    data.passedSence = {"Level_3"};
+    Builder().isStory = story;
+    ChaseUnderWay();
+    if (HasFatalFailure()) return;
+    eng::GameObject* level = world->Find("Level_41");
+    ASSERT_NE(level, nullptr);
+    eng::GameObject* film = level->FindChild("dogOverVideo");
+    ASSERT_NE(film, nullptr);
+    EXPECT_FALSE(film->activeSelf()) << "no film while the chase is played";
+    const std::optional<MemeryData> before = MemeryManager::Instance().GetDiskMemeryCountData();
+    film->SetActive(true);
+    Step(2);
+    EXPECT_TRUE(Runners().empty());
+    EXPECT_TRUE(world->FindObjectsOfType<EnemyRunner>().empty());
+    EXPECT_EQ(world->Find("Main Camera")->FindChild("storm"), nullptr);
+    auto* clip = film->GetComponent<eng::VideoPlayer>();
+    ASSERT_NE(clip, nullptr);
+    ASSERT_GT(clip->length(), 0) << "the closing clip is shipped";
+    EXPECT_NE(world->Service<eng::Scenes>().current(), "OverSence") << "not before the film ends";
+    Step(static_cast<int>((clip->length() + 1) * kFps));
+    EXPECT_EQ(world->Service<eng::Scenes>().current(), "OverSence");
+    std::optional<MemeryData> stored = MemeryManager::Instance().GetDiskMemeryCountData();
+    if (story) {
+      EXPECT_EQ(data.saveSenceName.value_or(""), "OverSence");
+      EXPECT_EQ(std::count(data.passedSence.begin(), data.passedSence.end(), "Level_41"), 1);
+      ASSERT_TRUE(stored);
+      EXPECT_EQ(stored->saveSenceName.value_or(""), "OverSence");
+    } else {
+      EXPECT_EQ(data.saveSenceName.value_or(""), "Level_41") << "nothing of the progress changes";
+      EXPECT_EQ(data.passedSence, std::vector<std::string>{"Level_3"});
+      EXPECT_EQ(stored.has_value(), before.has_value()) << "nothing is written";
+      if (stored && before) {
+        EXPECT_EQ(stored->saveSenceName, before->saveSenceName) << "nothing is written";
+      }
     }
   }
 }

@@ -1,13 +1,18 @@
 // The laboratory's lower floors in their shipped scenes: the oxygen floor's clock (its text, a
 // bottle, the pause, the death at zero), the record floor's story when the dialogue box is busy,
-// and the power room's story on every entry.
+// the power room's story on every entry and its one way out, and the crates of rounds on the way
+// to the robot.
 #include "level_scene_fixture.h"
 
 #include "levels/level16_spawner.h"
 #include "player/base_player.h"
 #include "player/player_controller.h"
+#include "services/config_manager.h"
 #include "services/game_manager.h"
+#include "services/mission_service.h"
+#include "services/records/memery_records.h"
 #include "story/game_dialog.h"
+#include "story/props/story_props.h"
 #include "story/story_language.h"
 
 namespace game::testing {
@@ -170,6 +175,72 @@ TEST_F(LabFloorsTest, TheRecordFloorTellsOnlyAtTheStartOfMission20InTheStoryAndT
     if (HasFatalFailure()) return;
     ASSERT_NE(Side(40), nullptr) << "side mission 40 taken on";
     EXPECT_EQ(Side(40)->missionStatus, 0);
+  }
+}
+
+TEST_F(LabFloorsTest, WestFromThePowerRoomsWayInTheHeroStaysThereAndTheContinuePointWithHim) {
+  // Back in the robot's arena the fight would start again with its way on shut: the power room
+  // leads out only by the ladder door up to the town.
+  Mission(20, 0);
+  LoadStory("Level_21");
+  if (HasFatalFailure()) return;
+  ConfigManager::Instance()->isPc = true;
+  MemeryData& data = MemeryManager::Instance().memeryData;
+  data.saveSenceName = "Level_21";
+  ASSERT_TRUE(FramesUntil("", [] { return GameDialog::share() && GameDialog::share()->isChat(); }, 60));
+  ReadDialogue();
+  if (HasFatalFailure()) return;
+  auto* hero = world->FindObjectOfType<BasePlayer>();
+  ASSERT_NE(hero, nullptr);
+  const float start = hero->transform().position().x;
+  world->input().Queue({eng::InputEvent::Type::KeyDown, eng::Key::A});
+  Frames(240, "");
+  world->input().Queue({eng::InputEvent::Type::KeyUp, eng::Key::A});
+  Frames(2, "");
+  EXPECT_EQ(world->Service<eng::Scenes>().current(), "Level_21");
+  EXPECT_EQ(data.saveSenceName, "Level_21");
+  hero = world->FindObjectOfType<BasePlayer>();
+  ASSERT_NE(hero, nullptr) << "still in the room";
+  EXPECT_LT(hero->transform().position().x, start - 40) << "he walked to the west end";
+}
+
+TEST_F(LabFloorsTest, EachCrateOfRoundsBeforeTheRobotFeedsWhicheverBigGunTheShopsSoldTheHero) {
+  // The robot takes more rounds than one gun's bag holds: the crates on the way must feed the gun
+  // the hero carries (the keeper's rifle, Smith's AK47 or his heavy machine gun), not one alone.
+  struct Crate {
+    const char* scene;
+    const char* root;
+    const char* path;
+  };
+  const Crate crates[] = {{"Level_17", "Hall", "supply crate"},
+                          {"Level_20", "Hall", "supply crate"},
+                          {"Level_20", "Corridor", "arena crate"}};
+  MemeryData& data = MemeryManager::Instance().memeryData;
+  for (int gun : {20, 22, 25}) {
+    for (const Crate& crate : crates) {
+      SCOPED_TRACE(std::string(crate.scene) + " " + crate.path + ", gun " + std::to_string(gun));
+      const Weapon_Gun& record = ConfigManager::Instance()->tables().FindGun(gun);
+      ASSERT_EQ(record.Item_Id, gun);
+      const int clip = record.Clip_Num.Get();
+      data.playerGuns.emplace();  // this gun alone, its clip full and nothing in reserve
+      data.playerGuns->Set(std::to_string(gun), record).CurClipNum.Set(clip);
+      data.playerGuns->Find(std::to_string(gun))->CurBulletNum.Set(0);
+      data.playerBag.emplace();
+      PlayerBagItemSave* rounds = MissionService::AddToBag(gun * 100, clip);
+      ASSERT_NE(rounds, nullptr);
+      rounds->Qty.Set(clip);
+      Load(crate.scene);
+      if (HasFatalFailure()) return;
+      eng::GameObject* root = world->Find(crate.root);
+      eng::GameObject* box = root ? root->FindChild(crate.path) : nullptr;
+      auto* prop = box ? box->GetComponent<GunBulletBox>() : nullptr;
+      ASSERT_NE(prop, nullptr);
+      static_cast<BaseProp*>(prop)->PickUpProp();
+      world->Step();
+      const int reserve = data.playerGuns->Find(std::to_string(gun))->CurBulletNum.Get();
+      EXPECT_GT(reserve, 0) << "rounds for the gun in hand";
+      EXPECT_EQ(data.playerBag->Find(std::to_string(gun * 100))->Qty.Get(), clip + reserve) << "the bag is clip plus reserve";
+    }
   }
 }
 

@@ -200,6 +200,7 @@ TEST_F(ForestTest, TheAllyTurnsUpAtTwentyTwoThenSideMissions44And46) {
 
 TEST_F(ForestTest, TheCrowdsStoryAtTwentyNineSavesTheChaseAsTheContinuePoint) {
   Mission(29, 0);
+  MemeryManager::Instance().UpdateSysMission(SysMission{54, 0});   // given on the way out of the power station
   Data().saveSenceName = "Level_3";
   LoadForest();
   if (HasFatalFailure()) return;
@@ -215,6 +216,9 @@ TEST_F(ForestTest, TheCrowdsStoryAtTwentyNineSavesTheChaseAsTheContinuePoint) {
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->saveSenceName.value_or(""), "Level_41");
   EXPECT_EQ(stored->curMissionId, 30);
+  const SysMission* side = stored->sysMissionDic ? stored->sysMissionDic->Find("54") : nullptr;
+  ASSERT_NE(side, nullptr);
+  EXPECT_EQ(side->missionStatus, 1) << "Linda is back at the camp";
 }
 
 TEST_F(ForestTest, AtFourOneTheKeeperOnlyHintsAndHisMarketLeadsTheBuyGuide) {

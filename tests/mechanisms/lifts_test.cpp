@@ -8,6 +8,8 @@
 #include "mechanisms/lifts/gear_electrical_lift.h"
 #include "mechanisms/lifts/gear_elevator.h"
 #include "mechanisms/lifts/gear_trigger_lift.h"
+#include "engine/render/renderer.h"
+#include "ui/touch/touch_target_size.h"
 
 namespace game::testing {
 namespace {
@@ -178,6 +180,32 @@ TEST_F(LiftTest, TheFiveFloorLiftDescendsOnlyThroughAnOpenGateAndItsButtonsWorkO
   EXPECT_EQ(lift->downImg->color, PlayerLift::kGrey) << "floor five's gate is shut";
 }
 
+
+TEST_F(LiftTest, OnAPhoneEveryLiftsArrowsAreAFingertipWideAndApart) {
+  SetPc(false);
+  for (const char* path : {"mechanisms/lifts/exitLift", "mechanisms/lifts/stackedLift", "mechanisms/lifts/loopLift",
+                           "mechanisms/lifts/fiveFloorLift", "mechanisms/lifts/elevator"}) {
+    for (auto [w, h] : {std::pair{1136, 640}, std::pair{2400, 1080}}) {
+      SCOPED_TRACE(::testing::Message() << path << " at " << w << "x" << h);
+      world->Service<eng::Renderer>().SetWindowSize(w, h);
+      eng::GameObject* lift = Instantiate(path, {0, 0});
+      ASSERT_NE(lift, nullptr);
+      Frames(2);
+      eng::GameObject* buttons = lift->FindChild("buttons");
+      ASSERT_NE(buttons, nullptr);
+      const auto targets = TouchTargetsUnder(*buttons);
+      EXPECT_FALSE(targets.empty());
+      for (const TouchTarget& t : targets) EXPECT_GE(t.shortDp, TouchTargetSize::kFingerDp - 0.01f) << t.path;
+      for (size_t i = 0; i < targets.size(); ++i)
+        for (size_t j = i + 1; j < targets.size(); ++j) {
+          const TouchTarget &a = targets[i], &b = targets[j];
+          EXPECT_TRUE(a.max.x <= b.min.x + 0.5f || b.max.x <= a.min.x + 0.5f) << a.path << " overlaps " << b.path;
+        }
+      world->Destroy(lift);
+      Frames(1);
+    }
+  }
+}
 
 TEST_F(LiftTest, TheElevatorsGuideBlinksOnTheRideUpOfMissionSevenAndStopsAtTheTop) {
   auto* lift = MakeLift<GearElevator>("mechanisms/lifts/elevator");

@@ -66,6 +66,16 @@ TEST_F(EntranceTest, MissionTwoTellsItsStoryFirstAndShowsThePuzzleDoor) {
   EXPECT_TRUE(door->activeSelf());
 }
 
+TEST_F(EntranceTest, AStoryWithNoBoxToTellItInStillOpensThePanel) {
+  world->Destroy(&GameDialog::share()->gameObject());
+  Frames(1);
+  Stall(0);
+  Mission(2, 1);
+  PressE();
+  EXPECT_NE(Panel(), nullptr) << "the game was left paused with nothing open";
+  EXPECT_EQ(MemeryManager::Instance().GetMainMission(2).missionStatus, 2);
+}
+
 TEST_F(EntranceTest, MissionFiveOpensItsStoryAndThePanelTogether) {
   Stall(0);
   Mission(5, 0);

@@ -179,6 +179,19 @@ TEST_F(DialogTest, ACallWhileADialogueRunsIsIgnoredAndNeverLeavesTheGamePaused) 
   EXPECT_FALSE(BoxObject().activeSelf());
 }
 
+TEST_F(DialogTest, AStoryRefusedWhileAnotherRunsGoesOnButLeavesThatOnesPauseInPlace) {
+  ASSERT_TRUE(box->CreateDialogue(Text(":一"), nullptr));
+  Slide();
+  int after = 0;
+  OpenStory(Text(":别的"), [&] { ++after; });
+  EXPECT_EQ(after, 1) << "the story goes on without its text";
+  EXPECT_TRUE(walker->paused) << "the running dialogue still holds the game";
+  Advance(Press::Space);
+  Slide();
+  Run(1);
+  EXPECT_FALSE(walker->paused);
+}
+
 TEST_F(DialogTest, ABoxTakenAwayMidDialogueGivesTheGameAndTheHudBack) {
   ASSERT_TRUE(box->CreateDialogue(Text(":一\n:二"), nullptr));
   Slide();

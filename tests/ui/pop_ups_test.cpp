@@ -51,6 +51,32 @@ TEST_F(PopUpTest, TheCollectedPopUpNamesTheItemInThePlayersLanguage) {
   }
 }
 
+TEST_F(PopUpTest, ALongListShrinksToFitTheWindowAndAShortOneKeepsItsSize) {
+  // A crate of rounds for three guns and its gold: four item lines under the heading, the longest
+  // wider than the window at the full size.
+  Language("en");
+  struct Case {
+    const char* items;
+    bool full;  ///< Laid out at the template's own size.
+  };
+  const Case cases[] = {
+      {" First Aid Kit X 1\n Gold X 10", true},
+      {" Rifle Rounds X 90\n AK47 Rounds X 90\n Heavy Machine Gun Rounds X 200\n Gold X 30", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.items);
+    TipLayer& tip = OpenTip();
+    tip.InitText(c.items);
+    Step(30);  // grown to its full size
+    const eng::ui::TextLayout& layout = tip.tipText->Layout(1);
+    EXPECT_FALSE(layout.truncated) << "every line kept";
+    EXPECT_EQ(layout.lines.size(), c.full ? 3u : 5u) << "no item wraps onto a second line";
+    EXPECT_EQ(tip.tipText->fontSizeUsed() == tip.tipText->fontSize, c.full);
+    tip.CloseLayer();
+    Step();
+  }
+}
+
 TEST_F(PopUpTest, ThePopUpStopsTimeOnceOpenAndItsCloseRunsTheCallbackAfterTimeRuns) {
   TipLayer& first = OpenTip();
   TipLayer& second = OpenTip();

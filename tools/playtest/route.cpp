@@ -280,7 +280,12 @@ class ExpectGoal final : public Goal {
       if (now != scene->AsString()) why = "the scene is '" + now + "', not '" + scene->AsString() + "'";
     }
     if (const Value* object = spec_.Find("object"); object && why.empty()) {
-      if (!ShownObject(r.world(), object->AsString())) why = "no active object '" + object->AsString() + "'";
+      // One path, or a list of them.
+      for (const Value& path : object->IsList() ? object->Items() : std::vector<Value>{*object})
+        if (!ShownObject(r.world(), path.AsString())) {
+          why = "no active object '" + path.AsString() + "'";
+          break;
+        }
     }
     if (const Value* gone = spec_.Find("missing"); gone && why.empty()) {
       // One path, or a list of them.

@@ -188,4 +188,16 @@ void FieldCodec<Ref<T>>::Copy(Ref<T>& d, const Ref<T>& s, CloneContext& c) {
   }
 }
 
+/// Shows or hides the object a field refers to (a component's own object); a field left empty,
+/// as an optional part of a panel may be, is skipped.
+template <class T>
+void SetShown(const Ref<T>& field, bool shown) {
+  if (!field) return;
+  if constexpr (std::is_same_v<T, GameObject>) {
+    field->SetActive(shown);
+  } else {
+    field->gameObject().SetActive(shown);
+  }
+}
+
 }  // namespace eng

@@ -153,7 +153,7 @@ void AnswerGamePanel::OnStart() {
     eng::log::Warn("{}: config/answerGameConf has {} questions; the game stops after them", Path(), aGItems.size());
   for (auto* b : Buttons())
     if (*b) (*b)->gameObject().SetActive(false);
-  Show(overTip, false);
+  eng::SetShown(overTip, false);
   qaNum = 0;
   ChangeNextQa();
 }
@@ -267,18 +267,18 @@ void AnswerGamePanel::ChooseAnswer(const std::string& chooseAnswered) {
 }
 
 void AnswerGamePanel::GiveAward() {
-  Show(overTip, true);
-  Show(coinTip, true);
-  Show(woringTip, false);
+  eng::SetShown(overTip, true);
+  eng::SetShown(coinTip, true);
+  eng::SetShown(woringTip, false);
   if (coinText) coinText->SetText(std::to_string(curItem.awardCoin));
   SavedPlayer().Gold.Add(curItem.awardCoin);
   EventService::Instance().GetEvent<UIGoldEvent>().Publish();
 }
 
 void AnswerGamePanel::GiveWrong() {
-  Show(overTip, true);
-  Show(coinTip, false);
-  Show(woringTip, true);
+  eng::SetShown(overTip, true);
+  eng::SetShown(coinTip, false);
+  eng::SetShown(woringTip, true);
   HurtPalyer();
 }
 
@@ -288,7 +288,7 @@ void AnswerGamePanel::HurtPalyer() {
 
 void AnswerGamePanel::ClearQa() {
   isShowqa = false;
-  Show(overTip, false);
+  eng::SetShown(overTip, false);
   if (questionText) questionText->SetText("");
   for (auto& slot : picPosArr)
     if (slot)

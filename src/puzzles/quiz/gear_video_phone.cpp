@@ -116,21 +116,21 @@ void GearVideoPhone::NextQa() {
 void GearVideoPhone::ShowButtons(bool shown) {
   for (auto* b : {&btnAnserA, &btnAnserB, &btnAnserC}) {
     Interactable(*b, true);
-    Show(*b, shown);
+    eng::SetShown(*b, shown);
   }
 }
 
 void GearVideoPhone::ConnectedView() {
-  Show(vidioBg, true);
-  Show(bgPanel, true);
-  Show(showContiner, true);
+  eng::SetShown(vidioBg, true);
+  eng::SetShown(bgPanel, true);
+  eng::SetShown(showContiner, true);
   Interactable(btnNextQa, false);
   if (signelLight) signelLight->sprite = passSignelLigh;
   if (bgPanel) FadeUi(*bgPanel, 0, kConnectSeconds);
   if (showContiner) FadeUi(*showContiner, 1, kConnectSeconds);
   if (signelLight) FadeUi(signelLight->gameObject(), 1, kConnectSeconds);
   ShowButtons(false);
-  Show(btnSubmit, false);
+  eng::SetShown(btnSubmit, false);
 }
 
 void GearVideoPhone::Type(std::string words, void (GearVideoPhone::*then)()) {
@@ -151,7 +151,7 @@ void GearVideoPhone::ShowWelcome() {
   Type(welcome, &GearVideoPhone::ShowSubmit);
 }
 
-void GearVideoPhone::ShowSubmit() { Show(btnSubmit, true); }
+void GearVideoPhone::ShowSubmit() { eng::SetShown(btnSubmit, true); }
 
 void GearVideoPhone::InitPanel() {
   ConnectedView();
@@ -174,7 +174,7 @@ void GearVideoPhone::ShowQuestionOver() {
       {&btnAnserC, Entry(confAnswerC_cn, confAnswerC_en, confAnswerC_tw, q)},
   };
   for (const auto& [button, text] : answers) {
-    Show(*button, true);
+    eng::SetShown(*button, true);
     if (*button)
       if (eng::ui::Text* label = LabelOf(&(*button)->gameObject())) label->SetText(text);
   }
@@ -183,7 +183,7 @@ void GearVideoPhone::ShowQuestionOver() {
 void GearVideoPhone::Choose(const char* letter, eng::Ref<eng::ui::Button>& pressed) {
   Play(btnSound);
   for (auto* b : {&btnAnserA, &btnAnserB, &btnAnserC}) Interactable(*b, b != &pressed);
-  Show(btnSubmit, true);
+  eng::SetShown(btnSubmit, true);
   playerChooseAnswer = letter;
 }
 
@@ -195,7 +195,7 @@ void GearVideoPhone::SubmitAnswer() {
     return;
   }
   ShowButtons(false);
-  Show(btnSubmit, false);
+  eng::SetShown(btnSubmit, false);
   const size_t q = static_cast<size_t>(questionNum - 1);
   const bool right = q < confCorrectChoose.size() && eng::ToLower(confCorrectChoose[q]) == playerChooseAnswer;
   if (right) {
@@ -236,9 +236,9 @@ void GearVideoPhone::ShowWrongAnim() {
 }
 
 void GearVideoPhone::ShowNextBtn() {
-  Show(vidioBg, true);
-  Show(bgPanel, false);
-  Show(showContiner, false);
+  eng::SetShown(vidioBg, true);
+  eng::SetShown(bgPanel, false);
+  eng::SetShown(showContiner, false);
   Interactable(btnNextQa, true);
   if (signelLight) {
     signelLight->color.a = 0;

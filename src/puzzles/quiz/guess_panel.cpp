@@ -91,12 +91,12 @@ void GuessPanel::OnStart() {
   coinShowAt_ = LocalOf(awardCoinObjShow);
   // The title is the Simplified one in Traditional Chinese too.
   if (questionText) questionText->SetText(language == "en" ? "Mental exercises" : language.empty() ? "" : "智力答题");
-  Show(awardPanelTip, false);
-  Show(awardPanelShow, false);
-  Show(btnNextQa, true);
+  eng::SetShown(awardPanelTip, false);
+  eng::SetShown(awardPanelShow, false);
+  eng::SetShown(btnNextQa, true);
   if (guessPic) guessPic->gameObject().SetActive(false);
-  for (auto* b : AnswerButtons()) Show(*b, false);
-  Show(btnSubmit, false);
+  for (auto* b : AnswerButtons()) eng::SetShown(*b, false);
+  eng::SetShown(btnSubmit, false);
   if (mainContiner) {
     mainContiner->transform().SetLocalScale(0);
     world().scheduler().Scale(*mainContiner, 1, kScaleSeconds).SetEase(eng::Ease::InOutElastic);
@@ -126,7 +126,7 @@ void GuessPanel::NextQa() {
     guessPic->gameObject().SetActive(!curGuess.picName.empty());
     if (!curGuess.picName.empty()) guessPic->sprite = eng::PicturePath(kPictureFolder + curGuess.picName);
   }
-  Show(btnNextQa, false);
+  eng::SetShown(btnNextQa, false);
   InitPanel();
 }
 
@@ -134,14 +134,14 @@ void GuessPanel::InitPanel() {
   Interactable(btnNextQa, false);
   for (auto* b : AnswerButtons()) {
     Interactable(*b, true);
-    Show(*b, false);
+    eng::SetShown(*b, false);
   }
-  Show(btnSubmit, false);
+  eng::SetShown(btnSubmit, false);
   const std::string& question = language == "en"   ? curGuess.content_en
                                 : language == "tw" ? curGuess.content_tw
                                                    : curGuess.content;
   if (questionText) questionText->SetText(question);
-  Show(awardPanelShow, false);
+  eng::SetShown(awardPanelShow, false);
   ShowQuestionOver();
   ShowQuestionAward();
 }
@@ -152,7 +152,7 @@ void GuessPanel::ShowQuestionOver() {
                                                                : curGuess.answers;
   const auto buttons = AnswerButtons();
   for (size_t i = 0; i < buttons.size() && i < answers.size(); ++i) {
-    Show(*buttons[i], true);
+    eng::SetShown(*buttons[i], true);
     if (*buttons[i])
       if (eng::ui::Text* label = LabelOf(&(*buttons[i])->gameObject())) label->SetText(answers[i]);
   }
@@ -161,10 +161,10 @@ void GuessPanel::ShowQuestionOver() {
 void GuessPanel::ShowQuestionAward() {
   const bool item = curGuess.awardId >= 1, coin = curGuess.awardCoin >= 1;
   const eng::PicturePath picture = item ? ItemIcon(curGuess.awardId) : eng::PicturePath();
-  Show(awardItemObjTip, item);
-  Show(awardItemObjShow, item);
-  Show(awardCoinObjTip, coin);
-  Show(awardCoinObjShow, coin);
+  eng::SetShown(awardItemObjTip, item);
+  eng::SetShown(awardItemObjShow, item);
+  eng::SetShown(awardCoinObjTip, coin);
+  eng::SetShown(awardCoinObjShow, coin);
   if (item) {
     if (awardImgTip) awardImgTip->sprite = picture;
     if (awardImgShow) awardImgShow->sprite = picture;
@@ -180,14 +180,14 @@ void GuessPanel::ShowQuestionAward() {
   Place(awardItemObjShow, item && !coin ? showPos : itemShowAt_);
   Place(awardCoinObjTip, coin && !item ? tipPos : coinTipAt_);
   Place(awardCoinObjShow, coin && !item ? showPos : coinShowAt_);
-  Show(awardPanelTip, true);
+  eng::SetShown(awardPanelTip, true);
 }
 
 void GuessPanel::Choose(int index) {
   const auto buttons = AnswerButtons();
   for (int i = 0; i < kAnswerButtons; ++i) Interactable(*buttons[static_cast<size_t>(i)], i != index);
-  Show(btnSubmit, true);
-  Show(btnNextQa, false);
+  eng::SetShown(btnSubmit, true);
+  eng::SetShown(btnNextQa, false);
   choosedAnswer = std::string(1, static_cast<char>('A' + index));
 }
 
@@ -207,13 +207,13 @@ void GuessPanel::Grant() {
 }
 
 void GuessPanel::SubmitAnswer() {
-  for (auto* b : AnswerButtons()) Show(*b, false);
-  Show(btnSubmit, false);
+  for (auto* b : AnswerButtons()) eng::SetShown(*b, false);
+  eng::SetShown(btnSubmit, false);
   if (guessPic) guessPic->gameObject().SetActive(false);
-  Show(awardPanelTip, false);
+  eng::SetShown(awardPanelTip, false);
   std::string result;
   if (choosedAnswer == curGuess.right) {
-    Show(awardPanelShow, true);
+    eng::SetShown(awardPanelShow, true);
     Grant();
   } else {
     result = language == "cn"   ? "回答错误,与奖励失之交臂"
@@ -238,20 +238,20 @@ void GuessPanel::SubmitAnswer() {
 }
 
 void GuessPanel::ShowNextBtn() {
-  Show(btnNextQa, true);
+  eng::SetShown(btnNextQa, true);
   Interactable(btnNextQa, true);
 }
 
 void GuessPanel::ShowOverQa() {
-  for (auto* b : AnswerButtons()) Show(*b, false);
-  Show(btnSubmit, false);
+  for (auto* b : AnswerButtons()) eng::SetShown(*b, false);
+  eng::SetShown(btnSubmit, false);
   if (questionText)
     questionText->SetText(language == "cn"   ? "已经回答完所有问题"
                           : language == "en" ? "It is over"
                           : language == "tw" ? "已經回答完所有問題"
                                              : "");
-  Show(awardPanelTip, false);
-  Show(awardPanelShow, false);
+  eng::SetShown(awardPanelTip, false);
+  eng::SetShown(awardPanelShow, false);
 }
 
 void GuessPanel::ClosePanel() {

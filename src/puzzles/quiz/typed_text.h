@@ -33,13 +33,7 @@ std::optional<eng::Tween> FadeUi(eng::GameObject& object, float alpha, double se
 /// The same at once.
 void SetUiAlpha(eng::GameObject& object, float alpha);
 
-/// The quiz panels' parts shown, hidden or made pressable; a part the panel lacks is skipped.
-inline void Show(eng::Ref<eng::GameObject>& o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-inline void Show(eng::Ref<eng::ui::Button>& b, bool shown) {
-  if (b) b->gameObject().SetActive(shown);
-}
+/// A quiz panel's button made pressable or not; a button the panel lacks is skipped.
 inline void Interactable(eng::Ref<eng::ui::Button>& b, bool on) {
   if (b) b->interactable = on;
 }

@@ -59,11 +59,10 @@ void BaseShopOpen::OpenShop() {
 }
 
 void BaseShopOpen::PlayStory(const std::string& text, bool openAfter) {
-  if (GameManager* manager = GameManager::Instance()) manager->PauseGame();
-  GameDialog* box = GameDialog::share();
-  if (!box) return;
+  // The box pauses the game itself; one that cannot open leaves nothing paused and the shop
+  // still opens when it should.
   eng::Ref<BaseShopOpen> self(this);
-  box->CreateDialogue(LoadStoryText(text), [self, openAfter] {
+  OpenStory(LoadStoryText(text), [self, openAfter] {
     if (self && openAfter) self->OpenShop();
   });
 }

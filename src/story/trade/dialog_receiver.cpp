@@ -24,13 +24,6 @@ float Width(const eng::GameObject& o) {
   auto* rect = o.GetComponent<eng::ui::RectTransform>();
   return rect ? rect->rect().size().x : 0;
 }
-void Toggle(const eng::Ref<eng::GameObject>& o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-template <class C>
-void ShowOwner(const eng::Ref<C>& c, bool shown) {
-  if (c) c->gameObject().SetActive(shown);
-}
 
 }  // namespace
 
@@ -69,10 +62,10 @@ std::pair<std::string, std::string> TradeTalk::Cut(const std::string& line) {
 }
 
 void TradeTalk::ShowBarsAndPictures(eng::Component&) {
-  Toggle(BlackBar_Top, true);
-  Toggle(BlackBar_Bottom, true);
-  ShowOwner(PlayerSprite, true);
-  ShowOwner(NPCSprite, true);
+  eng::SetShown(BlackBar_Top, true);
+  eng::SetShown(BlackBar_Bottom, true);
+  eng::SetShown(PlayerSprite, true);
+  eng::SetShown(NPCSprite, true);
 }
 
 void TradeTalk::SlideBars(eng::Component& owner) {
@@ -103,8 +96,8 @@ eng::Routine TradeTalk::TypeOut(std::string speaker, std::string words) {
 }
 
 void TradeTalk::ShowTexts(bool shown) {
-  ShowOwner(Text, shown);
-  ShowOwner(Text_Name, shown);
+  eng::SetShown(Text, shown);
+  eng::SetShown(Text_Name, shown);
   // The card the line is typed on (its parent) comes and goes with it.
   if (Text && Text->transform().parent()) Text->transform().parent()->gameObject().SetActive(shown);
 }
@@ -116,10 +109,10 @@ void TradeTalk::FinishTalk(eng::Component& owner) {
   if (PlayerSprite) scheduler.LocalMoveX(PlayerSprite->gameObject(), kPlayerAway, kFinishSeconds);
   if (NPCSprite) scheduler.LocalMoveX(NPCSprite->gameObject(), kNpcAway, kFinishSeconds);
   ShowTexts(false);
-  ShowOwner(PlayerSprite, false);
-  ShowOwner(NPCSprite, false);
-  Toggle(BlackBar_Top, false);
-  Toggle(BlackBar_Bottom, false);
+  eng::SetShown(PlayerSprite, false);
+  eng::SetShown(NPCSprite, false);
+  eng::SetShown(BlackBar_Top, false);
+  eng::SetShown(BlackBar_Bottom, false);
   finished_ = true;
 }
 
@@ -164,8 +157,8 @@ void DialogReceiver::OnCreate() {
 void DialogReceiver::OnStart() {
   Survivor_Item = {};
   Player_Item = {};
-  Toggle(ButtonBox, false);
-  Toggle(DecisionBox, false);
+  eng::SetShown(ButtonBox, false);
+  eng::SetShown(DecisionBox, false);
   Talks = Lines(Script);
 }
 
@@ -243,7 +236,7 @@ eng::Routine DialogReceiver::TypeLine() {
     const eng::Ref<eng::ui::Text>* texts[] = {&Button1_Text, &Button2_Text, &Button3_Text};
     for (size_t i = 0; i < labels.size() && i < 3; ++i)
       if (*texts[i]) (*texts[i])->SetText(labels[i]);
-    Toggle(ButtonBox, true);
+    eng::SetShown(ButtonBox, true);
     co_return;
   }
   const std::vector<std::string> alternatives = SplitAlternatives(words);
@@ -272,7 +265,7 @@ std::string DialogReceiver::Pick(const std::string& pool) {
 
 void DialogReceiver::ContinueTalking(const std::string& line) {
   if (TalkLineId >= 0 && TalkLineId < static_cast<int>(Talks.size())) Talks[TalkLineId] = line;
-  Toggle(ButtonBox, false);
+  eng::SetShown(ButtonBox, false);
   TypeCurrent();
 }
 
@@ -292,12 +285,12 @@ void DialogReceiver::Button_Talk() {
 void DialogReceiver::Button_Refuse() { ContinueTalking(Pick(Script_Deal_Refuse)); }
 
 void DialogReceiver::Button_Decision_Yex() {
-  Toggle(DecisionBox, false);
+  eng::SetShown(DecisionBox, false);
   ContinueTalking(Pick(Script_Deal_Agree));
 }
 
 void DialogReceiver::Button_Decision_No() {
-  Toggle(DecisionBox, false);
+  eng::SetShown(DecisionBox, false);
   ContinueTalking(Pick(Script_Deal_Refuse));
 }
 
@@ -306,7 +299,7 @@ void DialogReceiver::Survivor_MakeDecision() {
   if (Text_Exchange_Info)
     Text_Exchange_Info->SetText(Player_Item.TranslatedName() + "X" + std::to_string(Player_Item.Qty) + kExchangeWord +
                                 Survivor_Item.TranslatedName() + "X" + std::to_string(Survivor_Item.Qty));
-  Toggle(DecisionBox, true);
+  eng::SetShown(DecisionBox, true);
   ContinueTalking(Pick(Script_Deal_Talk_Agree));
 }
 
