@@ -14,7 +14,11 @@
 #include "ui/game_over_layer.h"
 #include "enemies/base_enemy.h"
 #include "services/game_manager.h"
+#include "player/base_player.h"
+#include "shop/entrances/machine_shop_time.h"
 
+#include <cmath>
+#include <map>
 #include <set>
 #include <string>
 
@@ -164,6 +168,102 @@ TEST_F(LabDefenceTest, AFallenMachineStopsTheDefenceAndOpensOneLayerOnlyInItsMis
     At(*defence, 400);
     EXPECT_FALSE(defence->isOver);
     EXPECT_EQ(MissionService::StatusOf(c.mission), 0);
+  }
+}
+
+// The briefing's end opens the vending machine for its ten seconds beside the started defence and
+// gives the restock side mission; on a later visit, with the side mission already done, the machine
+// opens again and the side mission stays done.
+TEST_F(LabDefenceTest, TheBriefingOpensTheVendingMachineForTenSecondsAndTheRestockOnce) {
+  for (const bool restocked : {false, true}) {
+    SCOPED_TRACE(restocked);
+    NewWorld();
+    if (restocked) {
+      MissionService::AcceptSide(25, MissionTip::Quiet);
+      MissionService::CompleteSide(25, MissionTip::Quiet);
+    }
+    Mission(11, 0);
+    Load("Level_5");
+    Seconds(2);
+    ASSERT_TRUE(Talking()) << "the briefing";
+    eng::GameObject* shop = world->Find("Level_5")->FindChild("machineShop");
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(shop->activeSelf()) << "shut while he is told";
+    ReadThrough();
+    auto* defence = world->FindObjectOfType<LabRoomSpawner>();
+    ASSERT_NE(defence, nullptr);
+    EXPECT_TRUE(defence->isStart);
+    EXPECT_TRUE(shop->activeSelf());
+    auto* countdown = shop->GetComponent<MachineShopTime>();
+    ASSERT_NE(countdown, nullptr);
+    ASSERT_NE(MissionService::Side(25), nullptr);
+    EXPECT_EQ(MissionService::Side(25)->missionStatus, restocked ? 1 : 0);
+    Seconds(4.5);
+    EXPECT_NE(countdown->time->text.find("00:0"), std::string::npos) << countdown->time->text;
+    Seconds(6.5);
+    EXPECT_EQ(world->Find("Level_5")->FindChild("machineShop"), nullptr) << "gone after its ten seconds";
+    EXPECT_TRUE(defence->isStart) << "the defence goes on";
+  }
+}
+
+// The whole 360 s with the shipped sides, enemies and machines, the hero standing between the
+// machines (his health kept up, so only the machines can lose). A guard that cuts down each enemy
+// once it has stood at a machine for `lag` game seconds (a blow or two) stands for a player who goes
+// from side to side; one twice as slow loses a machine late, and the left side left alone fells one
+// within two minutes.
+TEST_F(LabDefenceTest, AGuardedDefenceHoldsTheWholeTimeAndAnUnguardedOneFalls) {
+  struct Case {
+    float lag;           // game seconds an enemy stands at a machine before it falls; 0: nobody fights
+    bool holds;
+    double fallsBefore;  // mission seconds
+  } cases[] = {{3, true, 0}, {6, false, 400}, {0, false, 120}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lag);
+    NewWorld();
+    LabRoomSpawner* defence = Start();
+    ASSERT_NE(defence, nullptr);
+    auto* hero = world->FindObjectOfType<BasePlayer>();
+    ASSERT_NE(hero, nullptr);
+    const float betweenX = (defence->upMachine->transform().position().x +
+                            defence->downMachine->transform().position().x) / 2;
+    const float machinesX[] = {defence->upMachine->transform().position().x,
+                               defence->downMachine->transform().position().x};
+    std::map<const BaseEnemy*, float> striking;
+    double fell = -1;
+    int cut = 0;
+    for (int frame = 0; frame < 365 * 60 && defence->isStart; ++frame) {
+      const eng::Vec3 at = hero->transform().position();
+      hero->transform().SetPosition(eng::Vec3(betweenX, at.y, at.z));
+      hero->curHp = hero->hp;
+      if (Talking()) ReadThrough();  // the words at 180 s
+      for (BaseEnemy* e : world->FindObjectsOfType<BaseEnemy>()) {
+        if (!e->gameObject().activeInHierarchy() || e->GetCurrentHealth() <= 0) {
+          striking.erase(e);
+          continue;
+        }
+        const float x = e->transform().position().x;
+        const bool atMachine = std::abs(x - machinesX[0]) < 50 || std::abs(x - machinesX[1]) < 50;
+        if (!atMachine || c.lag <= 0) continue;
+        if ((striking[e] += 1.f / 60) >= c.lag) {
+          e->BeAttack(1000, {x, e->transform().position().y}, 1, 1);
+          striking.erase(e);
+          ++cut;
+        }
+      }
+      world->Step();
+      const bool standing = Machine(*defence, true).isGood && Machine(*defence, false).isGood;
+      if (fell < 0 && !defence->isOver && !standing) fell = defence->MissionTime();
+    }
+    if (c.holds) {
+      EXPECT_LT(fell, 0) << "a machine fell at " << fell << " s";
+      EXPECT_TRUE(defence->isOver);
+      EXPECT_GT(cut, 100) << "enemies from three sides";
+      EXPECT_EQ(MissionService::CurrentId(), 12);
+    } else {
+      EXPECT_GT(fell, 0);
+      EXPECT_LT(fell, c.fallsBefore);
+      EXPECT_FALSE(defence->isOver);
+    }
   }
 }
 
