@@ -4,6 +4,8 @@
 #include "services/event_service.h"
 #include "ui/tip_canvas.h"
 
+#include <algorithm>
+
 namespace game::testing {
 namespace {
 
@@ -83,7 +85,7 @@ TEST_F(PurchaseTest, PriceIsGoldFromOneAndDiamondsBelowAndDiamondsStillTellTheGo
   EXPECT_EQ(Money().diamond, 6);
 }
 
-TEST_F(PurchaseTest, PackLimitsAreNineHundredNinetyEightAndTheGunsCarryingLimit) {
+TEST_F(PurchaseTest, PackLimitsAreNineHundredNinetyEightAndTheGunsCarryingLimitAndARefusalIsTold) {
   struct Case {
     int id, before, after;
   };
@@ -93,9 +95,18 @@ TEST_F(PurchaseTest, PackLimitsAreNineHundredNinetyEightAndTheGunsCarryingLimit)
     ShopItemUI* row = ShopRow(c.id);
     ASSERT_NE(row, nullptr);
     const int goldBefore = Money().Gold.Get();
+    const size_t tipsBefore = world->FindObjectsOfType<TipCanvas>().size();
     row->Button_OnClick_Upgrade();
+    Frames(1);
+    const bool refused = c.before == c.after;
     EXPECT_EQ(Bag(c.id), c.after) << c.id << " from " << c.before;
-    EXPECT_EQ(Money().Gold.Get() == goldBefore, c.before == c.after) << "paid only when bought";
+    EXPECT_EQ(Money().Gold.Get() == goldBefore, refused) << "paid only when bought";
+    const std::vector<TipCanvas*> tips = world->FindObjectsOfType<TipCanvas>();
+    EXPECT_EQ(tips.size(), tipsBefore + (refused ? 1 : 0)) << c.id << " from " << c.before;
+    EXPECT_EQ(std::count_if(tips.begin(), tips.end(),
+                            [](TipCanvas* t) { return t->tipWord->text == "You cannot carry any more."; }),
+              refused ? 1 : 0)
+        << c.id << " from " << c.before;
     controller->CloseBackPack();
     Frames(2);
   }

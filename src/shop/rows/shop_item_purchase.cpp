@@ -360,7 +360,10 @@ void ShopItemUI::Button_OnClick_Upgrade() {
   const std::string kind = currentObjectType_;
   const std::string key = std::to_string(Item_Id);
   if (purchaseType_ == kPurchase) {
-    if (const PlayerBagItemSave* entry = BagEntry(data, Item_Id); entry && PackLimitReached(entry->Qty.Get())) return;
+    if (const PlayerBagItemSave* entry = BagEntry(data, Item_Id); entry && PackLimitReached(entry->Qty.Get())) {
+      ShowCannotCarryMore();
+      return;
+    }
     if (!Pay()) return;
     if (kind == "gun" || kind == "ammor") {
       // The bag entry and the owned record at level 1, a copy of the table's gun with the rounds
@@ -454,6 +457,14 @@ void ShopItemUI::ShowNotEnoughtMoney(int moneyType) {
   }
   // The second shop panel has no tip of its own: its message box tells the shortage.
   if (auto* panel = world().FindObjectOfType<ShopUIController>()) panel->OpenDialog_Purchase_NoMoney();
+}
+
+void ShopItemUI::ShowCannotCarryMore() {
+  if (auto* window = world().FindObjectOfType<BackPackUIManager>()) {
+    window->ShowCannotCarryMore();
+    return;
+  }
+  if (auto* panel = world().FindObjectOfType<ShopUIController>()) panel->OpenDialog_Purchase_Full();
 }
 
 }  // namespace game
