@@ -105,28 +105,53 @@ eng::Routine BossHpBar::RevealBlocks(int number) {
   for (size_t i = 0; i < bloodBlocks.size(); ++i) {
     co_await eng::Seconds(kRevealStepSeconds);
     const auto& slot = bloodBlocks[i];
-    if (eng::GameObject* block = BlockOf(slot)) {
-      if (auto* image = block->GetComponent<eng::ui::Image>()) {
-        image->sprite = sp;
-      }
-      if (auto* animator = block->GetComponent<eng::Animator>()) {
-        animator->SetBool("IsPlaying", false);
-        animator->Play("Default");
-      }
-    }
+    StandBlock(slot);
     if (slot) slot->SetActive(static_cast<int>(i) < number);
   }
+}
+
+void BossHpBar::StandBlock(const eng::Ref<eng::GameObject>& slot) {
+  eng::GameObject* block = BlockOf(slot);
+  if (!block) return;
+  block->transform().SetLocalScale(eng::Vec3(1, 1, 1));
+  if (auto* image = block->GetComponent<eng::ui::Image>()) {
+    image->sprite = sp;
+    image->color = eng::Color::White();
+  }
+  if (auto* animator = block->GetComponent<eng::Animator>()) {
+    animator->SetBool("IsPlaying", false);
+    animator->Play("Default");
+  }
+}
+
+void BossHpBar::StandBlocksFor(float health) {
+  // Healing: as many blocks as the health fills, and the counter of the last one, as at the start.
+  const int per = hpPerBlock > 0 ? hpPerBlock : 1;
+  const int n = health > 0 ? static_cast<int>(health) : 0;
+  const int wanted = n / per + (n % per > 0 ? 1 : 0);
+  while (_bloodBlocks > wanted) HideLastBlock();
+  for (; _bloodBlocks < wanted; ++_bloodBlocks) {
+    if (_bloodBlocks >= static_cast<int>(bloodBlocks.size())) continue;
+    const auto& slot = bloodBlocks[static_cast<size_t>(_bloodBlocks)];
+    StandBlock(slot);
+    if (slot) slot->SetActive(true);
+  }
+  _curDamageCounter = wanted * per - n;
 }
 
 void BossHpBar::UpdateHPBar(float curHpValue) {
   if (!isStart) return;
   _curHp = curHpValue;
   const int shownBefore = curHp ? static_cast<int>(std::strtod(curHp->text.c_str(), nullptr)) : 0;
-  _curDamageCounter += shownBefore - static_cast<int>(curHpValue);
-  if (_curDamageCounter >= hpPerBlock) {
-    // One block per update: a counter still over a block breaks the next one next time.
-    _curDamageCounter -= hpPerBlock;
-    HideLastBlock();
+  if (static_cast<int>(curHpValue) > shownBefore) {
+    StandBlocksFor(curHpValue);
+  } else {
+    _curDamageCounter += shownBefore - static_cast<int>(curHpValue);
+    if (_curDamageCounter >= hpPerBlock) {
+      // One block per update: a counter still over a block breaks the next one next time.
+      _curDamageCounter -= hpPerBlock;
+      HideLastBlock();
+    }
   }
   const float shown = curHpValue < 0 ? 0 : curHpValue;
   if (curHp) curHp->SetText(HealthText(shown));

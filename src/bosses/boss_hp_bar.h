@@ -56,6 +56,10 @@ class BossHpBar final : public eng::Component, public IBossHpBar {
   void TweenFill(const eng::Ref<eng::GameObject>& holder, eng::Tween& running, float target, double delay,
                  bool eased);
   eng::Routine RevealBlocks(int number);
+  /// A slot's block whole again: its picture, size, colour and unbroken state.
+  void StandBlock(const eng::Ref<eng::GameObject>& slot);
+  /// Blocks and counter matching `health`, returning broken blocks.
+  void StandBlocksFor(float health);
 
   float _curHp = 0;
   float _maxHp = 0;

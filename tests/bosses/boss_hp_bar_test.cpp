@@ -131,7 +131,7 @@ TEST_F(BossHpBarTest, PartialLastBlockBreaksAtTheLowerMultiple) {
   EXPECT_EQ(bar->standingBlocks(), 2);
 }
 
-TEST_F(BossHpBarTest, HealingLengthensTheRedBarButReturnsNoBlock) {
+TEST_F(BossHpBarTest, HealingStandsTheBlocksItsHealthFillsSoBarAndNumberAgree) {
   Step();
   StartAt(4000);
   Hit(3400);  // one block broken, 100 into the next
@@ -139,10 +139,23 @@ TEST_F(BossHpBarTest, HealingLengthensTheRedBarButReturnsNoBlock) {
   Hit(3450);
   EXPECT_EQ(bar->damageCounter(), 50);
   EXPECT_NEAR(Red(), 450.0f / 500, 1e-4);
-  Hit(4000);  // counter below 0: the red bar is full
-  EXPECT_LT(bar->damageCounter(), 0);
+  Hit(4000);  // back to full: the broken block stands again, whole and unbroken
+  EXPECT_EQ(bar->standingBlocks(), 8);
+  EXPECT_EQ(bar->damageCounter(), 0);
   EXPECT_FLOAT_EQ(Red(), 1);
-  EXPECT_EQ(bar->standingBlocks(), 7);
+  EXPECT_EQ(VisibleSlots(), 8);
+  eng::GameObject* last = &bar->bloodBlocks[7]->transform().GetChild(0)->gameObject();
+  EXPECT_FALSE(last->GetComponent<eng::Animator>()->GetBool("IsPlaying"));
+  EXPECT_EQ(last->transform().localScale(), eng::Vec3(1, 1, 1));
+  // A huge hit leaves a break pending (one block per update); a small heal then shows exactly
+  // what 2100 fills: five blocks, the last at 100 of 500.
+  Hit(2000);
+  ASSERT_EQ(bar->standingBlocks(), 7);
+  Hit(2100);
+  EXPECT_EQ(bar->standingBlocks(), 5);
+  EXPECT_EQ(bar->damageCounter(), 400);
+  EXPECT_NEAR(Red(), 100.0f / 500, 1e-4);
+  EXPECT_EQ(bar->curHp->text, "2100");
 }
 
 TEST_F(BossHpBarTest, BelowZeroShowsZeroAndEmptyBars) {

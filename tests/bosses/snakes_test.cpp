@@ -185,9 +185,15 @@ TEST_F(SnakePitTest, AtLowHealthItFleesSlowlyAndHealsToFullOverFiveSecondsHidden
   Seconds(2.5);
   EXPECT_GT(fire->curHp, 60);
   EXPECT_LT(fire->curHp, 600);
+  // The pit's bars hold 100 a block: while it heals, the blocks are those its number fills.
+  const BossHpBar& bar = *fire->bosshpBar;
+  EXPECT_EQ(bar.standingBlocks(), (static_cast<int>(bar.shownHp()) + 99) / 100) << bar.shownHp();
   Seconds(2.6);
   EXPECT_EQ(fire->curHp, 600);
   EXPECT_EQ(fire->recoverCount, 1);
+  EXPECT_EQ(bar.curHp->text, "600");
+  EXPECT_EQ(bar.standingBlocks(), 6);
+  EXPECT_EQ(bar.damageCounter(), 0);
 }
 
 TEST_F(SnakePitTest, AFlashDuringAStunDoesNotLengthenIt) {

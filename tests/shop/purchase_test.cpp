@@ -1,8 +1,11 @@
 // The item rows' prices and purchases in the shop window, with small tables of known prices.
 #include "shop_fixture.h"
 
+#include "player/bombs/base_bobm.h"
 #include "services/event_service.h"
 #include "ui/tip_canvas.h"
+
+#include <algorithm>
 
 namespace game::testing {
 namespace {
@@ -83,7 +86,7 @@ TEST_F(PurchaseTest, PriceIsGoldFromOneAndDiamondsBelowAndDiamondsStillTellTheGo
   EXPECT_EQ(Money().diamond, 6);
 }
 
-TEST_F(PurchaseTest, PackLimitsAreNineHundredNinetyEightAndTheGunsCarryingLimit) {
+TEST_F(PurchaseTest, PackLimitsAreNineHundredNinetyEightAndTheGunsCarryingLimitAndARefusalIsTold) {
   struct Case {
     int id, before, after;
   };
@@ -93,9 +96,18 @@ TEST_F(PurchaseTest, PackLimitsAreNineHundredNinetyEightAndTheGunsCarryingLimit)
     ShopItemUI* row = ShopRow(c.id);
     ASSERT_NE(row, nullptr);
     const int goldBefore = Money().Gold.Get();
+    const size_t tipsBefore = world->FindObjectsOfType<TipCanvas>().size();
     row->Button_OnClick_Upgrade();
+    Frames(1);
+    const bool refused = c.before == c.after;
     EXPECT_EQ(Bag(c.id), c.after) << c.id << " from " << c.before;
-    EXPECT_EQ(Money().Gold.Get() == goldBefore, c.before == c.after) << "paid only when bought";
+    EXPECT_EQ(Money().Gold.Get() == goldBefore, refused) << "paid only when bought";
+    const std::vector<TipCanvas*> tips = world->FindObjectsOfType<TipCanvas>();
+    EXPECT_EQ(tips.size(), tipsBefore + (refused ? 1 : 0)) << c.id << " from " << c.before;
+    EXPECT_EQ(std::count_if(tips.begin(), tips.end(),
+                            [](TipCanvas* t) { return t->tipWord->text == "You cannot carry any more."; }),
+              refused ? 1 : 0)
+        << c.id << " from " << c.before;
     controller->CloseBackPack();
     Frames(2);
   }
@@ -164,6 +176,53 @@ TEST_F(PurchaseTest, TheGuidedRowIsFreeAndItsFifthPurchaseEndsTheBuyingStep) {
   EXPECT_EQ(Money().Gold.Get(), 1000);
   EXPECT_TRUE(window->guideFinger->activeSelf()) << "the finger now points at the close button";
   EXPECT_FALSE(guided->guidetip->activeSelf());
+}
+
+// The shipped tables and the black market, which sells every bomb and medicine.
+class ShopCardTest : public ShopTest {
+ protected:
+  static std::string Value(eng::GameObject* holder) {
+    if (!holder || !holder->activeSelf() || holder->children().empty()) return "(hidden)";
+    auto* text = holder->children().front()->GetComponent<eng::ui::Text>();
+    return text ? text->text : "(no text)";
+  }
+  /// The damage of the bomb the hero throws with bomb `id` equipped.
+  float ThrownDamage(int id) {
+    Data().waponBomb = ConfigManager::Instance()->tables().FindBomb(id);
+    SetBag(id, 2);
+    std::vector<BaseBobm*> before = world->FindObjectsOfType<BaseBobm>();
+    player->ThrowBomb();
+    for (BaseBobm* bomb : world->FindObjectsOfType<BaseBobm>())
+      if (std::find(before.begin(), before.end(), bomb) == before.end()) return bomb->attackNum;
+    return -1;
+  }
+};
+
+TEST_F(ShopCardTest, CardsShowTheDamageThrownBombsDoAndTheHealthADoseGivesBack) {
+  BackPackUIManager* window = Open(Kind::InShop, 2);
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(player, nullptr);
+  struct Case {
+    int id;
+    std::string shown;
+  };
+  window->Button_Click_ListAllAmmo();
+  Frames(2);
+  for (const Case& c : {Case{117, "60"}, Case{118, "120"}, Case{120, "Burning"}, Case{121, "Dizzy"}}) {
+    ShopItemUI* row = Row(*window, c.id);
+    ASSERT_NE(row, nullptr) << c.id;
+    EXPECT_EQ(Value(row->BombAttack.get()), c.shown) << c.id;
+  }
+  // The figures are what the thrown bombs really do.
+  EXPECT_EQ(ThrownDamage(117), 60);
+  EXPECT_EQ(ThrownDamage(118), 120);
+  window->Button_Click_ListAllAmor();
+  Frames(2);
+  for (const Case& c : {Case{127, "100"}, Case{130, "240"}, Case{131, "600"}}) {
+    ShopItemUI* row = Row(*window, c.id);
+    ASSERT_NE(row, nullptr) << c.id;
+    EXPECT_EQ(Value(row->medicineHp.get()), c.shown) << c.id;
+  }
 }
 
 }  // namespace

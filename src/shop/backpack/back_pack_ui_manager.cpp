@@ -1,5 +1,5 @@
 // The backpack window: panels, the strip's categories and shop listing, the equipped slots, the
-// message box, the not-enough-money tip, the tutorials' masks and steps, and the save of a visit.
+// message box, the not-enough-money and cannot-carry-more tips, the tutorials' masks and steps, and the save of a visit.
 #include "shop/backpack/back_pack_ui_manager.h"
 
 #include "engine/content/templates.h"
@@ -45,6 +45,7 @@ constexpr float kTipSeconds = 2;
 constexpr float kTipRise = 80;
 
 const LangText kNotEnoughGold{"金币不足", "Gold is not enough.", "金幣不足"};
+const LangText kCannotCarryMore{"无法携带更多", "You cannot carry any more.", "無法攜帶更多"};
 
 bool TypeIn(std::string_view type, std::initializer_list<std::string_view> types) {
   return std::find(types.begin(), types.end(), type) != types.end();
@@ -457,8 +458,11 @@ eng::PicturePath BackPackUIManager::SearchSubImg(int Item_Id) const { return Ite
 
 // --- the tip and the tutorials -------------------------------------------------------------------
 
-void BackPackUIManager::ShowNotEnoughGold() {
-  const std::string text = kNotEnoughGold.CurrentOrEmpty();
+void BackPackUIManager::ShowNotEnoughGold() { ShowRisingTip(kNotEnoughGold.CurrentOrEmpty()); }
+
+void BackPackUIManager::ShowCannotCarryMore() { ShowRisingTip(kCannotCarryMore.CurrentOrEmpty()); }
+
+void BackPackUIManager::ShowRisingTip(const std::string& text) {
   if (tipGoldPreafb.empty()) return;
   eng::GameObject* tip = world().Service<eng::Templates>().Instantiate(tipGoldPreafb.path, &gameObject());
   if (!tip) return;

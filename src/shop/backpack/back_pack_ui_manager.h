@@ -57,6 +57,8 @@ class BackPackUIManager final : public BaseNet {
   void Button_Click_CliseDialog();
   void Button_Select_Weapon();
   void ShowNotEnoughGold();
+  /// Told when a purchase would take the bag past what the player may carry of the item.
+  void ShowCannotCarryMore();
   // Tutorials.
   void ShowGuideNext();
   void GuideBuyBulletOver();
@@ -119,6 +121,8 @@ class BackPackUIManager final : public BaseNet {
   /// Shows the tutorial finger under `button`, read from where the layout put it.
   void PointFingerUnder(eng::GameObject* button);
   void SaveShopVisit();
+  /// A copy of the tip template over the window, rising as it fades.
+  void ShowRisingTip(const std::string& text);
 
   eng::Ref<PlayerBagItem> CurrentSelectedItem_;
   float stripHomeX_ = 0;

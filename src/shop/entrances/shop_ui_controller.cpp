@@ -134,6 +134,7 @@ void ShopUIController::SetDialog(const char* title, const char* message) {
 }
 
 void ShopUIController::OpenDialog_Purchase_NoMoney() { SetDialog("购买失败", "您当前购买该物品余额不足"); }
+void ShopUIController::OpenDialog_Purchase_Full() { SetDialog("购买失败", "您无法携带更多该物品"); }
 void ShopUIController::OpenDialog_Purchase_Success() { SetDialog("购买成功", "恭喜您购买成功"); }
 void ShopUIController::CloseDialog() {
   if (Dialog) Dialog->SetActive(false);

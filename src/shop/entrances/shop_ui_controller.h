@@ -34,6 +34,7 @@ class ShopUIController final : public eng::Component {
   /// The tab the rows show: "guns", "bombs", "armour", "gold" or "diamonds" (empty before any).
   const std::string& tab() const { return tab_; }
   void OpenDialog_Purchase_NoMoney();
+  void OpenDialog_Purchase_Full();
   void OpenDialog_Purchase_Success();
   void CloseDialog();
   void CloseShop();

@@ -15,6 +15,7 @@
 #include "story/props/item_grant.h"
 
 #include <map>
+#include <optional>
 
 namespace game {
 namespace {
@@ -27,14 +28,15 @@ const eng::Color kLevelOffColor{0.45f, 0.45f, 0.5f, 1};
 const LangText kBuyCaption{"购买", "Buy", "購買"};
 const LangText kUpgradeCaption{"升级", "Upgrade", "升級"};
 
-/// Values of bombs and medicine that the tables do not hold.
-std::string FixedText(int itemId) {
-  static const std::map<int, LangText> texts = {
-      {117, {"200", "200", "200"}},     {118, {"300", "300", "300"}},     {120, {"燃烧", "Burning", "燃燒"}},
-      {121, {"眩晕", "Dizzy", "眩暈"}}, {127, {"100", "100", "100"}},     {130, {"240", "240", "240"}},
-      {131, {"600", "600", "600"}}};
+/// Effects of bombs and medicine that the tables do not hold: the fire and flash bombs' kinds,
+/// and what a dose heals (the hero's own fixed amounts, not the item table's figures).
+std::optional<std::string> FixedText(int itemId) {
+  static const std::map<int, LangText> texts = {{120, {"燃烧", "Burning", "燃燒"}}, {121, {"眩晕", "Dizzy", "眩暈"}},
+                                                {127, {"100", "100", "100"}},       {130, {"240", "240", "240"}},
+                                                {131, {"600", "600", "600"}}};
   auto it = texts.find(itemId);
-  return it == texts.end() ? std::string() : it->second.CurrentOrEmpty();
+  if (it == texts.end()) return std::nullopt;
+  return it->second.CurrentOrEmpty();
 }
 
 }  // namespace
@@ -165,7 +167,13 @@ void ShopItemUI::SelectIfEquipped(bool equipped) {
   if (equipped) Button_OnClick_SelectItem();
 }
 
-std::string ShopItemUI::FixedEffectText() const { return FixedText(Item_Id); }
+std::string ShopItemUI::FixedEffectText() const {
+  if (std::optional<std::string> fixed = FixedText(Item_Id)) return *fixed;
+  // Other bombs: the damage of the bomb table, which the thrown bombs' templates also carry.
+  if (currentObjectType_ != "bomb") return std::string();
+  const int damage = Tables().FindBomb(Item_Id).Attack_Num;
+  return damage > 0 ? std::to_string(damage) : std::string();
+}
 
 void ShopItemUI::FillLevelled(int level, bool owned, eng::GameObject* valueObject, const std::string& valuePrefix) {
   ShowUpgradeInner(false);
@@ -360,7 +368,10 @@ void ShopItemUI::Button_OnClick_Upgrade() {
   const std::string kind = currentObjectType_;
   const std::string key = std::to_string(Item_Id);
   if (purchaseType_ == kPurchase) {
-    if (const PlayerBagItemSave* entry = BagEntry(data, Item_Id); entry && PackLimitReached(entry->Qty.Get())) return;
+    if (const PlayerBagItemSave* entry = BagEntry(data, Item_Id); entry && PackLimitReached(entry->Qty.Get())) {
+      ShowCannotCarryMore();
+      return;
+    }
     if (!Pay()) return;
     if (kind == "gun" || kind == "ammor") {
       // The bag entry and the owned record at level 1, a copy of the table's gun with the rounds
@@ -454,6 +465,14 @@ void ShopItemUI::ShowNotEnoughtMoney(int moneyType) {
   }
   // The second shop panel has no tip of its own: its message box tells the shortage.
   if (auto* panel = world().FindObjectOfType<ShopUIController>()) panel->OpenDialog_Purchase_NoMoney();
+}
+
+void ShopItemUI::ShowCannotCarryMore() {
+  if (auto* window = world().FindObjectOfType<BackPackUIManager>()) {
+    window->ShowCannotCarryMore();
+    return;
+  }
+  if (auto* panel = world().FindObjectOfType<ShopUIController>()) panel->OpenDialog_Purchase_Full();
 }
 
 }  // namespace game

@@ -37,6 +37,8 @@ class ShopItemUI final : public eng::Component {
   void Button_OnClick_Upgrade();
   /// 1: gold, anything else diamonds.
   void ShowNotEnoughtMoney(int moneyType);
+  /// Tells why a purchase that would pass the bag's limit for the item is refused.
+  void ShowCannotCarryMore();
   void HidePricingDetails(bool hide);
   void Button_OnClick_SelectItem();
   void SetItemIntoBasket();
