@@ -127,6 +127,7 @@ TEST_F(ExitTest, TheCheckFailsExitsToAMissingSceneOrMarkerAndMarkersInTheAir) {
 - {name: toNoScene, GoDoor: {sceneName: Level_99, arrival: fromLevel1}}
 - {name: namesNone, GoDoor: {sceneName: Level_2}}
 - {name: badWayBack, GoDoor: {sceneName: Level_2, arrival: fromLevel1, backArrival: gone}}
+- {name: badWays, GoDoor: {sceneName: Level_2, arrival: fromLevel1, ways: [{cameIn: byNoMarker, sceneName: Level_99, arrival: fromLevel1}]}}
 )", "tiny");
   std::vector<std::string> errors;
   ASSERT_TRUE(world->Service<eng::Scenes>().LoadDocument(doc, "Level_1", &errors)) << errors.front();
@@ -134,12 +135,14 @@ TEST_F(ExitTest, TheCheckFailsExitsToAMissingSceneOrMarkerAndMarkersInTheAir) {
   auto names = [&](const char* what) {
     return std::count_if(problems.begin(), problems.end(), [&](const std::string& p) { return p.find(what) != std::string::npos; });
   };
-  EXPECT_EQ(problems.size(), 5u);
+  EXPECT_EQ(problems.size(), 7u);
   EXPECT_EQ(names("toNoMarker leads to a missing arrival marker 'nowhere'"), 1);
   EXPECT_EQ(names("toNoScene leads to a missing scene 'Level_99'"), 1);
   EXPECT_EQ(names("namesNone names no arrival marker"), 1);
   EXPECT_EQ(names("badWayBack comes back to a missing arrival marker 'gone'"), 1);
   EXPECT_EQ(names("inTheAir stands in no floor's reach"), 1);
+  EXPECT_EQ(names("badWays leads to a missing scene 'Level_99'"), 1);
+  EXPECT_EQ(names("badWays takes a way by a missing arrival marker 'byNoMarker'"), 1);
   EXPECT_EQ(names("sound"), 0);
   EXPECT_EQ(names("onTheFloor"), 0);
 }

@@ -41,7 +41,15 @@ std::optional<eng::Vec3> LiveMarker(eng::World& world, std::string_view name) {
 std::vector<std::string> CheckArrivals(eng::World& world, const std::string& scene) {
   std::vector<std::string> problems;
   MarkerIndex::Current().Build(scene);  // the scene checked: its own markers afresh
-  for (GoDoor* door : AllOf<GoDoor>(world)) CheckExit(*door, scene, door->To(), door->backArrival, problems);
+  for (GoDoor* door : AllOf<GoDoor>(world)) {
+    CheckExit(*door, scene, door->To(), door->backArrival, problems);
+    for (const DoorWay& way : door->ways) {
+      CheckExit(*door, scene, {way.sceneName, way.arrival}, door->backArrival, problems);
+      if (!MarkerPosition(scene, way.cameIn))
+        problems.push_back(scene + ": " + door->gameObject().Path() + " takes a way by a missing arrival marker '" +
+                           way.cameIn + "'");
+    }
+  }
   for (GearDoor* door : AllOf<GearDoor>(world)) CheckExit(*door, scene, door->To(), door->backArrival, problems);
   auto& physics = eng::Physics2D::Of(world);
   for (Arrival* marker : AllOf<Arrival>(world)) {

@@ -34,6 +34,20 @@ void ReleasePlayer(eng::GameObject* player) {
 }
 }  // namespace
 
+void DoorWay::Describe(eng::Type<DoorWay>& type) {
+  type.Field("cameIn", &DoorWay::cameIn).Field("sceneName", &DoorWay::sceneName).Field("arrival", &DoorWay::arrival);
+}
+
+Destination GoDoor::To() const {
+  if (const SenceManager* scenes = SenceManager::Existing()) {
+    const Destination& came = scenes->travel();
+    if (came.scene == curSceneName && !came.arrival.empty())
+      for (const DoorWay& way : ways)
+        if (way.cameIn == came.arrival) return {way.sceneName, way.arrival, goNextSence};
+  }
+  return {sceneName, arrival, goNextSence};
+}
+
 void GoDoor::Describe(eng::Type<GoDoor>& type) {
   type.Implements<ISceneLink>();
   type.Base<BaseNet>()
@@ -43,6 +57,7 @@ void GoDoor::Describe(eng::Type<GoDoor>& type) {
       .Field("goNextSence", &GoDoor::goNextSence)
       .Field("arrival", &GoDoor::arrival)
       .Field("backArrival", &GoDoor::backArrival)
+      .Field("ways", &GoDoor::ways)
       .Action("ShowPassCallBack", &GoDoor::ShowPassCallBack)
       .Action("ChangeSence", &GoDoor::ChangeSence);
 }

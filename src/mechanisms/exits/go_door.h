@@ -11,8 +11,19 @@
 #include "services/destination.h"
 
 #include <string>
+#include <vector>
 
 namespace game {
+
+/// Where a door leads instead when the hero came into its scene by the arrival marker `cameIn`:
+/// a way back out of a scene with two ways in returns him through the one he took.
+struct DoorWay {
+  static void Describe(eng::Type<DoorWay>& type);
+
+  std::string cameIn;     ///< The arrival marker of the door's scene the hero came in by.
+  std::string sceneName;  ///< The scene the door then leads to.
+  std::string arrival;    ///< Its arrival marker there.
+};
 
 class GoDoor : public BaseNet, public ISceneLink {
  public:
@@ -38,8 +49,12 @@ class GoDoor : public BaseNet, public ISceneLink {
   bool isGoing = false;      ///< In use; blocks a second entry.
   std::string arrival;      ///< The arrival marker of sceneName: where the player is placed there.
   std::string backArrival;  ///< The arrival marker of curSceneName: where the player comes back in.
+  /// Ways taken instead of sceneName by how the hero came in; none matching (a continued game
+  /// names no marker) leaves sceneName.
+  std::vector<DoorWay> ways;
 
-  Destination To() const { return {sceneName, arrival, goNextSence}; }
+  /// sceneName at arrival, or the way of `ways` the change that brought the hero here names.
+  Destination To() const;
   Destination Back() const { return {curSceneName, backArrival}; }
 
  protected:

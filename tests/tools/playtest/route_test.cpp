@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 namespace playtest {
@@ -214,6 +215,43 @@ TEST(ShotTest, ShotAndMapStartFromTheSaveGivenAsRunDoes) {
     const auto out = o.settings.dataDir / "sample.png";
     ASSERT_EQ(map ? Map(o, "Sample", out, false) : Shot(o, "Sample", out, std::nullopt, 5), 0);
     EXPECT_EQ(text(o.settings.dataDir / "MemeryData.txt"), text(save));
+  }
+}
+
+// A flat colour along the bottom of the window is the clear colour showing below a scene's
+// ground (one colour, or two where a light's edge falls on it): count the colours of the bottom
+// rows, where the ground's plates, seams and bolts give several.
+size_t BottomColours(const eng::ImagePixels& image, int rows) {
+  std::set<uint32_t> colours;
+  for (int y = image.height - rows; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+      colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+    }
+  return colours.size();
+}
+
+TEST(ShotTest, TheFloodsPanOverTheFrozenPoolSeesGroundDownToTheWindowsBottom) {
+  struct Case {
+    const char* platform;
+    int width, height;
+  } cases[] = {{"desktop", 1136, 640}, {"android", 2400, 1080}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.platform);
+    Options o;
+    o.settings.dataDir = TemporaryDataFolder();
+    o.settings.platform = c.platform;
+    o.settings.windowWidth = c.width;
+    o.settings.windowHeight = c.height;
+    o.save = std::string(HOUNDFALL_SOURCE_DIR) + "/tests/routes/level_30_save.json";
+    const auto out = o.settings.dataDir / "pool.png";
+    // The water switch pans the camera onto the pool's place.
+    ASSERT_EQ(Shot(o, "Level_30", out, eng::Vec2(560, -80), 30), 0);
+    eng::ImagePixels image;
+    std::string error;
+    ASSERT_TRUE(eng::LoadPng(out, image, &error)) << error;
+    ASSERT_EQ(image.height, c.height);
+    EXPECT_GT(BottomColours(image, c.height / 80), 3u);
   }
 }
 
