@@ -28,13 +28,9 @@ bool Same(const nlohmann::json& have, const eng::Value& want) {
     }
     return text[0] == '>' ? have.get<double>() >= bound - 1e-6 : have.get<double>() <= bound + 1e-6;
   }
-  if (have.is_number()) {
-    try {
-      return std::abs(have.get<double>() - want.AsNumber()) < 1e-6;
-    } catch (const eng::LoadError&) {
-      return false;
-    }
-  }
+  // Anything else written against a number ("< 520", "many") is a slip in the route: said as such,
+  // not taken for a figure the game failed to reach (an `until` would wait for it in vain).
+  if (have.is_number()) return std::abs(have.get<double>() - want.AsNumber()) < 1e-6;
   if (have.is_boolean()) return (text == "true") == have.get<bool>() && (text == "true" || text == "false");
   return Shown(have) == text;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/yaml.h"
 #include "engine/core/resources.h"
 #include "route.h"
+#include "services/memery_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,22 @@ TEST_F(RouteTest, ChooseAndRepeatNameWhatFailedInsideThem) {
     EXPECT_EQ(r.failedStep, 1) << c.route;
     EXPECT_NE(r.message.find(c.says), std::string::npos) << c.route << r.message;
   }
+}
+
+TEST_F(RouteTest, ASaveNumberIsMetByItsFigureOrABoundAndAnythingElseIsAMistakeInTheRoute) {
+  game::MemeryManager::Instance().memeryData.curMissionId = 14;
+  const struct {
+    const char* check;
+    const char* says;  // empty when it holds
+  } kCases[] = {
+      {"{curMissionId: 14}", ""},
+      {"{curMissionId: '>= 14'}", ""},
+      {"{curMissionId: '<= 13'}", "the saved game has curMissionId = 14, not <= 13"},
+      {"{curMissionId: 15}", "the saved game has curMissionId = 14, not 15"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(SaveMismatch(eng::ParseYaml(c.check, "route.yaml"), false), c.says) << c.check;
+  for (const char* slip : {"{curMissionId: '< 20'}", "{curMissionId: many}"})
+    EXPECT_THROW(SaveMismatch(eng::ParseYaml(slip, "route.yaml"), false), eng::LoadError) << slip;
 }
 
 }  // namespace
