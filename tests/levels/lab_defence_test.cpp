@@ -216,7 +216,7 @@ TEST_F(LabDefenceTest, AGuardedDefenceHoldsTheWholeTimeAndAnUnguardedOneFalls) {
     float lag;           // game seconds an enemy stands at a machine before it falls; 0: nobody fights
     bool holds;
     double fallsBefore;  // mission seconds
-  } cases[] = {{3, true, 0}, {6, false, 400}, {0, false, 120}};
+  } cases[] = {{3, true, 0}, {6, true, 0}, {15, false, 300}, {0, false, 120}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lag);
     NewWorld();
@@ -230,8 +230,9 @@ TEST_F(LabDefenceTest, AGuardedDefenceHoldsTheWholeTimeAndAnUnguardedOneFalls) {
                                defence->downMachine->transform().position().x};
     std::map<const BaseEnemy*, float> striking;
     double fell = -1;
-    int cut = 0;
+    int cut = 0, mostOut = 0;
     for (int frame = 0; frame < 365 * 60 && defence->isStart; ++frame) {
+      int out = 0;
       const eng::Vec3 at = hero->transform().position();
       hero->transform().SetPosition(eng::Vec3(betweenX, at.y, at.z));
       hero->curHp = hero->hp;
@@ -241,6 +242,7 @@ TEST_F(LabDefenceTest, AGuardedDefenceHoldsTheWholeTimeAndAnUnguardedOneFalls) {
           striking.erase(e);
           continue;
         }
+        ++out;
         const float x = e->transform().position().x;
         const bool atMachine = std::abs(x - machinesX[0]) < 50 || std::abs(x - machinesX[1]) < 50;
         if (!atMachine || c.lag <= 0) continue;
@@ -250,14 +252,18 @@ TEST_F(LabDefenceTest, AGuardedDefenceHoldsTheWholeTimeAndAnUnguardedOneFalls) {
           ++cut;
         }
       }
+      mostOut = std::max(mostOut, out);
       world->Step();
       const bool standing = Machine(*defence, true).isGood && Machine(*defence, false).isGood;
       if (fell < 0 && !defence->isOver && !standing) fell = defence->MissionTime();
     }
+    // Each kind's pool holds at most maxEachEnemy out, so even nobody fighting leaves a hall a
+    // player can clear after the end.
+    EXPECT_LE(mostOut, defence->maxEachEnemy * 5) << "five kinds of enemy";
     if (c.holds) {
       EXPECT_LT(fell, 0) << "a machine fell at " << fell << " s";
       EXPECT_TRUE(defence->isOver);
-      EXPECT_GT(cut, 100) << "enemies from three sides";
+      EXPECT_GT(cut, 60) << "enemies from three sides";
       EXPECT_EQ(MissionService::CurrentId(), 12);
     } else {
       EXPECT_GT(fell, 0);

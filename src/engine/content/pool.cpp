@@ -26,6 +26,7 @@ void Pool::Forget() {
 }
 
 GameObject* Pool::Spawn(std::string_view templateName, Vec3 position, float rotation, GameObject* parent) {
+  if (AtLimit(templateName)) return nullptr;
   GameObject* o = nullptr;
   auto it = idle_.find(templateName);
   if (it != idle_.end()) {
@@ -94,6 +95,25 @@ int Pool::Idle(std::string_view templateName) const {
   for (auto& r : it->second)
     if (r) ++n;
   return n;
+}
+
+int Pool::Out(std::string_view templateName) const {
+  int n = 0;
+  for (const auto& [anchor, entry] : made_)
+    if (entry.out && entry.anchor->object && entry.name == templateName) ++n;
+  return n;
+}
+
+void Pool::SetLimit(std::string_view templateName, int most) {
+  if (most > 0)
+    limits_[std::string(templateName)] = most;
+  else if (auto it = limits_.find(templateName); it != limits_.end())
+    limits_.erase(it);
+}
+
+bool Pool::AtLimit(std::string_view templateName) const {
+  auto it = limits_.find(templateName);
+  return it != limits_.end() && Out(templateName) >= it->second;
 }
 
 }  // namespace eng

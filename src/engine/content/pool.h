@@ -28,6 +28,12 @@ class Pool final : public WorldService {
   bool IsSpawned(const GameObject* object) const;
   /// Copies waiting to be spawned again.
   int Idle(std::string_view templateName) const;
+  /// Copies out in the world now (spawned and neither taken back nor destroyed).
+  int Out(std::string_view templateName) const;
+  /// At most `most` copies of the template out at once: past that Spawn gives none, as a pool of
+  /// that size would. 0 lifts the limit. A scene sets its limits and lifts them when it goes.
+  void SetLimit(std::string_view templateName, int most);
+  bool AtLimit(std::string_view templateName) const;
 
  private:
   struct Entry {
@@ -41,6 +47,7 @@ class Pool final : public WorldService {
   std::map<std::string, std::vector<Ref<GameObject>>, std::less<>> idle_;
   std::unordered_map<const Anchor*, Entry> made_;
   std::vector<std::pair<Ref<GameObject>, double>> delayed_;
+  std::map<std::string, int, std::less<>> limits_;
   void Forget();
 };
 

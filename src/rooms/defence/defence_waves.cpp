@@ -13,7 +13,9 @@ void SpawnWaveEnemy(eng::Component& owner, const std::vector<std::string>& names
   eng::World& world = owner.world();
   const std::string& name = names[world.random().Range(0, static_cast<int>(names.size()))];
   const eng::Vec3 p = at.transform().position();
-  eng::GameObject* enemy = world.Service<eng::Pool>().Spawn(name, eng::Vec3(p.x, p.y, 0));
+  eng::Pool& pool = world.Service<eng::Pool>();
+  if (pool.AtLimit(name)) return;  // as many of its kind are out as the scene allows: skipped
+  eng::GameObject* enemy = pool.Spawn(name, eng::Vec3(p.x, p.y, 0));
   if (!enemy) {
     eng::log::Warn("{}: the pool gives no enemy \"{}\"", owner.Path(), name);
     return;

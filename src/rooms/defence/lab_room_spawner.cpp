@@ -1,6 +1,7 @@
 // The laboratory defence: its clock, its three sides, its end and its award.
 #include "rooms/defence/lab_room_spawner.h"
 
+#include "engine/content/pool.h"
 #include "engine/content/templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -77,6 +78,7 @@ void LabRoomSpawner::Describe(eng::Type<LabRoomSpawner>& type) {
       .Field("enemyRightDelay2", &LabRoomSpawner::enemyRightDelay2)
       .Field("rightStageTime", &LabRoomSpawner::rightStageTime)
       .Field("upEnemyPoolNames", &LabRoomSpawner::upEnemyPoolNames)
+      .Field("maxEachEnemy", &LabRoomSpawner::maxEachEnemy)
       .Field("enemyUpDelay", &LabRoomSpawner::enemyUpDelay)
       .Field("startLeftTime", &LabRoomSpawner::startLeftTime)
       .Field("startRightTime", &LabRoomSpawner::startRightTime)
@@ -137,6 +139,7 @@ void LabRoomSpawner::RestartMission() {
       if (auto* m = (*machine)->GetComponent<LabMachine>()) m->Init();
   isStart = true;
   startTime = world().time().time;
+  LimitPools(maxEachEnemy);
   if (GearDrW* doctor = Doctor()) {
     doctor->Mending(true);
     if (doctor->openBar) doctor->openBar->gameObject().SetActive(false);
@@ -259,8 +262,18 @@ void LabRoomSpawner::ShowMissionOver() {
   }
 }
 
+void LabRoomSpawner::LimitPools(int most) {
+  eng::Pool& pool = world().Service<eng::Pool>();
+  for (const auto* names : {&leftEnemyPoolNames1, &leftEnemyPoolNames2, &rightEnemyPoolNames1, &rightEnemyPoolNames2,
+                            &upEnemyPoolNames})
+    for (const std::string& name : *names) pool.SetLimit(name, most);
+}
+
+void LabRoomSpawner::OnDestroy() { LimitPools(0); }
+
 void LabRoomSpawner::StopAll() {
   isStart = false;
+  LimitPools(0);
   if (GearDrW* doctor = Doctor()) doctor->Mending(false);
   StopAllRoutines();
   if (_labTime) {

@@ -68,6 +68,10 @@ class LabRoomSpawner final : public BaseNet, public IDefenceMission {
   float rightStageTime = 330;
   std::vector<std::string> upEnemyPoolNames;
   eng::Vec2 enemyUpDelay{3, 5};
+  /// At most this many of each kind of enemy in the hall at once while the defence runs (0: no
+  /// bound): a spawn finds its kind's pool empty past that, so a pile-up left unfought stays one
+  /// a player can still clear after the end.
+  int maxEachEnemy = 0;
   float startLeftTime = 0, startRightTime = 60, startUpTime = 180;
   float startShowWordTime = 180;
   std::string wordAsset = "Dialog_Text/Level_5/wordAsset";
@@ -83,6 +87,7 @@ class LabRoomSpawner final : public BaseNet, public IDefenceMission {
  protected:
   void OnStart() override;
   void OnUpdate() override;
+  void OnDestroy() override;
   void LoadNetOverCall() override;
 
  private:
@@ -100,6 +105,8 @@ class LabRoomSpawner final : public BaseNet, public IDefenceMission {
   eng::Routine GeneratorEnemyUp();
   eng::Routine Generate(bool left);
   void Builder(const std::vector<std::string>& names, const eng::Ref<eng::GameObject>& at);
+  /// The pools of every enemy the sides name hold at most `most` out at once (0: no bound).
+  void LimitPools(int most);
   std::vector<LibLightEffect*> Lamps();
   void BlinkLamps(bool on);
   GearDrW* Doctor();

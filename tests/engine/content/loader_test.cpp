@@ -227,5 +227,26 @@ TEST_F(LoaderTest, PoolCopiesDestroyedOutsideThePoolAreForgottenSafely) {
   EXPECT_EQ(pool.Idle("coin"), 1);
 }
 
+TEST_F(LoaderTest, APoolLimitGivesNoCopyPastItsCountUntilOneIsBackOrGone) {
+  auto& pool = world.Service<Pool>();
+  pool.SetLimit("coin", 2);
+  GameObject* a = pool.Spawn("coin");
+  GameObject* b = pool.Spawn("coin");
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(pool.Out("coin"), 2);
+  EXPECT_TRUE(pool.AtLimit("coin"));
+  EXPECT_EQ(pool.Spawn("coin"), nullptr) << "a pool of two is empty";
+  pool.Despawn(a);
+  EXPECT_NE(pool.Spawn("coin"), nullptr) << "one taken back serves again";
+  world.Destroy(b);
+  world.Step();
+  EXPECT_EQ(pool.Out("coin"), 1) << "a destroyed copy is out no more";
+  EXPECT_NE(pool.Spawn("coin"), nullptr);
+  EXPECT_EQ(pool.Spawn("coin"), nullptr);
+  pool.SetLimit("coin", 0);
+  EXPECT_NE(pool.Spawn("coin"), nullptr) << "the limit lifted";
+}
+
 }  // namespace
 }  // namespace eng
