@@ -16,17 +16,11 @@ level=/usr/share/games/supertux2/levels/world2/going_underground.stl
 [[ -x "$peer" && -f "$level" ]] || { echo "the peer is not installed (apt-get install supertux)" >&2; exit 2; }
 command -v cc >/dev/null || { echo "no C compiler for the frame counter" >&2; exit 2; }
 work="$(mktemp -d)"
-xvfb_pid=""
-trap 'rm -rf "$work"; [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
+# shellcheck source=lib/xvfb.sh
+source "$root/scripts/lib/xvfb.sh"
+trap 'rm -rf "$work"; xvfb_stop' EXIT
 cc -O2 -shared -fPIC -o "$work/counter.so" "$root/scripts/peer/present_counter.c" -ldl
-if [[ -z "${DISPLAY:-}" ]]; then
-  command -v Xvfb >/dev/null || { echo "no display and no Xvfb (apt-get install xvfb)" >&2; exit 2; }
-  display=":$((90 + RANDOM % 100))"
-  Xvfb "$display" -screen 0 1136x640x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY="$display"
-  for _ in $(seq 50); do [[ -e "/tmp/.X11-unix/X${display#:}" ]] && break; sleep 0.1; done
-fi
+xvfb_start
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 median() { sed -n 's/.*cpu ms median \([0-9.]*\).*/\1/p' "$1"; }
 for r in $(seq "$rounds"); do

@@ -15,22 +15,12 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 scene="${1:-Level_1}"
 frames="${2:-600}"
 playtest="${3:-$root/build/playtest}"
-xvfb_pid=""
-if [[ -z "${DISPLAY:-}" ]]; then
-  command -v Xvfb >/dev/null || { echo "no display and no Xvfb (apt-get install xvfb)" >&2; exit 2; }
-  display=":$((90 + RANDOM % 100))"
-  Xvfb "$display" -screen 0 1136x640x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY="$display"
-  for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    [[ -e "/tmp/.X11-unix/X${display#:}" ]] && break
-    sleep 0.1
-  done
-fi
+# shellcheck source=lib/xvfb.sh
+source "$root/scripts/lib/xvfb.sh"
+xvfb_start
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 log="$(mktemp)"
-trap 'rm -f "$log"; [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
+trap 'rm -f "$log"; xvfb_stop' EXIT
 scenes=("$scene")
 [[ "$scene" == crowd ]] && scenes=(Level_1 BugSwarm Level_39 Crowd Level_2)
 # One plain frame copy (1136 x 640 x 4 bytes) on this machine, ms: the floor the CPU is measured against.

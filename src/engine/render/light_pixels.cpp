@@ -1,6 +1,7 @@
 // Multiplying pixels by a half-size light map with linear filtering. Built with vectorising
 // optimisation (CMakeLists): every loop below is a plain loop over bytes.
 #include "engine/render/light_pixels.h"
+#include "engine/render/light_pixels_tails.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,8 +32,7 @@ void MultiplyByHalfSizeLightPlain(const LightedPixels& out, const uint8_t* light
     const int ty = std::clamp(y / 2, 0, lightH - 1), ny = std::clamp(y % 2 == 0 ? ty - 1 : ty + 1, 0, lightH - 1);
     const uint8_t* near = light + static_cast<size_t>(ty) * rowBytes;
     const uint8_t* far = light + static_cast<size_t>(ny) * rowBytes;
-    for (size_t i = 0; i < rowBytes; ++i) v[i] = static_cast<uint16_t>(3 * near[i] + far[i]);
-    for (int k = 0; k < 4; ++k) v[k - 4] = v[k], v[rowBytes + k] = v[rowBytes - 4 + k];
+    detail::FinishTexelRows(v, near, far, 0, rowBytes, rowBytes);
     for (size_t i = 0; i < rowBytes; ++i) even[i] = static_cast<uint8_t>(static_cast<uint16_t>(3 * v[i] + v[i - 4] + 8) >> 4);
     for (size_t i = 0; i < rowBytes; ++i) odd[i] = static_cast<uint8_t>(static_cast<uint16_t>(3 * v[i] + v[i + 4] + 8) >> 4);
     // Interleaved, as 4-byte texels: the light of pixels 2q and 2q + 1.
@@ -117,8 +117,7 @@ void MultiplyByHalfSizeLight(const LightedPixels& out, const uint8_t* light, int
       _mm_storeu_si128(reinterpret_cast<__m128i*>(v + i), lo);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(v + i + 8), hi);
     }
-    for (; i < to; ++i) v[i] = static_cast<uint16_t>(3 * near[i] + far[i]);
-    for (int k = 0; k < 4; ++k) v[k - 4] = v[k], v[rowBytes + k] = v[rowBytes - 4 + k];
+    detail::FinishTexelRows(v, near, far, i, to, rowBytes);
     uint8_t* p = out.pixels + static_cast<ptrdiff_t>(y) * out.pitch;
     int q = qa;
     for (; q + 2 <= qb; q += 2) {
@@ -138,15 +137,7 @@ void MultiplyByHalfSizeLight(const LightedPixels& out, const uint8_t* light, int
       const __m128i rhi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(mhi, one), _mm_srli_epi16(mhi, 8)), 8);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(px), _mm_packus_epi16(rlo, rhi));
     }
-    for (; q < qb; ++q)
-      for (int k = 0; k < 4; ++k) {
-        const size_t t = static_cast<size_t>(q) * 4 + static_cast<size_t>(k);
-        const uint16_t e = static_cast<uint16_t>((3 * v[t] + v[t - 4] + 8) >> 4), o = static_cast<uint16_t>((3 * v[t] + v[t + 4] + 8) >> 4);
-        uint8_t* a = p + static_cast<size_t>(q) * 8 + static_cast<size_t>(k);
-        const uint16_t m0 = static_cast<uint16_t>(a[0] * e), m1 = static_cast<uint16_t>(a[4] * o);
-        a[0] = static_cast<uint8_t>(static_cast<uint16_t>(m0 + 1 + (m0 >> 8)) >> 8);
-        a[4] = static_cast<uint8_t>(static_cast<uint16_t>(m1 + 1 + (m1 >> 8)) >> 8);
-      }
+    detail::FinishLitPixels(p, v, q, qb);
   }
   (void)scratchLight;
 #endif

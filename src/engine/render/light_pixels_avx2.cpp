@@ -1,6 +1,7 @@
 // The light map's loops in AVX2, for machines that have it (light_pixels.cpp asks the CPU first):
 // their own file, so nothing else is built for AVX2.
 #include "engine/render/light_pixels.h"
+#include "engine/render/light_pixels_tails.h"
 
 #if defined(HOUNDFALL_AVX2_LIGHT)
 #include <immintrin.h>
@@ -31,8 +32,7 @@ __attribute__((target("avx2"))) void MultiplyByHalfSizeLightAvx2(const LightedPi
       const __m256i b = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(far + i)));
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(v + i), _mm256_add_epi16(_mm256_add_epi16(a, _mm256_add_epi16(a, a)), b));
     }
-    for (; i < to; ++i) v[i] = static_cast<uint16_t>(3 * near[i] + far[i]);
-    for (int k = 0; k < 4; ++k) v[k - 4] = v[k], v[rowBytes + k] = v[rowBytes - 4 + k];
+    detail::FinishTexelRows(v, near, far, i, to, rowBytes);
     uint8_t* p = out.pixels + static_cast<ptrdiff_t>(y) * out.pitch;
     int q = qa;
     for (; q + 4 <= qb; q += 4) {
@@ -53,15 +53,7 @@ __attribute__((target("avx2"))) void MultiplyByHalfSizeLightAvx2(const LightedPi
       const __m256i rhi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(mhi, one), _mm256_srli_epi16(mhi, 8)), 8);
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(px), _mm256_packus_epi16(rlo, rhi));
     }
-    for (; q < qb; ++q)
-      for (int k = 0; k < 4; ++k) {
-        const size_t t = static_cast<size_t>(q) * 4 + static_cast<size_t>(k);
-        const uint16_t e = static_cast<uint16_t>((3 * v[t] + v[t - 4] + 8) >> 4), o = static_cast<uint16_t>((3 * v[t] + v[t + 4] + 8) >> 4);
-        uint8_t* a = p + static_cast<size_t>(q) * 8 + static_cast<size_t>(k);
-        const uint16_t m0 = static_cast<uint16_t>(a[0] * e), m1 = static_cast<uint16_t>(a[4] * o);
-        a[0] = static_cast<uint8_t>(static_cast<uint16_t>(m0 + 1 + (m0 >> 8)) >> 8);
-        a[4] = static_cast<uint8_t>(static_cast<uint16_t>(m1 + 1 + (m1 >> 8)) >> 8);
-      }
+    detail::FinishLitPixels(p, v, q, qb);
   }
 }
 
