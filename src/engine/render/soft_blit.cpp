@@ -123,9 +123,20 @@ void BlendRowSse(uint32_t* dst, const uint32_t* src, int n, __m128i factors) {
     }
   }
 }
+
 #endif
 
 }  // namespace
+
+#if defined(__SSE2__)
+/// BlendRowSse as a type, so that RowBlend can name one instance as a plain function.
+template <CopyBlend kBlend, bool kTinted>
+struct RowBlend::Kernel {
+  static void Run(uint32_t* dst, const uint32_t* src, int n, const RowBlend& b) {
+    BlendRowSse<kBlend, kTinted>(dst, src, n, _mm_load_si128(reinterpret_cast<const __m128i*>(b.factors_)));
+  }
+};
+#endif
 
 bool UprightMap(const std::array<std::array<float, 2>, 4>& p, const std::array<std::array<float, 2>, 4>& t, PixelRect& dest,
                 TexelMap& map) {
@@ -204,30 +215,27 @@ bool Resample(const uint8_t* rgba, int texW, const TexelMap& m, int w, int h, ui
   return opaque == 0xff;
 }
 
-void BlendRow(uint32_t* dst, const uint32_t* src, int n, CopyBlend blend, const std::array<uint8_t, 4>& tint) {
-  if (n <= 0) return;
+RowBlend::RowBlend(CopyBlend blend, const std::array<uint8_t, 4>& tint) : blend_(blend), tint_(tint) {
   const bool tinted = !Untinted(tint);
   if (blend == CopyBlend::None && !tinted) {
-    std::memcpy(dst, src, static_cast<size_t>(n) * 4);
+    row_ = [](uint32_t* dst, const uint32_t* src, int n, const RowBlend&) { std::memcpy(dst, src, static_cast<size_t>(n) * 4); };
     return;
   }
 #if defined(__SSE2__)
   const std::array<uint32_t, 4> f = TintFactors(tint);
-  const __m128i factors = _mm_setr_epi16(static_cast<short>(f[0]), static_cast<short>(f[1]), static_cast<short>(f[2]),
-                                         static_cast<short>(f[3]), static_cast<short>(f[0]), static_cast<short>(f[1]),
-                                         static_cast<short>(f[2]), static_cast<short>(f[3]));
+  for (int k = 0; k < 8; ++k) factors_[k] = static_cast<int16_t>(f[static_cast<size_t>(k % 4)]);
   switch (blend) {
-    case CopyBlend::None: BlendRowSse<CopyBlend::None, true>(dst, src, n, factors); return;
-    case CopyBlend::Alpha:
-      tinted ? BlendRowSse<CopyBlend::Alpha, true>(dst, src, n, factors) : BlendRowSse<CopyBlend::Alpha, false>(dst, src, n, factors);
-      return;
-    case CopyBlend::Add:
-      tinted ? BlendRowSse<CopyBlend::Add, true>(dst, src, n, factors) : BlendRowSse<CopyBlend::Add, false>(dst, src, n, factors);
-      return;
+    case CopyBlend::None: row_ = &Kernel<CopyBlend::None, true>::Run; return;
+    case CopyBlend::Alpha: row_ = tinted ? &Kernel<CopyBlend::Alpha, true>::Run : &Kernel<CopyBlend::Alpha, false>::Run; return;
+    case CopyBlend::Add: row_ = tinted ? &Kernel<CopyBlend::Add, true>::Run : &Kernel<CopyBlend::Add, false>::Run; return;
   }
 #else
-  BlendRowScalar(dst, src, n, blend, tint);
+  row_ = [](uint32_t* dst, const uint32_t* src, int n, const RowBlend& b) { BlendRowScalar(dst, src, n, b.blend_, b.tint_); };
 #endif
+}
+
+void BlendRow(uint32_t* dst, const uint32_t* src, int n, CopyBlend blend, const std::array<uint8_t, 4>& tint) {
+  RowBlend(blend, tint)(dst, src, n);
 }
 
 int64_t Blit(const Frame32& dst, const PixelRect& clip, int x, int y, const uint32_t* src, int w, int h, CopyBlend blend,
@@ -235,9 +243,10 @@ int64_t Blit(const Frame32& dst, const PixelRect& clip, int x, int y, const uint
   const int cx0 = std::max({clip.x, 0, x}), cy0 = std::max({clip.y, 0, y});
   const int cx1 = std::min({clip.x + clip.w, dst.w, x + w}), cy1 = std::min({clip.y + clip.h, dst.h, y + h});
   if (cx0 >= cx1 || cy0 >= cy1) return 0;
+  const RowBlend rows(blend, tint);
   for (int row = cy0; row < cy1; ++row) {
     auto* d = reinterpret_cast<uint32_t*>(dst.pixels + static_cast<ptrdiff_t>(row) * dst.pitch) + cx0;
-    BlendRow(d, src + static_cast<size_t>(row - y) * w + (cx0 - x), cx1 - cx0, blend, tint);
+    rows(d, src + static_cast<size_t>(row - y) * w + (cx0 - x), cx1 - cx0);
   }
   return static_cast<int64_t>(cx1 - cx0) * (cy1 - cy0);
 }
@@ -310,6 +319,86 @@ int CeilToInt(float x) {
   const int i = static_cast<int>(x);
   return static_cast<float>(i) < x ? i + 1 : i;
 }
+
+/// A triangle of a turned picture (or the whole of it, when one map serves both): the bounds of
+/// its edges along each row and the affine map of its corners' texels.
+struct TurnedPiece {
+  /// An edge from corner a to b; the side the corner `opposite` lies on is inside.
+  struct Edge {
+    int a, b, opposite;
+  };
+  /// One edge's bound along a row: inside where k x + c >= 0, c = dx (yc - a1) + rest at row yc.
+  /// The diagonal is always taken from 0 to 2, so its bound is the same number in both triangles,
+  /// and a pixel falls in exactly one.
+  struct Bound {
+    float k, dx, a1, rest;
+    bool flip;  ///< The opposite corner lies on the negative side: both signs turn.
+  };
+  std::array<Bound, 4> bounds;
+  int edges = 0;
+  float dudx = 0, dudy = 0, dvdx = 0, dvdy = 0;
+  float px = 0, py = 0, u = 0, v = 0;  ///< Corner i0 and its texel.
+  float bu = 0, bv = 0;                 ///< The picture's box's top left, texels.
+  int y0 = 0, y1 = 0;                   ///< The rows it may cover, within the clip's.
+
+  /// False when the corners make no triangle.
+  bool Set(const std::array<std::array<float, 2>, 4>& p, const std::array<std::array<float, 2>, 4>& t,
+           const std::array<Edge, 4>& edgeList, int edgeCount, int i0, int i1, int i2, int rowLo, int rowHi, int bu0,
+           int bv0) {
+    const float e1x = p[i1][0] - p[i0][0], e1y = p[i1][1] - p[i0][1], e2x = p[i2][0] - p[i0][0], e2y = p[i2][1] - p[i0][1];
+    const float det = e1x * e2y - e1y * e2x;
+    if (det == 0) return false;
+    const float f1u = t[i1][0] - t[i0][0], f1v = t[i1][1] - t[i0][1], f2u = t[i2][0] - t[i0][0], f2v = t[i2][1] - t[i0][1];
+    const float dsdx = e2y / det, dsdy = -e2x / det, drdx = -e1y / det, drdy = e1x / det;
+    dudx = f1u * dsdx + f2u * drdx, dudy = f1u * dsdy + f2u * drdy;
+    dvdx = f1v * dsdx + f2v * drdx, dvdy = f1v * dsdy + f2v * drdy;
+    px = p[i0][0], py = p[i0][1];
+    u = t[i0][0], v = t[i0][1];
+    bu = static_cast<float>(bu0), bv = static_cast<float>(bv0);
+    float top = p[edgeList[0].a][1], bottom = top;
+    edges = edgeCount;
+    for (int j = 0; j < edges; ++j) {
+      const Edge& e = edgeList[static_cast<size_t>(j)];
+      for (int corner : {e.a, e.b}) top = std::min(top, p[corner][1]), bottom = std::max(bottom, p[corner][1]);
+      const auto& a = p[e.a];
+      const auto& b = p[e.b];
+      const float k = -(b[1] - a[1]);
+      const float side = k * p[e.opposite][0] + (b[0] - a[0]) * (p[e.opposite][1] - a[1]) + (b[1] - a[1]) * a[0];
+      bounds[static_cast<size_t>(j)] = {side >= 0 ? k : -k, b[0] - a[0], a[1], (b[1] - a[1]) * a[0], side < 0};
+    }
+    y0 = std::max(rowLo, static_cast<int>(std::ceil(top - 0.5f)));
+    y1 = std::min(rowHi, static_cast<int>(std::ceil(bottom - 0.5f)));
+    return y0 < y1;
+  }
+  /// The pixels [xs, xe) of row y whose centres lie inside, within [xc0, xc1) (xs >= xe: none).
+  void Span(int y, int xc0, int xc1, int& xs, int& xe) const {
+    xs = xe = 0;
+    if (y < y0 || y >= y1) return;
+    const float yc = static_cast<float>(y) + 0.5f;
+    float xa = -1e9f, xb = 1e9f;
+    for (int j = 0; j < edges; ++j) {
+      const Bound& e = bounds[static_cast<size_t>(j)];
+      const float c = e.dx * (yc - e.a1) + e.rest;
+      const float cc = e.flip ? -c : c;
+      if (e.k == 0) {
+        if (cc < 0) return;  // the row lies outside this edge
+      } else if (e.k > 0) {
+        xa = std::max(xa, -cc / e.k);
+      } else {
+        xb = std::min(xb, -cc / e.k);
+      }
+    }
+    xs = std::max(xc0, CeilToInt(xa - 0.5f)), xe = std::min(xc1, CeilToInt(xb - 0.5f));
+  }
+  /// The texel (within the picture's box) at the centre of pixel (x, y); then dudx, dvdx a pixel
+  /// along the row (each pixel's own product, not a running sum, so four at a time give the same
+  /// texels as one by one).
+  void Texel(int x, int y, float& u0, float& v0) const {
+    const float fx = static_cast<float>(x) + 0.5f - px, fy = static_cast<float>(y) + 0.5f - py;
+    u0 = u + dudx * fx + dudy * fy - bu;
+    v0 = v + dvdx * fx + dvdy * fy - bv;
+  }
+};
 }  // namespace
 
 void FetchTurnedRow(const uint32_t* from, int tw, int th, float u0, float v0, float dudx, float dvdx, int n,
@@ -375,80 +464,48 @@ bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_
   const CopyBlend how = Covering(blend, texels.opaque, tint);
   const int xc0 = std::max(clip.x, 0), xc1 = std::min(clip.x + clip.w, dst.w);
   ++counts.copies;
-  // One edge's bound along a row: inside where k x + c >= 0. The diagonal is always taken from 0
-  // to 2, so its bound is the same number in both triangles, and a pixel falls in exactly one.
-  struct Edge {
-    int a, b, opposite;
-  };
-  // Pixels inside every edge of `edges`, their texels through the map that corners i0, i1, i2
-  // carry.
-  auto fill = [&](const auto& edges, int i0, int i1, int i2) {
-    const float e1x = p[i1][0] - p[i0][0], e1y = p[i1][1] - p[i0][1], e2x = p[i2][0] - p[i0][0], e2y = p[i2][1] - p[i0][1];
-    const float det = e1x * e2y - e1y * e2x;
-    if (det == 0) return;
-    const float f1u = t[i1][0] - t[i0][0], f1v = t[i1][1] - t[i0][1], f2u = t[i2][0] - t[i0][0], f2v = t[i2][1] - t[i0][1];
-    const float dsdx = e2y / det, dsdy = -e2x / det, drdx = -e1y / det, drdy = e1x / det;
-    const float dudx = f1u * dsdx + f2u * drdx, dudy = f1u * dsdy + f2u * drdy;
-    const float dvdx = f1v * dsdx + f2v * drdx, dvdy = f1v * dsdy + f2v * drdy;
-    float top = p[edges[0].a][1], bottom = top;
-    for (const Edge& e : edges)
-      for (int corner : {e.a, e.b}) top = std::min(top, p[corner][1]), bottom = std::max(bottom, p[corner][1]);
-    const int y0 = std::max({clip.y, 0, static_cast<int>(std::ceil(top - 0.5f))});
-    const int y1 = std::min({clip.y + clip.h, dst.h, static_cast<int>(std::ceil(bottom - 0.5f))});
-    // Each edge's terms that do not change along the rows: c = dx (yc - a1) + rest at row yc.
-    struct Bound {
-      float k, dx, a1, rest;
-      bool flip;  ///< The opposite corner lies on the negative side: both signs turn.
-    };
-    std::array<Bound, std::tuple_size_v<std::decay_t<decltype(edges)>>> bounds;
-    for (size_t j = 0; j < bounds.size(); ++j) {
-      const Edge& e = edges[j];
-      const auto& a = p[e.a];
-      const auto& b = p[e.b];
-      const float k = -(b[1] - a[1]);
-      // The side the opposite corner lies on is inside.
-      const float side = k * p[e.opposite][0] + (b[0] - a[0]) * (p[e.opposite][1] - a[1]) + (b[1] - a[1]) * a[0];
-      bounds[j] = {side >= 0 ? k : -k, b[0] - a[0], a[1], (b[1] - a[1]) * a[0], side < 0};
-    }
-    for (int y = y0; y < y1; ++y) {
-      const float yc = static_cast<float>(y) + 0.5f;
-      float xa = -1e9f, xb = 1e9f;
-      for (const Bound& e : bounds) {
-        const float c = e.dx * (yc - e.a1) + e.rest;
-        const float cc = e.flip ? -c : c;
-        if (e.k == 0) {
-          if (cc < 0) xb = xa;  // the row lies outside this edge
-        } else if (e.k > 0) {
-          xa = std::max(xa, -cc / e.k);
-        } else {
-          xb = std::min(xb, -cc / e.k);
-        }
-      }
-      const int xs = std::max(xc0, CeilToInt(xa - 0.5f)), xe = std::min(xc1, CeilToInt(xb - 0.5f));
-      if (xs >= xe) continue;
-      const int n = xe - xs;
-      if (scratch_.size() < static_cast<size_t>(n)) scratch_.resize(static_cast<size_t>(n));
-      // Texels at the pixels' centres: the row's first, then i steps along it (each pixel's own
-      // product, not a running sum, so four at a time give the same texels as one by one).
-      const float fx = static_cast<float>(xs) + 0.5f - p[i0][0], fy = yc - p[i0][1];
-      const float u0 = t[i0][0] + dudx * fx + dudy * fy - static_cast<float>(bu0);
-      const float v0 = t[i0][1] + dvdx * fx + dvdy * fy - static_cast<float>(bv0);
-      FetchTurnedRow(texels.pixels.data(), tw, th, u0, v0, dudx, dvdx, n, scratch_.data());
-      BlendRow(reinterpret_cast<uint32_t*>(dst.pixels + static_cast<ptrdiff_t>(y) * dst.pitch) + xs, scratch_.data(), n, how, tint);
-      counts.pixels += n;
-    }
-  };
   // Corners and texels both of a parallelogram (texels within a thousandth): the two triangles'
-  // maps are one, and the quad is filled row by row in one span each, not two (a rig part's rows
-  // are a few pixels, so what a row costs to set up counts as much as its pixels).
+  // maps are one, and the quad is one piece of four edges (a rig part's rows are a few pixels, so
+  // what a row costs to set up counts as much as its pixels).
   auto near = [](float a, float b) { return std::abs(a - b) <= 1e-3f; };
   const bool parallelogram = p[0][0] + p[2][0] == p[1][0] + p[3][0] && p[0][1] + p[2][1] == p[1][1] + p[3][1] &&
                              near(t[0][0] + t[2][0], t[1][0] + t[3][0]) && near(t[0][1] + t[2][1], t[1][1] + t[3][1]);
+  const int rowLo = std::max(clip.y, 0), rowHi = std::min(clip.y + clip.h, dst.h);
+  TurnedPiece pieces[2];
+  int count = 0;
   if (parallelogram) {
-    fill(std::array<Edge, 4>{Edge{0, 1, 2}, Edge{1, 2, 3}, Edge{2, 3, 0}, Edge{3, 0, 1}}, 0, 1, 2);
+    count += pieces[count].Set(p, t, {{{0, 1, 2}, {1, 2, 3}, {2, 3, 0}, {3, 0, 1}}}, 4, 0, 1, 2, rowLo, rowHi, bu0, bv0);
   } else {
-    fill(std::array<Edge, 3>{Edge{0, 1, 2}, Edge{1, 2, 0}, Edge{0, 2, 1}}, 0, 1, 2);
-    fill(std::array<Edge, 3>{Edge{0, 2, 3}, Edge{2, 3, 0}, Edge{3, 0, 2}}, 0, 2, 3);
+    count += pieces[count].Set(p, t, {{{0, 1, 2}, {1, 2, 0}, {0, 2, 1}}}, 3, 0, 1, 2, rowLo, rowHi, bu0, bv0);
+    count += pieces[count].Set(p, t, {{{0, 2, 3}, {2, 3, 0}, {3, 0, 2}}}, 3, 0, 2, 3, rowLo, rowHi, bu0, bv0);
+  }
+  if (count == 0) return true;
+  const RowBlend rows(how, tint);
+  int y0 = pieces[0].y0, y1 = pieces[0].y1;
+  for (int i = 1; i < count; ++i) y0 = std::min(y0, pieces[i].y0), y1 = std::max(y1, pieces[i].y1);
+  // Row by row, both triangles at once: on a row of a convex quad they meet at the diagonal, so
+  // their spans are fetched side by side and blended as one.
+  for (int y = y0; y < y1; ++y) {
+    int xs[2], xe[2], lo = xc1, hi = xc0;
+    for (int i = 0; i < count; ++i) {
+      pieces[i].Span(y, xc0, xc1, xs[i], xe[i]);
+      if (xs[i] < xe[i]) lo = std::min(lo, xs[i]), hi = std::max(hi, xe[i]);
+    }
+    if (lo >= hi) continue;
+    int n = 0;
+    for (int i = 0; i < count; ++i) n += std::max(0, xe[i] - xs[i]);
+    uint32_t* row = reinterpret_cast<uint32_t*>(dst.pixels + static_cast<ptrdiff_t>(y) * dst.pitch);
+    if (scratch_.size() < static_cast<size_t>(hi - lo)) scratch_.resize(static_cast<size_t>(hi - lo));
+    for (int i = 0; i < count; ++i) {
+      if (xs[i] >= xe[i]) continue;
+      float u0, v0;
+      pieces[i].Texel(xs[i], y, u0, v0);
+      FetchTurnedRow(texels.pixels.data(), tw, th, u0, v0, pieces[i].dudx, pieces[i].dvdx, xe[i] - xs[i],
+                     scratch_.data() + (xs[i] - lo));
+      if (n != hi - lo) rows(row + xs[i], scratch_.data() + (xs[i] - lo), xe[i] - xs[i]);  // apart: each alone
+    }
+    if (n == hi - lo) rows(row + lo, scratch_.data(), n);
+    counts.pixels += n;
   }
   return true;
 }

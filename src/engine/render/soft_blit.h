@@ -60,6 +60,27 @@ bool Resample(const uint8_t* rgba, int texW, const TexelMap& map, int w, int h, 
 int64_t Blit(const Frame32& dst, const PixelRect& clip, int x, int y, const uint32_t* src, int w, int h, CopyBlend blend,
              const std::array<uint8_t, 4>& tint);
 
+/// Rows of premultiplied pixels onto frame rows by one blend and tint, set up once (the tint's
+/// factors and the loop that serves them): a turned part's rows are a few pixels each, so what a
+/// row's call sets up counts beside its pixels.
+class RowBlend {
+ public:
+  RowBlend(CopyBlend blend, const std::array<uint8_t, 4>& tint);
+  /// `n` pixels of `src` onto `dst`.
+  void operator()(uint32_t* dst, const uint32_t* src, int n) const {
+    if (n > 0) row_(dst, src, n, *this);
+  }
+
+ private:
+  using Row = void (*)(uint32_t*, const uint32_t*, int, const RowBlend&);
+  template <CopyBlend kBlend, bool kTinted>
+  struct Kernel;
+  Row row_ = nullptr;
+  CopyBlend blend_;
+  std::array<uint8_t, 4> tint_;
+  alignas(16) int16_t factors_[8] = {};  ///< The tint's premultiplied factors, B, G, R, A twice.
+};
+
 /// One row of `n` premultiplied pixels onto a frame row, as Blit: the inner loop (SSE2 on x86).
 void BlendRow(uint32_t* dst, const uint32_t* src, int n, CopyBlend blend, const std::array<uint8_t, 4>& tint);
 
