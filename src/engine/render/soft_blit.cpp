@@ -16,7 +16,8 @@ namespace eng::soft {
 
 namespace {
 
-constexpr float kTexelTolerance = 1.0f / 64;  ///< Texels: a picture's edge divided and multiplied back.
+constexpr float kTexelTolerance = 1.0f / 64;
+constexpr std::array<uint8_t, 4> kWhite{255, 255, 255, 255};  ///< A tint that leaves pixels as they are.  ///< Texels: a picture's edge divided and multiplied back.
 
 bool Near(float a, float b, float scale) { return std::abs(a - b) <= kTexelTolerance * std::max(1.0f, scale); }
 
@@ -459,61 +460,135 @@ bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_
   const float lv = std::min({t[0][1], t[1][1], t[2][1], t[3][1]}), hv = std::max({t[0][1], t[1][1], t[2][1], t[3][1]});
   const int bu0 = static_cast<int>(std::floor(lu + kTexelTolerance)), bu1 = static_cast<int>(std::ceil(hu - kTexelTolerance));
   const int bv0 = static_cast<int>(std::floor(lv + kTexelTolerance)), bv1 = static_cast<int>(std::ceil(hv - kTexelTolerance));
+  const int xc0 = std::max(clip.x, 0), xc1 = std::min(clip.x + clip.w, dst.w);
+  const int rowLo = std::max(clip.y, 0), rowHi = std::min(clip.y + clip.h, dst.h);
+  ++counts.copies;
+  // A pose drawn before (on whole-pixel corners within +-2^20) is copied from what its spans
+  // wrote; one asked for again is kept from then on (as upright pictures are, from their second
+  // frame).
+  constexpr float kFar = 1 << 20;
+  bool whole = true;
+  for (const auto& c : p)
+    for (float v : c) whole = whole && v == std::floor(v) && std::abs(v) < kFar;
+  TurnedEntry* kept = nullptr;
+  const int ox = whole ? static_cast<int>(p[0][0]) : 0, oy = whole ? static_cast<int>(p[0][1]) : 0;
+  if (whole) {
+    auto q = [](float v) { return static_cast<int32_t>(std::lround(v * 4096)); };
+    TurnedKey key{textureId, version, static_cast<uint32_t>(tint[0] | tint[1] << 8 | tint[2] << 16 | tint[3] << 24), {}, {}};
+    for (int i = 0; i < 3; ++i) {
+      key.corners[static_cast<size_t>(2 * i)] = static_cast<int32_t>(p[static_cast<size_t>(i + 1)][0]) - ox;
+      key.corners[static_cast<size_t>(2 * i + 1)] = static_cast<int32_t>(p[static_cast<size_t>(i + 1)][1]) - oy;
+    }
+    for (size_t i = 0; i < 4; ++i) key.texels[2 * i] = q(t[i][0]), key.texels[2 * i + 1] = q(t[i][1]);
+    auto [it, added] = turned_.try_emplace(key);
+    TurnedEntry& e = it->second;
+    if (e.built || (!added && e.lastFrame < frame_ && bytes_ < kMaxBytes)) kept = &e;
+    e.lastFrame = frame_;
+  }
+  auto copyKept = [&] {
+    // Kept tinted: copied as it is, the same bytes as the tinted blend gives.
+    const CopyBlend how = Covering(blend, kept->opaque, kWhite);
+    const RowBlend rows(how == CopyBlend::None && kept->gaps ? CopyBlend::Alpha : how, kWhite);
+    const uint32_t* src = kept->pixels.data();
+    for (size_t r = 0; r * 2 < kept->spans.size(); ++r) {
+      const int y = oy + kept->top + static_cast<int>(r), x = ox + kept->spans[2 * r], n = kept->spans[2 * r + 1];
+      const int xs = std::max(x, xc0), xe = std::min(x + n, xc1);
+      if (y >= rowLo && y < rowHi && xs < xe) {
+        rows(reinterpret_cast<uint32_t*>(dst.pixels + static_cast<ptrdiff_t>(y) * dst.pitch) + xs, src + (xs - x), xe - xs);
+        counts.pixels += xe - xs;
+      }
+      src += n;
+    }
+  };
+  if (kept && kept->built) {
+    copyKept();
+    return true;
+  }
   const Entry& texels = Texels(textureId, version, rgba, texW, bu0, bv0, bu1, bv1);
   const int tw = bu1 - bu0, th = bv1 - bv0;
   const CopyBlend how = Covering(blend, texels.opaque, tint);
-  const int xc0 = std::max(clip.x, 0), xc1 = std::min(clip.x + clip.w, dst.w);
-  ++counts.copies;
   // Corners and texels both of a parallelogram (texels within a thousandth): the two triangles'
   // maps are one, and the quad is one piece of four edges (a rig part's rows are a few pixels, so
   // what a row costs to set up counts as much as its pixels).
   auto near = [](float a, float b) { return std::abs(a - b) <= 1e-3f; };
   const bool parallelogram = p[0][0] + p[2][0] == p[1][0] + p[3][0] && p[0][1] + p[2][1] == p[1][1] + p[3][1] &&
                              near(t[0][0] + t[2][0], t[1][0] + t[3][0]) && near(t[0][1] + t[2][1], t[1][1] + t[3][1]);
-  const int rowLo = std::max(clip.y, 0), rowHi = std::min(clip.y + clip.h, dst.h);
+  // Kept: every row of the quad, unclipped (the clip applies when it is copied).
+  const bool keep = kept != nullptr;
+  const int ylo = keep ? -(1 << 21) : rowLo, yhi = keep ? 1 << 21 : rowHi;
+  const int xlo = keep ? -(1 << 21) : xc0, xhi = keep ? 1 << 21 : xc1;
   TurnedPiece pieces[2];
   int count = 0;
   if (parallelogram) {
-    count += pieces[count].Set(p, t, {{{0, 1, 2}, {1, 2, 3}, {2, 3, 0}, {3, 0, 1}}}, 4, 0, 1, 2, rowLo, rowHi, bu0, bv0);
+    count += pieces[count].Set(p, t, {{{0, 1, 2}, {1, 2, 3}, {2, 3, 0}, {3, 0, 1}}}, 4, 0, 1, 2, ylo, yhi, bu0, bv0);
   } else {
-    count += pieces[count].Set(p, t, {{{0, 1, 2}, {1, 2, 0}, {0, 2, 1}}}, 3, 0, 1, 2, rowLo, rowHi, bu0, bv0);
-    count += pieces[count].Set(p, t, {{{0, 2, 3}, {2, 3, 0}, {3, 0, 2}}}, 3, 0, 2, 3, rowLo, rowHi, bu0, bv0);
+    count += pieces[count].Set(p, t, {{{0, 1, 2}, {1, 2, 0}, {0, 2, 1}}}, 3, 0, 1, 2, ylo, yhi, bu0, bv0);
+    count += pieces[count].Set(p, t, {{{0, 2, 3}, {2, 3, 0}, {3, 0, 2}}}, 3, 0, 2, 3, ylo, yhi, bu0, bv0);
   }
-  if (count == 0) return true;
   const RowBlend rows(how, tint);
-  int y0 = pieces[0].y0, y1 = pieces[0].y1;
+  int y0 = count > 0 ? pieces[0].y0 : 0, y1 = count > 0 ? pieces[0].y1 : 0;
   for (int i = 1; i < count; ++i) y0 = std::min(y0, pieces[i].y0), y1 = std::max(y1, pieces[i].y1);
+  if (keep) kept->top = y0 - oy;
   // Row by row, both triangles at once: on a row of a convex quad they meet at the diagonal, so
-  // their spans are fetched side by side and blended as one.
+  // their spans are fetched side by side and blended (or kept) as one.
   for (int y = y0; y < y1; ++y) {
-    int xs[2], xe[2], lo = xc1, hi = xc0;
+    int xs[2], xe[2], lo = xhi, hi = xlo;
     for (int i = 0; i < count; ++i) {
-      pieces[i].Span(y, xc0, xc1, xs[i], xe[i]);
+      pieces[i].Span(y, xlo, xhi, xs[i], xe[i]);
       if (xs[i] < xe[i]) lo = std::min(lo, xs[i]), hi = std::max(hi, xe[i]);
     }
-    if (lo >= hi) continue;
+    if (lo >= hi) {
+      if (keep) kept->spans.insert(kept->spans.end(), {0, 0});
+      continue;
+    }
     int n = 0;
     for (int i = 0; i < count; ++i) n += std::max(0, xe[i] - xs[i]);
     uint32_t* row = reinterpret_cast<uint32_t*>(dst.pixels + static_cast<ptrdiff_t>(y) * dst.pitch);
     if (scratch_.size() < static_cast<size_t>(hi - lo)) scratch_.resize(static_cast<size_t>(hi - lo));
+    uint32_t* to = scratch_.data();
+    if (keep) {
+      // Spans apart (no pixel of a thin quad between them) keep the pixels between as nothing,
+      // which only a blend leaves as they were.
+      kept->gaps = kept->gaps || n != hi - lo;
+      kept->spans.insert(kept->spans.end(), {lo - ox, hi - lo});
+      kept->pixels.resize(kept->pixels.size() + static_cast<size_t>(hi - lo));
+      to = kept->pixels.data() + (kept->pixels.size() - static_cast<size_t>(hi - lo));
+    }
     for (int i = 0; i < count; ++i) {
       if (xs[i] >= xe[i]) continue;
       float u0, v0;
       pieces[i].Texel(xs[i], y, u0, v0);
-      FetchTurnedRow(texels.pixels.data(), tw, th, u0, v0, pieces[i].dudx, pieces[i].dvdx, xe[i] - xs[i],
-                     scratch_.data() + (xs[i] - lo));
-      if (n != hi - lo) rows(row + xs[i], scratch_.data() + (xs[i] - lo), xe[i] - xs[i]);  // apart: each alone
+      FetchTurnedRow(texels.pixels.data(), tw, th, u0, v0, pieces[i].dudx, pieces[i].dvdx, xe[i] - xs[i], to + (xs[i] - lo));
+      if (!keep && n != hi - lo) rows(row + xs[i], to + (xs[i] - lo), xe[i] - xs[i]);  // apart: each alone
     }
-    if (n == hi - lo) rows(row + lo, scratch_.data(), n);
+    if (keep) continue;
+    if (n == hi - lo) rows(row + lo, to, n);
     counts.pixels += n;
   }
+  if (keep) {
+    kept->built = true;
+    kept->opaque = texels.opaque && tint[3] == 255;
+    if (!Untinted(tint)) RowBlend(CopyBlend::None, tint)(kept->pixels.data(), kept->pixels.data(), static_cast<int>(kept->pixels.size()));
+    bytes_ += kept->Bytes();
+    ++counts.resampled;
+    copyKept();
+  }
   return true;
+}
+
+size_t PictureCache::TurnedKeyHash::operator()(const TurnedKey& k) const {
+  uint64_t h = k.texture * 0x9e3779b97f4a7c15ull ^ k.version ^ static_cast<uint64_t>(k.tint) << 32;
+  auto mix = [&h](uint64_t v) { h = (h ^ v) * 0x100000001b3ull + (h >> 29); };
+  for (int32_t c : k.corners) mix(static_cast<uint32_t>(c));
+  for (int32_t t : k.texels) mix(static_cast<uint32_t>(t));
+  return static_cast<size_t>(h);
 }
 
 void PictureCache::EndFrame(int frameW, int frameH) {
   if (frameW != frameW_ || frameH != frameH_) {
     // Another window size: every picture is drawn at another size now.
     entries_.clear();
+    turned_.clear();
     bytes_ = 0;
     frameW_ = frameW;
     frameH_ = frameH;
@@ -525,6 +600,15 @@ void PictureCache::EndFrame(int frameW, int frameH) {
     if (it->second.lastFrame + keep < frame_) {
       bytes_ -= it->second.pixels.size() * 4;
       it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = turned_.begin(); it != turned_.end();) {
+    const uint64_t keep = it->second.built ? kKeepFrames : 2;
+    if (it->second.lastFrame + keep < frame_) {
+      bytes_ -= it->second.Bytes();
+      it = turned_.erase(it);
     } else {
       ++it;
     }

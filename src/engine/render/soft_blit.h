@@ -121,7 +121,7 @@ class PictureCache {
   /// Once a frame: counts the frame and drops what is old.
   void EndFrame(int frameW, int frameH);
   size_t bytes() const { return bytes_; }
-  size_t size() const { return entries_.size(); }
+  size_t size() const { return entries_.size() + turned_.size(); }
 
  private:
   struct Key {
@@ -140,6 +140,32 @@ class PictureCache {
     uint64_t lastFrame = 0;
   };
   std::unordered_map<Key, Entry, KeyHash> entries_;
+  /// A turned picture on whole-pixel corners, by its tint, its corners from corner 0 and its
+  /// texels (in 1/4096 texel): what the span filler wrote, row by row, tinted, so the same pose
+  /// drawn again, here or elsewhere (a crowd of one rig's walkers in step), is copied instead of
+  /// filled.
+  struct TurnedKey {
+    uint64_t texture;
+    unsigned version;
+    uint32_t tint;  ///< R, G, B, A from the low byte.
+    std::array<int32_t, 6> corners;
+    std::array<int32_t, 8> texels;
+    bool operator==(const TurnedKey&) const = default;
+  };
+  struct TurnedKeyHash {
+    size_t operator()(const TurnedKey& k) const;
+  };
+  struct TurnedEntry {
+    bool built = false;
+    bool opaque = false;
+    bool gaps = false;             ///< A row holds nothing between two spans.
+    int top = 0;                   ///< The first row, from corner 0's.
+    std::vector<int32_t> spans;    ///< Each row's first pixel (from corner 0's) and count.
+    std::vector<uint32_t> pixels;  ///< The rows' pixels one after the other, premultiplied, tinted.
+    uint64_t lastFrame = 0;
+    size_t Bytes() const { return pixels.size() * 4 + spans.size() * 4; }
+  };
+  std::unordered_map<TurnedKey, TurnedEntry, TurnedKeyHash> turned_;
   /// A picture's texel box premultiplied, kept as long as it is drawn.
   const Entry& Texels(uint64_t textureId, unsigned version, const uint8_t* rgba, int texW, int lu, int lv, int hu, int hv);
   std::vector<uint32_t> scratch_;

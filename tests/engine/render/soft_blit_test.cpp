@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -237,6 +238,72 @@ TEST(SoftBlit, ATurnedRowReadsFourTexelsAtATimeAsThePlainLoopReadsThemOneByOne) 
       want[static_cast<size_t>(i)] = static_cast<uint32_t>(static_cast<int>(v) * kTw + static_cast<int>(u));
     }
     EXPECT_EQ(got, want) << "row from (" << r.u0 << ", " << r.v0 << ") by (" << r.dudx << ", " << r.dvdx << ")";
+  }
+}
+
+TEST(SoftBlit, ATurnedPoseDrawnAgainIsCopiedAsItsSpansWroteItHereOrElsewhere) {
+  // A 6 x 9 part (every texel its own colour; a translucent one and an opaque one) turned by 33
+  // degrees on whole-pixel corners: drawn straight on its first frame, kept on its second, copied
+  // on its third, there or moved (a second walker in step), under tints, edges and clips. The
+  // copy must give the bytes the span filler gives at the place it is copied to.
+  constexpr int kTw = 6, kTh = 9;
+  auto part = [](bool opaque) {
+    std::vector<uint8_t> px;
+    for (int i = 0; i < kTw * kTh; ++i)
+      for (int b : {37 * i % 256, 91 * i % 256, 53 * i % 256, opaque ? 255 : (i % 5 == 0 ? 0 : 60 + 23 * i % 196)})
+        px.push_back(static_cast<uint8_t>(b));
+    return px;
+  };
+  auto corners = [](float cx, float cy) {
+    const float c = std::cos(33 * 3.14159265f / 180), s = std::sin(33 * 3.14159265f / 180);
+    const float hw = kTw * 1.7f / 2, hh = kTh * 1.7f / 2;
+    const float k[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+    std::array<std::array<float, 2>, 4> p;
+    for (int i = 0; i < 4; ++i) p[i] = {std::trunc(cx + k[i][0] * c - k[i][1] * s), std::trunc(cy + k[i][0] * s + k[i][1] * c)};
+    return p;
+  };
+  const std::array<std::array<float, 2>, 4> t{{{0, 0}, {kTw, 0}, {kTw, kTh}, {0, kTh}}};
+  const struct {
+    const char* what;
+    float x, y;  ///< Where the third frame draws it (the first two at 20, 20).
+    bool opaque;
+    std::array<uint8_t, 4> tint;
+    CopyBlend blend;
+    PixelRect clip;
+  } cases[] = {
+      {"in place", 20, 20, false, kWhite, CopyBlend::Alpha, {0, 0, 48, 40}},
+      {"moved, tinted", 31, 17, false, {200, 90, 255, 255}, CopyBlend::Alpha, {0, 0, 48, 40}},
+      {"moved, translucent tint", 27, 25, false, {255, 255, 255, 128}, CopyBlend::Alpha, {0, 0, 48, 40}},
+      {"opaque, as a copy, tinted", 25, 21, true, {180, 255, 120, 255}, CopyBlend::Alpha, {0, 0, 48, 40}},
+      {"over the top left corner", 3, 2, false, {250, 250, 250, 255}, CopyBlend::Alpha, {0, 0, 48, 40}},
+      {"over the bottom right corner", 44, 37, true, kWhite, CopyBlend::Alpha, {0, 0, 48, 40}},
+      {"within a clip", 22, 19, false, {100, 200, 150, 255}, CopyBlend::Alpha, {18, 15, 7, 9}},
+      {"added", 24, 22, false, {255, 128, 64, 255}, CopyBlend::Add, {0, 0, 48, 40}},
+  };
+  for (const auto& k : cases) {
+    const std::vector<uint8_t> rgba = part(k.opaque);
+    Canvas want(48, 40), got(48, 40), scratch(48, 40);
+    for (Canvas* c : {&want, &got, &scratch})
+      for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 48; ++x) c->At(x, y) = 0xff000000u | static_cast<uint32_t>(x * 5) << 16 | static_cast<uint32_t>(y * 6);
+    PictureCache::Counts counts;
+    PictureCache fresh;
+    ASSERT_TRUE(fresh.DrawTurned(want.frame(), k.clip, 1, 1, rgba.data(), kTw, corners(k.x, k.y), t, k.blend, k.tint, counts));
+    PictureCache cache;
+    cache.EndFrame(48, 40);  // the frame's size, once
+    for (int frame = 0; frame < 2; ++frame) {
+      ASSERT_TRUE(cache.DrawTurned(scratch.frame(), {0, 0, 48, 40}, 1, 1, rgba.data(), kTw, corners(20, 20), t, k.blend, k.tint,
+                                   counts));
+      cache.EndFrame(48, 40);
+    }
+    const size_t keptBytes = cache.bytes();
+    PictureCache::Counts third;
+    ASSERT_TRUE(cache.DrawTurned(got.frame(), k.clip, 1, 1, rgba.data(), kTw, corners(k.x, k.y), t, k.blend, k.tint, third));
+    EXPECT_GT(keptBytes, 0u) << k.what;
+    EXPECT_EQ(third.resampled, 0) << k.what << ": copied, not filled again";
+    EXPECT_GT(third.pixels, 0) << k.what;
+    EXPECT_EQ(got.px, want.px) << k.what;
+    EXPECT_TRUE(got.GuardsIntact()) << k.what;
   }
 }
 
