@@ -169,8 +169,10 @@ void ShownFrameStats::Shown() {
   ++shown_;
 }
 
-void ShownFrameStats::Drawn(int sprites, int triangles, int hidden, int64_t pixelsCopied, int64_t bytesUploaded) {
+void ShownFrameStats::Drawn(int sprites, int triangles, int hidden, int resampled, int64_t pixelsCopied,
+                            int64_t bytesUploaded) {
   sprites_ += sprites;
+  resampled_ += resampled;
   triangles_ += triangles;
   hidden_ += hidden;
   pixels_ += pixelsCopied;
@@ -188,10 +190,11 @@ std::string ShownFrameStats::Summary() const {
   if (drawn_ > 0) {
     const double n = static_cast<double>(drawn_);
     drawn = fmt::format(
-        "\ndrawn per frame: sprites {:.0f}, triangles {:.0f}, hidden under opaque pictures {:.0f}, pixels copied {:.0f}, "
+        "\ndrawn per frame: sprites {:.0f}, triangles {:.0f}, hidden under opaque pictures {:.0f}, resampled or filled "
+        "(not kept) {:.0f}, pixels copied {:.0f}, "
         "bytes uploaded {:.0f} ({:.1f} MB in all, {:.1f} MB after the first frame)",
         static_cast<double>(sprites_) / n, static_cast<double>(triangles_) / n, static_cast<double>(hidden_) / n,
-        static_cast<double>(pixels_) / n,
+        static_cast<double>(resampled_) / n, static_cast<double>(pixels_) / n,
         static_cast<double>(uploaded_) / n, static_cast<double>(uploaded_) / 1e6, static_cast<double>(uploadedLater_) / 1e6);
   }
   return fmt::format(

@@ -90,7 +90,7 @@ class ShownFrameStats {
   /// What the frame just shown drew: quads drawn, triangles left to SDL's triangle blitter, quads
   /// left undrawn under opaque pictures drawn after them, pixels written by the software picture
   /// copies, texture bytes uploaded.
-  void Drawn(int sprites, int triangles, int hidden, int64_t pixelsCopied, int64_t bytesUploaded);
+  void Drawn(int sprites, int triangles, int hidden, int resampled, int64_t pixelsCopied, int64_t bytesUploaded);
   size_t frames() const { return shown_; }
   /// "shown 600 frames in 10.02 s (59.9 a second), cpu ms/frame median 3.1 p99 4.0, wall ms
   /// interval median 16.7 p99 17.2, first frame 0.21 s after start, peak memory 98 MB", and on a
@@ -102,7 +102,7 @@ class ShownFrameStats {
   double firstWall_ = 0, firstSinceStart_ = 0;
   double lastWall_ = 0, lastCpu_ = 0;
   std::vector<double> cpuMs_, wallMs_;  ///< Per interval between two shown frames.
-  int64_t sprites_ = 0, triangles_ = 0, hidden_ = 0, pixels_ = 0, uploaded_ = 0, uploadedLater_ = 0;
+  int64_t sprites_ = 0, triangles_ = 0, hidden_ = 0, resampled_ = 0, pixels_ = 0, uploaded_ = 0, uploadedLater_ = 0;
   size_t drawn_ = 0;
 };
 

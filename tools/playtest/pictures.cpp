@@ -261,7 +261,7 @@ int Open(const Options& options, const std::string& scene, bool watch, std::opti
       [&] {
         stats.Shown();
         const eng::Renderer::Stats& r = w.Service<eng::Renderer>().stats();
-        stats.Drawn(r.quads, r.triangles, r.hidden, r.pixelsCopied, r.bytesUploaded);
+        stats.Drawn(r.quads, r.triangles, r.hidden, r.resampled, r.pixelsCopied, r.bytesUploaded);
       });
   if (!opened) {
     eng::log::Error("no window could be opened");

@@ -86,7 +86,7 @@ class Renderer final : public WorldService {
     int litRuns = 0;  ///< Stretches of lit quads multiplied by the light map.
     int litLayers = 0;  ///< Of those, drawn in software into a layer of their own by the frame's own copies.
     int copies = 0;     ///< Pictures copied 1:1 at their drawn size into a software frame.
-    int resampled = 0;  ///< Of those, resampled to that size this frame (new, or not kept).
+    int resampled = 0;  ///< Of those, resampled to that size (turned ones: filled by their spans) this frame, not kept.
     int triangles = 0;  ///< Left to SDL's triangle blitter in software (turned pictures, shapes).
     int hidden = 0;     ///< Not drawn in software: opaque pictures drawn later overwrite them.
     int narrowed = 0;   ///< Drawn in part in software: opaque pictures drawn later overwrite a side.

@@ -528,7 +528,13 @@ bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_
   const RowBlend rows(how, tint);
   int y0 = count > 0 ? pieces[0].y0 : 0, y1 = count > 0 ? pieces[0].y1 : 0;
   for (int i = 1; i < count; ++i) y0 = std::min(y0, pieces[i].y0), y1 = std::max(y1, pieces[i].y1);
-  if (keep) kept->top = y0 - oy;
+  if (keep) {
+    // At most the corners' box: one allocation for its rows, not one for every few.
+    const float xl = std::min({p[0][0], p[1][0], p[2][0], p[3][0]}), xr = std::max({p[0][0], p[1][0], p[2][0], p[3][0]});
+    kept->top = y0 - oy;
+    kept->spans.reserve(static_cast<size_t>(std::max(0, y1 - y0)) * 2);
+    kept->pixels.reserve(static_cast<size_t>(std::max(0, y1 - y0)) * static_cast<size_t>(xr - xl + 2));
+  }
   // Row by row, both triangles at once: on a row of a convex quad they meet at the diagonal, so
   // their spans are fetched side by side and blended (or kept) as one.
   for (int y = y0; y < y1; ++y) {
@@ -565,12 +571,12 @@ bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_
     if (n == hi - lo) rows(row + lo, to, n);
     counts.pixels += n;
   }
+  ++counts.resampled;  // filled by its spans this frame
   if (keep) {
     kept->built = true;
     kept->opaque = texels.opaque && tint[3] == 255;
     if (!Untinted(tint)) RowBlend(CopyBlend::None, tint)(kept->pixels.data(), kept->pixels.data(), static_cast<int>(kept->pixels.size()));
     bytes_ += kept->Bytes();
-    ++counts.resampled;
     copyKept();
   }
   return true;

@@ -102,7 +102,7 @@ class PictureCache {
   struct Counts {
     int64_t pixels = 0;  ///< Written into the frame.
     int copies = 0;      ///< Pictures copied.
-    int resampled = 0;   ///< Of those, resampled this frame (new, or not kept).
+    int resampled = 0;   ///< Of those, resampled (or a turned one filled by its spans) this frame: new, or not kept.
   };
 
   /// Draws a picture of the texture `textureId` (at `version`, pixels `rgba` of `texW` texels a

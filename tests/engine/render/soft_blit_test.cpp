@@ -259,7 +259,7 @@ TEST(SoftBlit, ATurnedPoseDrawnAgainIsCopiedAsItsSpansWroteItHereOrElsewhere) {
     const float hw = kTw * 1.7f / 2, hh = kTh * 1.7f / 2;
     const float k[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
     std::array<std::array<float, 2>, 4> p;
-    for (int i = 0; i < 4; ++i) p[i] = {std::trunc(cx + k[i][0] * c - k[i][1] * s), std::trunc(cy + k[i][0] * s + k[i][1] * c)};
+    for (int i = 0; i < 4; ++i) p[i] = {std::floor(cx + k[i][0] * c - k[i][1] * s), std::floor(cy + k[i][0] * s + k[i][1] * c)};
     return p;
   };
   const std::array<std::array<float, 2>, 4> t{{{0, 0}, {kTw, 0}, {kTw, kTh}, {0, kTh}}};
