@@ -513,6 +513,11 @@ std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
   return it == byTag_.end() ? std::vector<GameObject*>{} : SortedBySerial(it->second);
 }
 
+void World::SortBySerial(std::vector<Component*>& v) {
+  auto earlier = [](Component* a, Component* b) { return a->serial_ < b->serial_; };
+  if (!std::is_sorted(v.begin(), v.end(), earlier)) std::sort(v.begin(), v.end(), earlier);
+}
+
 std::vector<Component*> World::OfType(const std::type_index& query,
                                       const std::function<bool(Component*)>& isA) const {
   auto& cache = castCache_[query];
@@ -524,7 +529,7 @@ std::vector<Component*> World::OfType(const std::type_index& query,
     if (cache[id] < 0) cache[id] = isA(list.front()) ? 1 : 0;
     if (cache[id]) out.insert(out.end(), list.begin(), list.end());
   }
-  std::sort(out.begin(), out.end(), [](Component* a, Component* b) { return a->serial_ < b->serial_; });
+  SortBySerial(out);
   return out;
 }
 
@@ -534,7 +539,7 @@ std::vector<Component*> World::FindComponents(const TypeInfo& type) const {
     const auto& list = byType_[id];
     if (!list.empty() && list.front()->type_->IsA(type)) out.insert(out.end(), list.begin(), list.end());
   }
-  std::sort(out.begin(), out.end(), [](Component* a, Component* b) { return a->serial_ < b->serial_; });
+  SortBySerial(out);
   return out;
 }
 
@@ -542,7 +547,7 @@ void World::Broadcast(std::string_view message, const ActionArg& arg) {
   std::vector<Component*> targets;
   for (auto& list : byType_)
     if (!list.empty() && list.front()->type_->FindAction(message)) targets.insert(targets.end(), list.begin(), list.end());
-  std::sort(targets.begin(), targets.end(), [](Component* a, Component* b) { return a->serial_ < b->serial_; });
+  SortBySerial(targets);
   std::vector<Ref<Component>> refs(targets.begin(), targets.end());
   for (auto& r : refs)
     if (Component* c = r.get()) c->Call(message, arg);

@@ -189,6 +189,9 @@ class World {
   std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
   std::vector<std::vector<Component*>> byType_;  ///< By TypeInfo::id; active objects only.
   mutable std::unordered_map<std::type_index, std::vector<signed char>> castCache_;
+  /// Components in creation order. A type's own list is kept so: a query that finds one list
+  /// (most do, every frame) needs no sort.
+  static void SortBySerial(std::vector<Component*>& v);
 
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Component*> update_, physics_, late_;
