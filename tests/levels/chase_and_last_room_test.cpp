@@ -23,6 +23,11 @@
 #include "player/player_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_system.h"
+#include "services/config_manager.h"
+#include "ui/touch/touch_target_size.h"
 
 #include <algorithm>
 
@@ -202,6 +207,64 @@ TEST_F(EndOfStoryTest, TheRainAnswersTheHeroOnlyAndThenStartsEveryCountdown) {
   for (Runner* runner : Runners()) {
     EXPECT_TRUE(runner->hpImage->transform().parent()->gameObject().activeSelf()) << runner->gameObject().Path();
     EXPECT_LT(runner->curTime, 20) << runner->gameObject().Path();
+  }
+}
+
+// The runners cross the whole view as the chase goes on, so a countdown (its number, bar and hand
+// button) may stand under any column of the screen: no control of the phone's HUD may sit in the
+// rows it takes while the hero stands on the sand.
+TEST_F(EndOfStoryTest, NoTouchControlOfThePhoneHudSitsInTheRowsOfTheRunnersCountdowns) {
+  struct Window {
+    int w, h;  // pixels
+  };
+  for (const Window size : {Window{1136, 640}, Window{2400, 1080}}) {
+    SCOPED_TRACE(::testing::Message() << size.w << "x" << size.h);
+    NewWorld();
+    ConfigManager::Instance()->isPc = false;
+    world->Service<eng::Renderer>().SetWindowSize(size.w, size.h);
+    Mission(30, 0);
+    ChaseUnderWay();
+    if (HasFatalFailure()) return;
+    auto* rain = world->FindObjectOfType<TriggerRain>();
+    ASSERT_NE(rain, nullptr);
+    HeroAt(rain->transform().position().x);
+    ReadDialogue();
+    for (Runner* runner : Runners()) runner->StartTime();  // all four at once, not 0 to 5 s apart
+    Step(kFps);  // the camera settles
+    eng::GameObject* hud = world->Find("MainUI");
+    ASSERT_NE(hud, nullptr);
+    const std::vector<TouchTarget> controls = TouchTargetsUnder(*hud);
+    ASSERT_TRUE(std::any_of(controls.begin(), controls.end(), [](const TouchTarget& t) { return t.path == "btn_change"; }))
+        << "the change control is shown in the chase";
+    eng::ui::UiSystem& ui = world->Service<eng::ui::UiSystem>();
+    int pieces = 0;
+    for (Runner* runner : Runners()) {
+      eng::GameObject* bars = runner->gameObject().FindChild("bars");
+      ASSERT_NE(bars, nullptr);
+      auto visit = [&](auto&& self, eng::GameObject& o) -> void {
+        if (!o.activeInHierarchy()) return;
+        auto* rect = o.GetComponent<eng::ui::RectTransform>();
+        const auto graphics = o.GetComponents<eng::ui::Graphic>();
+        if (rect && !graphics.empty()) {
+          float low = 1e9f, high = -1e9f;
+          for (eng::Vec2 corner : rect->WorldCorners()) {
+            const float y = ui.WorldToScreen(corner).y;
+            low = std::min(low, y);
+            high = std::max(high, y);
+          }
+          ++pieces;
+          EXPECT_GT(low, 0) << o.Path() << " on the screen";
+          EXPECT_LT(high, size.h) << o.Path() << " on the screen";
+          for (const TouchTarget& control : controls)
+            EXPECT_TRUE(control.max.y <= low || high <= control.min.y)
+                << control.path << " (rows " << control.min.y << " to " << control.max.y << ") covers " << o.Path()
+                << " (rows " << low << " to " << high << ")";
+        }
+        for (const auto& child : o.children()) self(self, *child);
+      };
+      visit(visit, *bars);
+    }
+    EXPECT_EQ(pieces, 4 * 4) << "each runner's bar, its fill, its hand button and its number";
   }
 }
 
