@@ -6,6 +6,7 @@
 #include "enemies/spawners/enemy_runner.h"
 #include "levels/level41_spawner.h"
 #include "rooms/chase/runner.h"
+#include "mechanisms/hold/gear_open_bar.h"
 #include "rooms/triggers/tigger_roy.h"
 #include "services/destination.h"
 #include "services/game_manager.h"
@@ -27,6 +28,10 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
 #include "services/config_manager.h"
+#include "shop/backpack/back_pack_ui_manager.h"
+#include "shop/entrances/machine_shop.h"
+#include "shop/entrances/shop_open.h"
+#include "shop/shop_common.h"
 #include "ui/touch/touch_target_size.h"
 
 #include <algorithm>
@@ -266,6 +271,43 @@ TEST_F(EndOfStoryTest, NoTouchControlOfThePhoneHudSitsInTheRowsOfTheRunnersCount
     }
     EXPECT_EQ(pieces, 4 * 4) << "each runner's bar, its fill, its hand button and its number";
   }
+}
+
+// The hall before the walls is the last place to stock up ahead of the final arena, with the fire
+// hall's burns behind: the first-aid kits of the shop table are sold there, beside the trader's
+// stall (whose panel lists guns, bombs and armour only), each within its own reach.
+TEST_F(EndOfStoryTest, TheHallBeforeTheWallsSellsEveryFirstAidKitOfTheShopTableBesideTheStall) {
+  ConfigManager::Instance()->isPc = true;
+  Mission(27, 0);
+  MemeryManager::Instance().UpdateSysMission(SysMission{54, 0});  // the hall's own side mission held
+  Load("Level_37");
+  if (HasFatalFailure()) return;
+  auto* machine = world->FindObjectOfType<MachineShopAll>();
+  auto* stall = world->FindObjectOfType<ShopOpen>();
+  ASSERT_TRUE(machine && machine->openBar && stall);
+  std::vector<int> kits;
+  for (const ShopItem& row : Tables().ShopItems)
+    if (row.Type == "medicine") kits.push_back(row.Item_Id);
+  ASSERT_FALSE(kits.empty()) << "the shop table sells first-aid kits";
+  // Where he comes in from the fire hall only the machine answers, and at the stall only the stall.
+  HeroAt(-360, -14);
+  EXPECT_TRUE(machine->openBar->CheckReachOpenArea());
+  EXPECT_FALSE(stall->CheckReachOpenArea());
+  HeroAt(stall->transform().position().x, -14);
+  EXPECT_TRUE(stall->CheckReachOpenArea());
+  EXPECT_FALSE(machine->openBar->CheckReachOpenArea());
+  HeroAt(-360, -14);
+  world->input().Queue({eng::InputEvent::Type::KeyDown, eng::Key::E});
+  Step(3);
+  world->input().Queue({eng::InputEvent::Type::KeyUp, eng::Key::E});
+  Step(2);
+  auto* window = world->FindObjectOfType<BackPackUIManager>();
+  ASSERT_NE(window, nullptr) << "holding E at the machine opens its goods";
+  window->Button_Click_ListAllAmor();  // armour and medicine
+  Step(2);
+  ASSERT_TRUE(window->CurrentWeaponDisplayContainer);
+  for (int kit : kits)
+    EXPECT_NE(window->CurrentWeaponDisplayContainer->FindChild("WeaponItem_" + std::to_string(kit)), nullptr) << kit;
 }
 
 TEST_F(EndOfStoryTest, TheLastRoomLeadsOnToTheDesertInStoryModeAndToTheMenuOutsideIt) {
