@@ -4,11 +4,16 @@
 #include "level_scene_fixture.h"
 
 #include "bosses/boss_fingh_record.h"
+#include "bosses/fly/fly_boss.h"
+#include "bosses/fly/fly_boss_hole.h"
+#include "enemies/base_enemy.h"
 #include "enemies/spawners/pos_spawner.h"
+#include "engine/content/templates.h"
 #include "levels/level25_spawner.h"
 #include "levels/level27_spawner.h"
 #include "levels/level28_spawner.h"
 #include "levels/level3_spawner.h"
+#include "player/bullets/base_bullet.h"
 #include "levels/plain_level_spawner.h"
 #include "player/pet/pet_controller.h"
 #include "rooms/ally/gear_smisi.h"
@@ -104,7 +109,7 @@ TEST_F(CavernTest, PhonesGetAGentlerMotherAndQuickerZombiesFromTheLevelList) {
     int bossHp;
     eng::Vec2 delay;
   };
-  for (const Case c : {Case{true, 4000, {3, 5}}, Case{false, 2000, {1, 3}}}) {
+  for (const Case c : {Case{true, 4000, {10, 15}}, Case{false, 2000, {1, 3}}}) {
     SCOPED_TRACE(c.desktop ? "desktop" : "phone");
     TearDown();
     SetUp();
@@ -124,6 +129,49 @@ TEST_F(CavernTest, PhonesGetAGentlerMotherAndQuickerZombiesFromTheLevelList) {
     EXPECT_TRUE(TravelsTo("StartSence", 2)) << "back to the menu";
     EXPECT_EQ(Data().curMissionId, 5);
   }
+}
+
+TEST_F(CavernTest, SmithWatchesOnlyWhatHisGunReachesAndTheZombiesClimbToHisBack) {
+  Desktop(true);
+  Story(false);
+  Mission(5, 0);
+  Load("Level_25");
+  GearSmisi* smith = Smith();
+  ASSERT_NE(smith, nullptr);
+  ASSERT_TRUE(smith->isFighting) << "from the level list he fights at once";
+  eng::GameObject* round = world->Service<eng::Templates>().Instantiate(smith->bulletPoolName);
+  ASSERT_NE(round, nullptr);
+  const float reach = round->GetComponent<BaseBullet>()->distance;
+  world->Destroy(round);
+
+  // Each corner of his search area as he faces it: the muzzle stands mirrored about him.
+  const eng::Vec3 self = smith->transform().position(), muzzle = smith->bulletPos->transform().position();
+  const eng::Vec3 a = smith->pointA->transform().position(), b = smith->pointB->transform().position();
+  for (const eng::Vec2 corner : {eng::Vec2{a.x, a.y}, eng::Vec2{a.x, b.y}, eng::Vec2{b.x, a.y}, eng::Vec2{b.x, b.y}}) {
+    const float muzzleX = corner.x >= self.x ? muzzle.x : 2 * self.x - muzzle.x;
+    EXPECT_LE(std::hypot(corner.x - muzzleX, corner.y - muzzle.y), reach) << corner.x << ", " << corner.y;
+  }
+  const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+  auto* mother = world->FindObjectOfType<FlyBoss>();
+  ASSERT_NE(mother, nullptr);
+  for (FlyBossHole* hole : mother->gameObject().GetComponentsInChildren<FlyBossHole>())
+    EXPECT_GT(hole->transform().position().x, right) << "the mother hovers beyond his reach";
+  EXPECT_GT(left, self.x) << "his back is the hero's to keep";
+
+  // The zombies' box holds him, so it keeps sending them while he stands there, and one climbs
+  // the ramp behind him and strikes him with no hero near.
+  auto* zombies = world->FindObjectOfType<Level25Spawner>()->gameObject().FindChild("zombie box")->GetComponent<PosSpawner>();
+  const eng::Vec3 za = zombies->pointA->transform().position(), zb = zombies->pointB->transform().position();
+  EXPECT_TRUE(self.x > std::min(za.x, zb.x) && self.x < std::max(za.x, zb.x) && self.y > std::min(za.y, zb.y) &&
+              self.y < std::max(za.y, zb.y));
+  for (int i = 0; i < 60 * 60 && smith->curHp == smith->hp; ++i) world->Step();
+  EXPECT_LT(smith->curHp, smith->hp) << "a zombie reached his ledge within a minute";
+  const auto walkers = world->FindObjectsOfType<BaseEnemy>();
+  EXPECT_TRUE(std::any_of(walkers.begin(), walkers.end(), [&](BaseEnemy* w) {
+    const eng::Vec3 at = w->transform().position();
+    return std::fabs(at.x - self.x) < 30 && at.y > self.y - 4;
+  })) << "the one that struck him stands on his ledge";
+  EXPECT_FALSE(smith->isDie);
 }
 
 TEST_F(CavernTest, SmithsGunArmStaysWithinAQuarterTurnEitherWay) {

@@ -6,6 +6,7 @@
 #include "enemies/spawners/enemy_runner.h"
 #include "levels/level41_spawner.h"
 #include "rooms/chase/runner.h"
+#include "mechanisms/hold/gear_open_bar.h"
 #include "rooms/triggers/tigger_roy.h"
 #include "services/destination.h"
 #include "services/game_manager.h"
@@ -19,6 +20,19 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "player/base_player.h"
+#include "player/pet/pet_controller.h"
+#include "player/player_controller.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/canvas.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_system.h"
+#include "services/config_manager.h"
+#include "shop/backpack/back_pack_ui_manager.h"
+#include "shop/entrances/machine_shop.h"
+#include "shop/entrances/shop_open.h"
+#include "shop/shop_common.h"
+#include "ui/touch/touch_target_size.h"
 
 #include <algorithm>
 
@@ -201,6 +215,101 @@ TEST_F(EndOfStoryTest, TheRainAnswersTheHeroOnlyAndThenStartsEveryCountdown) {
   }
 }
 
+// The runners cross the whole view as the chase goes on, so a countdown (its number, bar and hand
+// button) may stand under any column of the screen: no control of the phone's HUD may sit in the
+// rows it takes while the hero stands on the sand.
+TEST_F(EndOfStoryTest, NoTouchControlOfThePhoneHudSitsInTheRowsOfTheRunnersCountdowns) {
+  struct Window {
+    int w, h;  // pixels
+  };
+  for (const Window size : {Window{1136, 640}, Window{2400, 1080}}) {
+    SCOPED_TRACE(::testing::Message() << size.w << "x" << size.h);
+    NewWorld();
+    ConfigManager::Instance()->isPc = false;
+    world->Service<eng::Renderer>().SetWindowSize(size.w, size.h);
+    Mission(30, 0);
+    ChaseUnderWay();
+    if (HasFatalFailure()) return;
+    auto* rain = world->FindObjectOfType<TriggerRain>();
+    ASSERT_NE(rain, nullptr);
+    HeroAt(rain->transform().position().x);
+    ReadDialogue();
+    for (Runner* runner : Runners()) runner->StartTime();  // all four at once, not 0 to 5 s apart
+    Step(kFps);  // the camera settles
+    eng::GameObject* hud = world->Find("MainUI");
+    ASSERT_NE(hud, nullptr);
+    const std::vector<TouchTarget> controls = TouchTargetsUnder(*hud);
+    ASSERT_TRUE(std::any_of(controls.begin(), controls.end(), [](const TouchTarget& t) { return t.path == "btn_change"; }))
+        << "the change control is shown in the chase";
+    eng::ui::UiSystem& ui = world->Service<eng::ui::UiSystem>();
+    int pieces = 0;
+    for (Runner* runner : Runners()) {
+      eng::GameObject* bars = runner->gameObject().FindChild("bars");
+      ASSERT_NE(bars, nullptr);
+      auto visit = [&](auto&& self, eng::GameObject& o) -> void {
+        if (!o.activeInHierarchy()) return;
+        auto* rect = o.GetComponent<eng::ui::RectTransform>();
+        const auto graphics = o.GetComponents<eng::ui::Graphic>();
+        if (rect && !graphics.empty()) {
+          float low = 1e9f, high = -1e9f;
+          for (eng::Vec2 corner : rect->WorldCorners()) {
+            const float y = ui.WorldToScreen(corner).y;
+            low = std::min(low, y);
+            high = std::max(high, y);
+          }
+          ++pieces;
+          EXPECT_GT(low, 0) << o.Path() << " on the screen";
+          EXPECT_LT(high, size.h) << o.Path() << " on the screen";
+          for (const TouchTarget& control : controls)
+            EXPECT_TRUE(control.max.y <= low || high <= control.min.y)
+                << control.path << " (rows " << control.min.y << " to " << control.max.y << ") covers " << o.Path()
+                << " (rows " << low << " to " << high << ")";
+        }
+        for (const auto& child : o.children()) self(self, *child);
+      };
+      visit(visit, *bars);
+    }
+    EXPECT_EQ(pieces, 4 * 4) << "each runner's bar, its fill, its hand button and its number";
+  }
+}
+
+// The hall before the walls is the last place to stock up ahead of the final arena, with the fire
+// hall's burns behind: the first-aid kits of the shop table are sold there, beside the trader's
+// stall (whose panel lists guns, bombs and armour only), each within its own reach.
+TEST_F(EndOfStoryTest, TheHallBeforeTheWallsSellsEveryFirstAidKitOfTheShopTableBesideTheStall) {
+  ConfigManager::Instance()->isPc = true;
+  Mission(27, 0);
+  MemeryManager::Instance().UpdateSysMission(SysMission{54, 0});  // the hall's own side mission held
+  Load("Level_37");
+  if (HasFatalFailure()) return;
+  auto* machine = world->FindObjectOfType<MachineShopAll>();
+  auto* stall = world->FindObjectOfType<ShopOpen>();
+  ASSERT_TRUE(machine && machine->openBar && stall);
+  std::vector<int> kits;
+  for (const ShopItem& row : Tables().ShopItems)
+    if (row.Type == "medicine") kits.push_back(row.Item_Id);
+  ASSERT_FALSE(kits.empty()) << "the shop table sells first-aid kits";
+  // Where he comes in from the fire hall only the machine answers, and at the stall only the stall.
+  HeroAt(-360, -14);
+  EXPECT_TRUE(machine->openBar->CheckReachOpenArea());
+  EXPECT_FALSE(stall->CheckReachOpenArea());
+  HeroAt(stall->transform().position().x, -14);
+  EXPECT_TRUE(stall->CheckReachOpenArea());
+  EXPECT_FALSE(machine->openBar->CheckReachOpenArea());
+  HeroAt(-360, -14);
+  world->input().Queue({eng::InputEvent::Type::KeyDown, eng::Key::E});
+  Step(3);
+  world->input().Queue({eng::InputEvent::Type::KeyUp, eng::Key::E});
+  Step(2);
+  auto* window = world->FindObjectOfType<BackPackUIManager>();
+  ASSERT_NE(window, nullptr) << "holding E at the machine opens its goods";
+  window->Button_Click_ListAllAmor();  // armour and medicine
+  Step(2);
+  ASSERT_TRUE(window->CurrentWeaponDisplayContainer);
+  for (int kit : kits)
+    EXPECT_NE(window->CurrentWeaponDisplayContainer->FindChild("WeaponItem_" + std::to_string(kit)), nullptr) << kit;
+}
+
 TEST_F(EndOfStoryTest, TheLastRoomLeadsOnToTheDesertInStoryModeAndToTheMenuOutsideIt) {
   for (bool story : {true, false}) {
     SCOPED_TRACE(story ? "story mode" : "from the level list");
@@ -242,7 +351,7 @@ TEST_F(EndOfStoryTest, TheLastRoomLeadsOnToTheDesertInStoryModeAndToTheMenuOutsi
   }
 }
 
-TEST_F(EndOfStoryTest, TheClosingFilmClearsTheChaseAndItsEndLeadsToTheEndingStoredInStoryModeOnly) {
+TEST_F(EndOfStoryTest, TheDogAtTheWayOutAheadOfEveryonePlaysItsFilmWhoseEndLeadsToTheEndingStoredInStoryModeOnly) {
   for (bool story : {false, true}) {
     SCOPED_TRACE(story ? "story mode" : "from the level list");
     NewWorld();
@@ -256,14 +365,46 @@ TEST_F(EndOfStoryTest, TheClosingFilmClearsTheChaseAndItsEndLeadsToTheEndingStor
     eng::GameObject* level = world->Find("Level_41");
     ASSERT_NE(level, nullptr);
     eng::GameObject* film = level->FindChild("dogOverVideo");
+    eng::GameObject* wayOut = level->FindChild("dogEnd");
     ASSERT_NE(film, nullptr);
+    ASSERT_NE(wayOut, nullptr);
+    // Into the storm, so that its hiss is on.
+    auto* rain = world->FindObjectOfType<TriggerRain>();
+    ASSERT_NE(rain, nullptr);
+    HeroAt(rain->transform().position().x);
+    ReadDialogue();
+    eng::Ref<eng::AudioSource> hiss(rain->rainSound.get());
+    ASSERT_TRUE(hiss && hiss->isPlaying());
+    const eng::Vec3 end = wayOut->transform().position() + eng::Vec3(0, 10, 0);
+    // A body whose tag only looks like the dog's starts nothing.
+    eng::GameObject* other = world->CreateObject("stray");
+    other->SetTag("Pet_dog");
+    other->AddComponent<eng::Rigidbody2D>()->SetBodyType(eng::BodyType::Kinematic);
+    other->AddComponent<eng::BoxCollider2D>()->size = {10, 10};
+    other->transform().SetPosition(end);
+    Step(3);
     EXPECT_FALSE(film->activeSelf()) << "no film while the chase is played";
+    world->Destroy(other);
+    // Tab: the dog takes over, and is steered ahead of everyone to the way out.
+    world->input().Queue({eng::InputEvent::Type::KeyDown, eng::Key::Tab});
+    Step(1);
+    world->input().Queue({eng::InputEvent::Type::KeyUp, eng::Key::Tab});
+    Step(1);
+    eng::GameObject* dog = world->FindWithTag("pet_dog");
+    ASSERT_NE(dog, nullptr) << "Tab hands the controls to the dog";
     const std::optional<MemeryData> before = MemeryManager::Instance().GetDiskMemeryCountData();
-    film->SetActive(true);
+    dog->transform().SetPosition(end);
     Step(2);
+    ASSERT_TRUE(film->activeSelf()) << "the dog at the way out starts its film";
     EXPECT_TRUE(Runners().empty());
     EXPECT_TRUE(world->FindObjectsOfType<EnemyRunner>().empty());
     EXPECT_EQ(world->Find("Main Camera")->FindChild("storm"), nullptr);
+    EXPECT_FALSE(hiss) << "the storm's hiss goes with it";
+    EXPECT_TRUE(dog->GetComponent<PetController>()->paused) << "everyone held under the film";
+    EXPECT_TRUE(Hero()->GetComponent<PlayerController>()->paused);
+    auto* hud = world->Find("MainUI");
+    ASSERT_NE(hud, nullptr);
+    EXPECT_FALSE(hud->GetComponent<eng::ui::Canvas>()->enabled()) << "the HUD off";
     auto* clip = film->GetComponent<eng::VideoPlayer>();
     ASSERT_NE(clip, nullptr);
     ASSERT_GT(clip->length(), 0) << "the closing clip is shipped";
