@@ -4,6 +4,7 @@
 #include "stop_signal.h"
 
 #include "engine/content/scenes.h"
+#include "engine/core/clock.h"
 #include "engine/core/yaml.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -977,13 +978,27 @@ std::function<bool(eng::World&, const std::filesystem::path&)>& Runner::PictureT
   return taker;
 }
 
+namespace {
+/// The date a played route starts at, whenever and however slowly it runs: rules that read the
+/// wall clock (the fallen tree's road lasts 360 s of it) then see the route's own time, so a run
+/// and its kept end save agree on any machine and any day. 2027-01-01 00:00 UTC: later than the
+/// dates the route saves hold, so a road mended in one of them has rotted again.
+constexpr int64_t kRouteStartUnixSeconds = 1'798'761'600;
+}  // namespace
+
 Runner::Runner(eng::World& world, std::function<void()> afterFrame, FrameStats* stats)
-    : world_(world), afterFrame_(std::move(afterFrame)), stats_(stats) {}
+    : world_(world), afterFrame_(std::move(afterFrame)), stats_(stats) {
+  auto clock = std::make_unique<eng::ManualClock>(kRouteStartUnixSeconds);
+  clock_ = clock.get();
+  world_.SetClock(std::move(clock));
+}
 
 void Runner::Frame() {
   if (stats_) stats_->Begin();
   world_.Step();
   if (stats_) stats_->End();
+  // A frame of real time passes with each frame played, as on a player's screen.
+  clock_->Advance(world_.time().frameLength);
   ++frames_;
   if (afterFrame_) afterFrame_();
 }

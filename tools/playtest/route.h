@@ -82,6 +82,7 @@ class Runner {
   eng::World& world_;
   std::function<void()> afterFrame_;
   FrameStats* stats_ = nullptr;
+  eng::ManualClock* clock_ = nullptr;  ///< The world's, owned by it.
   long long frames_ = 0;
 };
 

@@ -144,6 +144,16 @@ TEST_F(RouteTest, ChooseAndRepeatNameWhatFailedInsideThem) {
   }
 }
 
+TEST_F(RouteTest, TheWallClockOfARouteStartsAtOneDateAndMovesAFrameAPlayedFrame) {
+  // Rules that read the date (a mended road lasts 360 s of it) must see the same time on every
+  // run, however fast the machine plays the frames: 2027-01-01 00:00 UTC, then 3 s of frames.
+  ASSERT_TRUE(Play("- wait: 3\n").passed);
+  const int64_t start = 1'798'761'600;
+  EXPECT_NEAR(world.clock().Steady(), 3, 2 * world.time().frameLength);
+  EXPECT_NEAR(world.clock().Steady(), world.time().unscaledTime, world.time().frameLength);
+  EXPECT_EQ(world.clock().UnixSeconds(), start + static_cast<int64_t>(world.clock().Steady()));
+}
+
 TEST_F(RouteTest, ASaveNumberIsMetByItsFigureOrABoundAndAnythingElseIsAMistakeInTheRoute) {
   game::MemeryManager::Instance().memeryData.curMissionId = 14;
   const struct {
