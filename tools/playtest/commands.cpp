@@ -221,7 +221,7 @@ int Run(const Options& options, const fs::path& routeFile) {
   FrameStats stats;
   RouteResult result;
   {
-    Runner runner(*world, {}, &stats);
+    Runner runner(*world, {}, &stats, o.statsFrom);
     result = runner.Play(route.steps, o.shots);
   }
   if (result.passed && o.endSave) {

@@ -18,6 +18,8 @@ namespace playtest {
 struct Options {
   app::Settings settings;
   bool stats = false;
+  /// `run` counts the figures of `stats` only from this frame on (the frame numbers it reports).
+  long long statsFrom = 0;
   std::optional<std::filesystem::path> shots;
   std::optional<std::filesystem::path> save;  ///< A save file to start from.
   /// The kept end save a passing route's save file must agree with (written there with

@@ -977,13 +977,14 @@ std::function<bool(eng::World&, const std::filesystem::path&)>& Runner::PictureT
   return taker;
 }
 
-Runner::Runner(eng::World& world, std::function<void()> afterFrame, FrameStats* stats)
-    : world_(world), afterFrame_(std::move(afterFrame)), stats_(stats) {}
+Runner::Runner(eng::World& world, std::function<void()> afterFrame, FrameStats* stats, long long statsFrom)
+    : world_(world), afterFrame_(std::move(afterFrame)), stats_(stats), statsFrom_(statsFrom) {}
 
 void Runner::Frame() {
-  if (stats_) stats_->Begin();
+  FrameStats* counted = frames_ >= statsFrom_ ? stats_ : nullptr;
+  if (counted) counted->Begin();
   world_.Step();
-  if (stats_) stats_->End();
+  if (counted) counted->End();
   ++frames_;
   if (afterFrame_) afterFrame_();
 }

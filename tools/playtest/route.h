@@ -50,8 +50,10 @@ struct RouteResult {
 /// Steps the world and feeds it input; what every goal works through.
 class Runner {
  public:
-  /// With `stats`, every frame's CPU time is recorded there.
-  Runner(eng::World& world, std::function<void()> afterFrame = {}, FrameStats* stats = nullptr);
+  /// With `stats`, every frame's CPU time is recorded there, from frame `statsFrom` on (0 is the
+  /// first frame), so that the figures can be of one stretch of a long route (a fight's last minute).
+  Runner(eng::World& world, std::function<void()> afterFrame = {}, FrameStats* stats = nullptr,
+         long long statsFrom = 0);
 
   eng::World& world() { return world_; }
   /// Runs one frame.
@@ -82,6 +84,7 @@ class Runner {
   eng::World& world_;
   std::function<void()> afterFrame_;
   FrameStats* stats_ = nullptr;
+  long long statsFrom_ = 0;
   long long frames_ = 0;
 };
 

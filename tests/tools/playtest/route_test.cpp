@@ -2,6 +2,7 @@
 #include "engine/content/scenes.h"
 #include "engine/core/yaml.h"
 #include "engine/core/resources.h"
+#include "frame_stats.h"
 #include "route.h"
 #include "services/memery_manager.h"
 
@@ -9,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -141,6 +143,17 @@ TEST_F(RouteTest, ChooseAndRepeatNameWhatFailedInsideThem) {
     EXPECT_FALSE(r.passed) << c.route;
     EXPECT_EQ(r.failedStep, 1) << c.route;
     EXPECT_NE(r.message.find(c.says), std::string::npos) << c.route << r.message;
+  }
+}
+
+TEST_F(RouteTest, FrameFiguresCanStartPartWayThroughARoute) {
+  for (const long long from : {0LL, 25LL, 1000LL}) {
+    FrameStats stats;
+    Runner runner(world, {}, &stats, from);
+    RouteResult r = runner.Play(eng::ParseYaml("- frames: 40\n", "route.yaml"), std::nullopt);
+    ASSERT_TRUE(r.passed) << r.message;
+    ASSERT_GE(runner.frames(), 40);
+    EXPECT_EQ(stats.frames(), static_cast<uint64_t>(std::max(0LL, runner.frames() - from))) << from;
   }
 }
 
