@@ -50,6 +50,7 @@
 #include "mechanisms/switches/plates.h"
 #include "mechanisms/switches/shot_targets.h"
 #include "mechanisms/switches/tree_road.h"
+#include "mechanisms/switches/trigger_calls.h"
 #include "mechanisms/water/gear_water_area.h"
 #include "mechanisms/hazards/drop_bombs.h"
 #include "mechanisms/hazards/fans.h"
@@ -253,6 +254,7 @@ void RegisterMechanismsComponents() {
   eng::Register<MoveRebondBox>();
   eng::Register<GearMoveBox>();
   eng::Register<GearPushBall>();
+  eng::Register<TriggerCalls>();
 }
 
 }  // namespace game

@@ -19,6 +19,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "player/base_player.h"
+#include "player/pet/pet_controller.h"
+#include "player/player_controller.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/canvas.h"
 
 #include <algorithm>
 
@@ -242,7 +246,7 @@ TEST_F(EndOfStoryTest, TheLastRoomLeadsOnToTheDesertInStoryModeAndToTheMenuOutsi
   }
 }
 
-TEST_F(EndOfStoryTest, TheClosingFilmClearsTheChaseAndItsEndLeadsToTheEndingStoredInStoryModeOnly) {
+TEST_F(EndOfStoryTest, TheDogAtTheWayOutAheadOfEveryonePlaysItsFilmWhoseEndLeadsToTheEndingStoredInStoryModeOnly) {
   for (bool story : {false, true}) {
     SCOPED_TRACE(story ? "story mode" : "from the level list");
     NewWorld();
@@ -256,14 +260,46 @@ TEST_F(EndOfStoryTest, TheClosingFilmClearsTheChaseAndItsEndLeadsToTheEndingStor
     eng::GameObject* level = world->Find("Level_41");
     ASSERT_NE(level, nullptr);
     eng::GameObject* film = level->FindChild("dogOverVideo");
+    eng::GameObject* wayOut = level->FindChild("dogEnd");
     ASSERT_NE(film, nullptr);
+    ASSERT_NE(wayOut, nullptr);
+    // Into the storm, so that its hiss is on.
+    auto* rain = world->FindObjectOfType<TriggerRain>();
+    ASSERT_NE(rain, nullptr);
+    HeroAt(rain->transform().position().x);
+    ReadDialogue();
+    eng::Ref<eng::AudioSource> hiss(rain->rainSound.get());
+    ASSERT_TRUE(hiss && hiss->isPlaying());
+    const eng::Vec3 end = wayOut->transform().position() + eng::Vec3(0, 10, 0);
+    // A body whose tag only looks like the dog's starts nothing.
+    eng::GameObject* other = world->CreateObject("stray");
+    other->SetTag("Pet_dog");
+    other->AddComponent<eng::Rigidbody2D>()->SetBodyType(eng::BodyType::Kinematic);
+    other->AddComponent<eng::BoxCollider2D>()->size = {10, 10};
+    other->transform().SetPosition(end);
+    Step(3);
     EXPECT_FALSE(film->activeSelf()) << "no film while the chase is played";
+    world->Destroy(other);
+    // Tab: the dog takes over, and is steered ahead of everyone to the way out.
+    world->input().Queue({eng::InputEvent::Type::KeyDown, eng::Key::Tab});
+    Step(1);
+    world->input().Queue({eng::InputEvent::Type::KeyUp, eng::Key::Tab});
+    Step(1);
+    eng::GameObject* dog = world->FindWithTag("pet_dog");
+    ASSERT_NE(dog, nullptr) << "Tab hands the controls to the dog";
     const std::optional<MemeryData> before = MemeryManager::Instance().GetDiskMemeryCountData();
-    film->SetActive(true);
+    dog->transform().SetPosition(end);
     Step(2);
+    ASSERT_TRUE(film->activeSelf()) << "the dog at the way out starts its film";
     EXPECT_TRUE(Runners().empty());
     EXPECT_TRUE(world->FindObjectsOfType<EnemyRunner>().empty());
     EXPECT_EQ(world->Find("Main Camera")->FindChild("storm"), nullptr);
+    EXPECT_FALSE(hiss) << "the storm's hiss goes with it";
+    EXPECT_TRUE(dog->GetComponent<PetController>()->paused) << "everyone held under the film";
+    EXPECT_TRUE(Hero()->GetComponent<PlayerController>()->paused);
+    auto* hud = world->Find("MainUI");
+    ASSERT_NE(hud, nullptr);
+    EXPECT_FALSE(hud->GetComponent<eng::ui::Canvas>()->enabled()) << "the HUD off";
     auto* clip = film->GetComponent<eng::VideoPlayer>();
     ASSERT_NE(clip, nullptr);
     ASSERT_GT(clip->length(), 0) << "the closing clip is shipped";

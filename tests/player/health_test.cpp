@@ -137,10 +137,15 @@ TEST_F(HealthTest, MedicinesHealByKindAndTheLastDoseUnequips) {
     int id;
     float startBelowMax;
     float expectedGain;
+    int dose;  ///< What one dose heals below a higher maximum, as the item's texts must say.
   };
-  const Case cases[] = {{127, 150, 100}, {130, 150, 150 /* capped at the maximum */}, {131, 190, 190}};
+  const Case cases[] = {{127, 150, 100, 100}, {130, 150, 150 /* capped at the maximum */, 240}, {131, 190, 190, 600}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
+    const Item* row = ConfigManager::Instance()->tables().FindItem(c.id);
+    ASSERT_NE(row, nullptr);
+    for (const std::string* text : {&row->CN_Desc, &row->EN_Desc, &row->TW_Desc})
+      EXPECT_NE(text->find(std::to_string(c.dose)), std::string::npos) << *text;
     NewWorld();
     Saved().CurHp.Set(BaseHealth() - static_cast<int>(c.startBelowMax));
     MakeHeroOnFloor();

@@ -149,7 +149,8 @@ TEST(HeadIcons, TheTableFindsBaseExpressionAndMirroringFirstMatchFirst) {
       {"[ Mojo_0]", K::Portrait, "mojo_0", M::Unmirrored},
       {"[ 坤 博 士 _1]", K::Portrait, "drw_1", M::Unchanged},
       {"[Dr. Kun_0]", K::Portrait, "drw_0", M::Unchanged},
-      {"[SurviverBoy_1]", K::Portrait, "npcNan2_1", M::Unchanged},
+      {"[Survivor Boy_1]", K::Portrait, "npcNan2_1", M::Unchanged},
+      {"[Survivor Girl_0]", K::Portrait, "npcNv2_0", M::Unchanged},
       {"[ 幸 存 者 女 _1]", K::Portrait, "npcNv2_1", M::Unchanged},
       {"[ 幸 存 者 男 、女 _0]", K::Portrait, "npcNan2_0", M::Unchanged},  // the boy's row comes first
       {"[Survivers_0]", K::Portrait, "npcNv2_0", M::Unchanged},
@@ -157,7 +158,7 @@ TEST(HeadIcons, TheTableFindsBaseExpressionAndMirroringFirstMatchFirst) {
       {"[众多幸存者]", K::NoIcon, "", M::Unchanged},
       {"[Tom_2]", K::Unknown, "_2", M::Unchanged},
       {"[坤 博 士 _0]", K::Unknown, "_0", M::Unchanged},  // spaced forms are exact
-      {"[Survivor boy_0]", K::Unknown, "_0", M::Unchanged},
+      {"[Survivor_0]", K::Unknown, "_0", M::Unchanged},  // a survivor with no face of his own
       {"   ", K::Blank, "", M::Unchanged},
       {"  ", K::Blank, "", M::Unchanged},
       {"", K::Blank, "", M::Unchanged},
