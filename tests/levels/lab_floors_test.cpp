@@ -207,12 +207,15 @@ TEST_F(LabFloorsTest, WestFromThePowerRoomsWayInTheHeroStaysThereAndTheContinueP
 TEST_F(LabFloorsTest, EachCrateOfRoundsBeforeTheRobotFeedsWhicheverBigGunTheShopsSoldTheHero) {
   // The robot takes more rounds than one gun's bag holds: the crates on the way must feed the gun
   // the hero carries (the keeper's rifle, Smith's AK47 or his heavy machine gun), not one alone.
+  // The power station's crate too: the hero comes in from the laboratory's defence with the AK47
+  // spent, and he has no heavy machine gun yet.
   struct Crate {
     const char* scene;
     const char* root;
     const char* path;
   };
-  const Crate crates[] = {{"Level_17", "Hall", "supply crate"},
+  const Crate crates[] = {{"Level_7", "Soldiers", "supply crate"},
+                          {"Level_17", "Hall", "supply crate"},
                           {"Level_20", "Hall", "supply crate"},
                           {"Level_20", "Corridor", "arena crate"}};
   MemeryData& data = MemeryManager::Instance().memeryData;

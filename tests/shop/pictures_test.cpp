@@ -1,5 +1,5 @@
-// Every picture the shipped tables name has its source: item icons, the sold items' shop
-// pictures and the side missions' icons.
+// Every picture the shipped tables name has its source: item icons, the shop pictures of the
+// items sold or listed in the bag's weapons panel, and the side missions' icons.
 #include "shop_fixture.h"
 
 namespace game::testing {
@@ -19,6 +19,15 @@ TEST_F(PicturesTest, EveryItemSoldItemAndMissionTheTablesNameHasItsPicture) {
     const Item* item = t.FindItem(sold.Item_Id);
     ASSERT_NE(item, nullptr) << sold.Item_Id;
     EXPECT_TRUE(HasSource("ShopItemPic", item->Image)) << "shop picture of item " << sold.Item_Id;
+  }
+  // The bag's weapons panel lists what the hero owns of these kinds, sold or not (the forest's
+  // herbs on its medicine tab), each row with its shop picture.
+  for (const Item& item : t.Items) {
+    for (const char* listed : {"gun", "bullet", "bomb", "item", "ammor", "medicine"}) {
+      if (item.Type == listed) {
+        EXPECT_TRUE(HasSource("ShopItemPic", item.Image)) << "shop picture of owned item " << item.Item_Id;
+      }
+    }
   }
   for (const char* table : {"mission_attribute", "mission_attribute_pc"}) {
     ConfigTables missions;
