@@ -1,7 +1,7 @@
 // The laboratory's lower floors in their shipped scenes: the oxygen floor's clock (its text, a
 // bottle, the pause, the death at zero), the record floor's story when the dialogue box is busy,
 // the power room's story on every entry and its one way out, and the crates of rounds on the way
-// to the robot.
+// to the power station's giant and to the robot.
 #include "level_scene_fixture.h"
 
 #include "levels/level16_spawner.h"
@@ -204,17 +204,19 @@ TEST_F(LabFloorsTest, WestFromThePowerRoomsWayInTheHeroStaysThereAndTheContinueP
   EXPECT_LT(hero->transform().position().x, start - 40) << "he walked to the west end";
 }
 
-TEST_F(LabFloorsTest, EachCrateOfRoundsBeforeTheRobotFeedsWhicheverBigGunTheShopsSoldTheHero) {
-  // The robot takes more rounds than one gun's bag holds: the crates on the way must feed the gun
-  // the hero carries (the keeper's rifle, Smith's AK47 or his heavy machine gun), not one alone.
-  // The power station's crate too: the hero comes in from the laboratory's defence with the AK47
-  // spent, and he has no heavy machine gun yet.
+TEST_F(LabFloorsTest, EachCrateOfRoundsBeforeTheGiantAndTheRobotFeedsWhicheverBigGunTheShopsSoldTheHero) {
+  // The power station's giant and the robot each take more rounds than one gun's bag holds: the
+  // crates on the way must feed the gun the hero carries (the keeper's rifle, Smith's AK47 or his
+  // heavy machine gun), not one alone. The power station's first crate too: the hero comes in from
+  // the laboratory's defence with the AK47 spent, and he has no heavy machine gun yet.
   struct Crate {
     const char* scene;
     const char* root;
     const char* path;
   };
   const Crate crates[] = {{"Level_7", "Soldiers", "supply crate"},
+                          {"Level_18", "Halls", "supply crate"},
+                          {"Level_18", "Hall", "arena crate"},
                           {"Level_17", "Hall", "supply crate"},
                           {"Level_20", "Hall", "supply crate"},
                           {"Level_20", "Corridor", "arena crate"}};
