@@ -212,7 +212,9 @@ TEST_F(LabFloorsTest, EachCrateOfRoundsBeforeTheRobotFeedsWhicheverBigGunTheShop
     const char* root;
     const char* path;
   };
-  const Crate crates[] = {{"Level_17", "Hall", "supply crate"},
+  // The power station's switch room is the same case: its crate is the only one there.
+  const Crate crates[] = {{"Level_7", "Soldiers", "supply crate"},
+                          {"Level_17", "Hall", "supply crate"},
                           {"Level_20", "Hall", "supply crate"},
                           {"Level_20", "Corridor", "arena crate"}};
   MemeryData& data = MemeryManager::Instance().memeryData;
