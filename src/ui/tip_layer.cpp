@@ -25,7 +25,8 @@ void TipLayer::OnStart() {
   grows.transform().SetLocalScale(0);
   eng::Ref<TipLayer> self(this);
   world().scheduler().Scale(grows, 1, kOpenSeconds).SetEase(eng::Ease::InOutElastic).OnComplete([self] {
-    if (self) self->world().SetTimeScale(0);
+    // Closed while growing: the close has let time run again and must not be undone.
+    if (self && !self->closed_) self->world().SetTimeScale(0);
   });
 }
 
@@ -43,6 +44,7 @@ void TipLayer::InitText(const std::string& word) {
 }
 
 void TipLayer::CloseLayer() {
+  closed_ = true;
   world().SetTimeScale(1);
   if (callAction) callAction();
   world().Destroy(&gameObject());

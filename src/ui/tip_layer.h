@@ -33,6 +33,9 @@ class TipLayer final : public eng::Component, public IShownTexts {
 
  protected:
   void OnStart() override;
+
+ private:
+  bool closed_ = false;
 };
 
 }  // namespace game

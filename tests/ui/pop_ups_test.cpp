@@ -101,6 +101,22 @@ TEST_F(PopUpTest, ThePopUpStopsTimeOnceOpenAndItsCloseRunsTheCallbackAfterTimeRu
   EXPECT_TRUE(world->FindObjectsOfType<TipLayer>().empty());
 }
 
+TEST_F(PopUpTest, APopUpClosedWhileItIsStillGrowingLeavesTimeRunning) {
+  // A quick finger on its button while it grows for its 0.1 s (6 frames): on the frame after the
+  // last one the growth would end and stop time over a pop-up already gone.
+  for (int frames : {0, 1, 5}) {
+    SCOPED_TRACE(frames);
+    TipLayer& tip = OpenTip();
+    eng::Ref<eng::GameObject> object(&tip.gameObject());
+    Step(frames);
+    EXPECT_EQ(world->timeScale(), 1) << "still growing";
+    tip.CloseLayer();
+    Step(20);
+    EXPECT_FALSE(object);
+    EXPECT_EQ(world->timeScale(), 1);
+  }
+}
+
 TEST_F(PopUpTest, TheFloatingTipRunsTimeAgainRisesAndGoes) {
   world->SetTimeScale(0);  // a modal layer had stopped time
   eng::GameObject* o = world->Service<eng::Templates>().Instantiate("ui/tipCanvas", eng::Vec3(100, 20, 0), 0);

@@ -218,7 +218,7 @@ int Run(const Options& options, const fs::path& routeFile) {
   o.settings.scene = route.scene;
   auto world = app::Boot(o.settings);
   if (!world) return 1;
-  FrameStats stats;
+  FrameStats stats = o.statsFrames.size() == 2 ? FrameStats(o.statsFrames[0], o.statsFrames[1]) : FrameStats();
   RouteResult result;
   {
     Runner runner(*world, {}, &stats);

@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "engine/core/math.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@ namespace playtest {
 struct Options {
   app::Settings settings;
   bool stats = false;
+  /// With `stats`, the first and last frame of the run counted (all when empty).
+  std::vector<uint64_t> statsFrames;
   std::optional<std::filesystem::path> shots;
   std::optional<std::filesystem::path> save;  ///< A save file to start from.
   /// The kept end save a passing route's save file must agree with (written there with

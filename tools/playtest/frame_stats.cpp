@@ -127,11 +127,13 @@ double FrameStats::End() {
 }
 
 void FrameStats::Add(double ms) {
+  ++run_;
+  if (run_ < first_ || run_ > last_) return;
   ++frames_;
   // Which frame was the worst tells a scene load from a hitch in play.
   if (frames_ == 1 || ms > worst_) {
     worst_ = ms;
-    worstFrame_ = frames_;
+    worstFrame_ = run_;
   }
   const double steps = ms > kFloorMs ? std::log(ms / kFloorMs) / std::log(kBinGrowth) : 0;
   ++bins_[std::min(kBins - 1, static_cast<size_t>(steps))];

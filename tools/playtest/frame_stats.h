@@ -17,10 +17,15 @@ class FrameStats {
   static constexpr double kBinGrowth = 1.005;  ///< Each bin 0.5 % wider than the one before.
   static constexpr size_t kBins = 4200;        ///< Up to about 130 s a frame.
 
+  FrameStats() = default;
+  /// Counts only the frames `first` to `last` of the run (1 the first frame), a stretch of it such
+  /// as a defence's last minute; the worst frame is still named by its number in the run.
+  FrameStats(uint64_t first, uint64_t last) : first_(first), last_(last) {}
+
   void Begin();
   /// Counts the frame since Begin; returns its CPU milliseconds.
   double End();
-  /// Counts one frame of `ms` CPU milliseconds.
+  /// Counts one frame of `ms` CPU milliseconds (the run's next frame, left out outside the stretch).
   void Add(double ms);
   /// "frames 600, cpu ms/frame median 0.12 p99 0.30 worst 1.10 (frame 7), peak memory 42 MB";
   /// the median and the 99th percentile to within half a percent.
@@ -32,6 +37,8 @@ class FrameStats {
  private:
 
   double start_ = 0;
+  uint64_t first_ = 1, last_ = UINT64_MAX;
+  uint64_t run_ = 0;  ///< Frames of the run so far, counted or not.
   uint64_t frames_ = 0;
   double worst_ = 0;
   uint64_t worstFrame_ = 0;

@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
   run->add_option("--shots", o.shots, "Keep a picture after every step in this folder");
   run->add_option("--end-save", o.endSave, "Kept end save (plain JSON) the save file must agree with at the end");
   run->add_flag("--keep-end-save", o.keepEndSave, "Write the end save into --end-save instead of comparing");
+  run->add_option("--stats-frames", o.statsFrames, "With --stats, count only the frames FIRST to LAST of the run (a stretch of it)")
+      ->expected(2);
   common(run);
   std::string scene;
   int frames = 5000;

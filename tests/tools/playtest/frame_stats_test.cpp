@@ -30,6 +30,17 @@ TEST(FrameStatsTest, MedianAndTailComeWithinHalfAPercentAndTheWorstFrameIsExact)
   EXPECT_NE(s.find("(frame 1000)"), std::string::npos) << s;
 }
 
+TEST(FrameStatsTest, AStretchCountsOnlyItsFramesAndNamesTheWorstByItsPlaceInTheRun) {
+  // Frames 1 to 10 of 1 ms, 11 to 20 of 3 ms with a 5 ms frame at 15, then 21 to 30 of 50 ms.
+  FrameStats stats(11, 20);
+  for (int frame = 1; frame <= 30; ++frame) stats.Add(frame <= 10 ? 1 : frame == 15 ? 5 : frame <= 20 ? 3 : 50);
+  const std::string s = stats.Summary();
+  EXPECT_EQ(stats.frames(), 10u);
+  EXPECT_NEAR(After(s, "median "), 3, 3 * 0.005) << s;
+  EXPECT_DOUBLE_EQ(After(s, "worst "), 5) << s;
+  EXPECT_NE(s.find("(frame 15)"), std::string::npos) << s;
+}
+
 TEST(FrameStatsTest, NoFramesAndTinyFramesStillSummarise) {
   EXPECT_EQ(FrameStats().Summary().rfind("frames 0,", 0), 0u);
   FrameStats stats;
