@@ -30,6 +30,12 @@ std::array<uint32_t, 4> TintFactors(const std::array<uint8_t, 4>& tint) {
   return {Div255(tint[2] * a + 127), Div255(tint[1] * a + 127), Div255(tint[0] * a + 127), a};
 }
 
+/// A texel coordinate of a kept picture's key, in 1/4096 texel.
+int32_t KeyTexel(float v) { return static_cast<int32_t>(std::lround(v * 4096)); }
+
+/// One step of the kept pictures' key hashes.
+void MixHash(uint64_t& h, uint64_t v) { h = (h ^ v) * 0x100000001b3ull + (h >> 29); }
+
 bool Untinted(const std::array<uint8_t, 4>& t) { return t[0] == 255 && t[1] == 255 && t[2] == 255 && t[3] == 255; }
 
 /// An alpha copy of an opaque picture is a plain copy, but only under an opaque tint: a disabled
@@ -254,9 +260,8 @@ int64_t Blit(const Frame32& dst, const PixelRect& clip, int x, int y, const uint
 
 size_t PictureCache::KeyHash::operator()(const Key& k) const {
   uint64_t h = k.texture * 0x9e3779b97f4a7c15ull ^ k.version;
-  auto mix = [&h](uint64_t v) { h = (h ^ v) * 0x100000001b3ull + (h >> 29); };
-  mix(static_cast<uint32_t>(k.w) | static_cast<uint64_t>(static_cast<uint32_t>(k.h)) << 32);
-  for (int32_t t : k.texels) mix(static_cast<uint32_t>(t));
+  MixHash(h, static_cast<uint32_t>(k.w) | static_cast<uint64_t>(static_cast<uint32_t>(k.h)) << 32);
+  for (int32_t t : k.texels) MixHash(h, static_cast<uint32_t>(t));
   return static_cast<size_t>(h);
 }
 
@@ -266,8 +271,9 @@ void PictureCache::Draw(const Frame32& dst, const PixelRect& clip, uint64_t text
   const int cx0 = std::max({clip.x, 0, dest.x}), cy0 = std::max({clip.y, 0, dest.y});
   const int cx1 = std::min({clip.x + clip.w, dst.w, dest.x + dest.w}), cy1 = std::min({clip.y + clip.h, dst.h, dest.y + dest.h});
   if (cx0 >= cx1 || cy0 >= cy1) return;
-  auto q = [](float v) { return static_cast<int32_t>(std::lround(v * 4096)); };
-  const Key key{textureId, version, dest.w, dest.h, {q(map.u0), q(map.v0), q(map.dudx), q(map.dvdx), q(map.dudy), q(map.dvdy)}};
+  const Key key{textureId, version, dest.w, dest.h,
+                {KeyTexel(map.u0), KeyTexel(map.v0), KeyTexel(map.dudx), KeyTexel(map.dvdx), KeyTexel(map.dudy),
+                 KeyTexel(map.dvdy)}};
   auto [it, added] = entries_.try_emplace(key);
   Entry& e = it->second;
   const size_t need = static_cast<size_t>(dest.w) * static_cast<size_t>(dest.h) * 4;
@@ -473,13 +479,12 @@ bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_
   TurnedEntry* kept = nullptr;
   const int ox = whole ? static_cast<int>(p[0][0]) : 0, oy = whole ? static_cast<int>(p[0][1]) : 0;
   if (whole) {
-    auto q = [](float v) { return static_cast<int32_t>(std::lround(v * 4096)); };
     TurnedKey key{textureId, version, static_cast<uint32_t>(tint[0] | tint[1] << 8 | tint[2] << 16 | tint[3] << 24), {}, {}};
     for (int i = 0; i < 3; ++i) {
       key.corners[static_cast<size_t>(2 * i)] = static_cast<int32_t>(p[static_cast<size_t>(i + 1)][0]) - ox;
       key.corners[static_cast<size_t>(2 * i + 1)] = static_cast<int32_t>(p[static_cast<size_t>(i + 1)][1]) - oy;
     }
-    for (size_t i = 0; i < 4; ++i) key.texels[2 * i] = q(t[i][0]), key.texels[2 * i + 1] = q(t[i][1]);
+    for (size_t i = 0; i < 4; ++i) key.texels[2 * i] = KeyTexel(t[i][0]), key.texels[2 * i + 1] = KeyTexel(t[i][1]);
     auto [it, added] = turned_.try_emplace(key);
     TurnedEntry& e = it->second;
     if (e.built || (!added && e.lastFrame < frame_ && bytes_ < kMaxBytes)) kept = &e;
@@ -584,9 +589,8 @@ bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_
 
 size_t PictureCache::TurnedKeyHash::operator()(const TurnedKey& k) const {
   uint64_t h = k.texture * 0x9e3779b97f4a7c15ull ^ k.version ^ static_cast<uint64_t>(k.tint) << 32;
-  auto mix = [&h](uint64_t v) { h = (h ^ v) * 0x100000001b3ull + (h >> 29); };
-  for (int32_t c : k.corners) mix(static_cast<uint32_t>(c));
-  for (int32_t t : k.texels) mix(static_cast<uint32_t>(t));
+  for (int32_t c : k.corners) MixHash(h, static_cast<uint32_t>(c));
+  for (int32_t t : k.texels) MixHash(h, static_cast<uint32_t>(t));
   return static_cast<size_t>(h);
 }
 
