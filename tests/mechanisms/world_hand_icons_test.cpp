@@ -14,7 +14,9 @@ namespace {
 
 class WorldHandIconTest : public LevelPieceTest {};
 
-/// Every shipped template that holds a control on a world canvas.
+/// Every shipped template that holds a control on a world canvas. A chase runner's use icon is
+/// left as drawn: its countdown must keep to the rows between the phone HUD's pad and its Bag
+/// button wherever the runner walks (EndOfStoryTest), and a fingertip's icon does not fit there.
 std::vector<std::string> TemplatesWithWorldControls() {
   std::vector<std::string> out;
   const fs::path root = fs::path(HOUNDFALL_SOURCE_DIR) / "content/prefabs";
@@ -26,7 +28,8 @@ std::vector<std::string> TemplatesWithWorldControls() {
     const std::string s = text.str();
     if (s.find("mode: World") == std::string::npos) continue;
     if (s.find(" Button:") == std::string::npos && s.find(" HudHoldButton:") == std::string::npos) continue;
-    out.push_back(fs::relative(entry.path(), root).replace_extension().generic_string());
+    const std::string name = fs::relative(entry.path(), root).replace_extension().generic_string();
+    if (name != "story/runner") out.push_back(name);
   }
   std::sort(out.begin(), out.end());
   return out;
