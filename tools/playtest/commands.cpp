@@ -205,6 +205,29 @@ int Check(const Options& options) {
   return problems == 0 && eng::log::ErrorCount() == 0 ? 0 : 1;
 }
 
+std::string ApplyRouteHeader(Options& o, const fs::path& route, const std::function<bool(const char* flag)>& given) {
+  const std::map<std::string, std::string> header = RouteHeader(route);
+  std::string applied;
+  auto take = [&](const char* key, const char* flag, auto&& set) {
+    auto it = header.find(key);
+    if (it == header.end() || given(flag)) return;
+    set(it->second);
+    applied += std::string(" ") + flag + " " + it->second;
+  };
+  take("save", "--save", [&](const std::string& v) { o.save = HeaderPath(route, v); });
+  take("endSave", "--end-save", [&](const std::string& v) { o.endSave = HeaderPath(route, v); });
+  take("language", "--language", [&](const std::string& v) { o.settings.language = v; });
+  take("platform", "--platform", [&](const std::string& v) { o.settings.platform = v; });
+  take("seed", "--seed", [&](const std::string& v) { o.settings.seed = std::stoull(v); });
+  if (auto it = header.find("stats"); it != header.end() && it->second == "true" && !o.stats) {
+    o.stats = true;
+    applied += " --stats";
+  }
+  if (o.save && !fs::is_regular_file(*o.save))
+    throw eng::LoadError(route.string() + ": the header's save " + o.save->string() + " does not exist");
+  return applied;
+}
+
 int Run(const Options& options, const fs::path& routeFile) {
   Options o = options;
   Route route;

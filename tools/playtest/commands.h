@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,12 @@ struct Options {
 /// Loads every scene, template and table strictly and checks every story text has its three
 /// languages; prints every problem. 0 when there is none.
 int Check(const Options& options);
+/// Takes the route's `run:` header options (save, endSave, language, platform, seed, stats) into
+/// `o`, as the tests run it, except those `given` says the command line set (`given("--save")`).
+/// Returns what it took as command-line text; throws eng::LoadError for a header save that is not
+/// there.
+std::string ApplyRouteHeader(Options& o, const std::filesystem::path& route,
+                             const std::function<bool(const char* flag)>& given);
 /// Plays a route; 0 when it passes.
 int Run(const Options& options, const std::filesystem::path& route);
 /// Random keys, clicks and touches for `frames` frames; 0 when nothing was logged as an error.

@@ -1,5 +1,6 @@
 // playtest: runs the real game on real content without a person (check, run, monkey).
 #include "commands.h"
+#include "route.h"
 #include "stop_signal.h"
 
 #include <CLI/CLI.hpp>
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
   run->add_option("--shots", o.shots, "Keep a picture after every step in this folder");
   run->add_option("--end-save", o.endSave, "Kept end save (plain JSON) the save file must agree with at the end");
   run->add_flag("--keep-end-save", o.keepEndSave, "Write the end save into --end-save instead of comparing");
+  bool ignoreHeader = false;
+  run->add_flag("--ignore-header", ignoreHeader,
+                "Play without the route's own run: options (save, language, platform, seed, endSave, stats)");
   run->add_option("--stats-frames", o.statsFrames, "With --stats, count only the frames FIRST to LAST of the run (a stretch of it)")
       ->expected(2);
   common(run);
@@ -98,7 +102,21 @@ int main(int argc, char** argv) {
   if (*map) return playtest::Map(o, mapScene, mapOut, colliders, grid, names);
   if (*open) return playtest::Open(o, openScene, watch, openFrames);
   if (*check) return playtest::Check(o);
-  if (*run) return playtest::Run(o, route);
+  if (*run) {
+    // The route's header says how the tests play it; what the command line gives wins, so a run by
+    // hand plays as CI does unless told otherwise.
+    if (!ignoreHeader) {
+      try {
+        const std::string applied =
+            playtest::ApplyRouteHeader(o, route, [&](const char* flag) { return run->count(flag) > 0; });
+        if (!applied.empty()) std::fprintf(stderr, "route header:%s\n", applied.c_str());
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+      }
+    }
+    return playtest::Run(o, route);
+  }
   if (*monkey) return playtest::Monkey(o, scene, frames, span);
   return 2;
 }

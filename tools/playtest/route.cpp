@@ -1092,12 +1092,39 @@ RouteResult Runner::Play(const Value& steps, const std::optional<std::filesystem
   return result;
 }
 
-Route LoadRoute(const std::filesystem::path& file) {
+namespace {
+Value ParseRouteFile(const std::filesystem::path& file) {
   std::ifstream in(file);
   if (!in) throw eng::LoadError(file.string() + ": cannot be read");
   std::stringstream ss;
   ss << in.rdbuf();
-  Value doc = eng::ParseYaml(ss.str(), file.string());
+  return eng::ParseYaml(ss.str(), file.string());
+}
+}  // namespace
+
+std::map<std::string, std::string> RouteHeader(const std::filesystem::path& file) {
+  std::map<std::string, std::string> options;
+  Value doc = ParseRouteFile(file);
+  if (const Value* run = doc.Find("run"); run && run->IsMap())
+    for (auto& [k, v] : run->Entries())
+      if (v.IsScalar()) options[k] = v.AsString();
+  return options;
+}
+
+std::filesystem::path HeaderPath(const std::filesystem::path& route, const std::string& value) {
+  const std::filesystem::path relative(value);
+  if (relative.is_absolute()) return relative;
+  for (auto dir = std::filesystem::absolute(route).parent_path();; dir = dir.parent_path()) {
+    const auto candidate = dir / relative;
+    if (std::filesystem::exists(candidate) || std::filesystem::is_directory(candidate.parent_path()))
+      return candidate;
+    if (dir == dir.parent_path()) break;
+  }
+  return route.parent_path() / relative;
+}
+
+Route LoadRoute(const std::filesystem::path& file) {
+  Value doc = ParseRouteFile(file);
   Route r;
   r.scene = Field(doc, "scene").AsString();
   r.steps = Field(doc, "steps");

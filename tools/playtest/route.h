@@ -93,6 +93,13 @@ struct Route {
 };
 Route LoadRoute(const std::filesystem::path& file);
 
+/// The scalar options of a route's `run:` header line (save, language, platform, seed, endSave,
+/// stats...), as the tests run it; empty when it has none.
+std::map<std::string, std::string> RouteHeader(const std::filesystem::path& file);
+/// A header path (save, endSave) is written from the routes folder (tests/routes): the first folder
+/// above the route where `value`, or for a file still to be written its folder, exists.
+std::filesystem::path HeaderPath(const std::filesystem::path& route, const std::string& value);
+
 /// Checks `expected` ({"player/Gold": 20, "curMissionId": 2}: slash paths into the saved game's
 /// JSON) against the save data in memory, or in the save file when `onDisk`. Empty when all match,
 /// else why not.

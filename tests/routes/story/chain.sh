@@ -43,7 +43,8 @@ while [ -f "$story/chapter_$n$suffix.yaml" ]; do
     echo "chain: chapter $n keeps no end save, so no chapter can follow it" >&2
     exit 1
   fi
-  set -- run "$route" --data-dir "$data" --end-save "$routes/$end"
+  # --ignore-header: the route's own header would start it from its kept save, not from the folder.
+  set -- run "$route" --ignore-header --data-dir "$data" --end-save "$routes/$end"
   for name in language platform seed; do
     value=$(option "$route" "$name")
     [ -n "$value" ] && set -- "$@" "--$name" "$value"

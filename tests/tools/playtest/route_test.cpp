@@ -209,6 +209,47 @@ TEST(RouteFileTest, TheHeaderLineTakesOnlyTheOptionsTheTestsRunWith) {
   std::filesystem::remove(file);
 }
 
+TEST(RouteFileTest, ARunByHandTakesTheHeaderUnlessTheCommandLineGivesTheOption) {
+  const std::filesystem::path routes = std::filesystem::path(HOUNDFALL_SOURCE_DIR) / "tests/routes";
+  // A shipped level route: its save sits beside it, below tests/routes.
+  Options o;
+  EXPECT_EQ(ApplyRouteHeader(o, routes / "level_2_door.yaml", [](const char*) { return false; }),
+            " --save level_2_door_save.json --language cn");
+  ASSERT_TRUE(o.save);
+  EXPECT_TRUE(std::filesystem::equivalent(*o.save, routes / "level_2_door_save.json"));
+  EXPECT_EQ(o.settings.language, "cn");
+
+  // What the command line set stays.
+  Options given;
+  given.settings.language = "tw";
+  ApplyRouteHeader(given, routes / "level_2_door.yaml", [](const char* flag) { return std::string(flag) == "--language"; });
+  EXPECT_EQ(given.settings.language, "tw");
+  EXPECT_TRUE(given.save);
+
+  // A route one folder down names its save and end save from tests/routes, and the end save may
+  // not exist yet.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("houndfall-header-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "story/saves");
+  std::ofstream(dir / "story/saves/start.json") << "{}";
+  std::ofstream(dir / "story/walk.yaml")
+      << "run: {save: story/saves/start.json, endSave: story/saves/end.json, platform: android, seed: 7, stats: true}\n"
+         "scene: Walk\nsteps: []\n";
+  Options deep;
+  ApplyRouteHeader(deep, dir / "story/walk.yaml", [](const char*) { return false; });
+  EXPECT_EQ(deep.save->lexically_normal(), (dir / "story/saves/start.json").lexically_normal());
+  EXPECT_EQ(deep.endSave->lexically_normal(), (dir / "story/saves/end.json").lexically_normal());
+  EXPECT_EQ(deep.settings.platform, "android");
+  EXPECT_EQ(deep.settings.seed, 7u);
+  EXPECT_TRUE(deep.stats);
+
+  // A header save that is missing is told, not played without.
+  std::ofstream(dir / "story/lost.yaml") << "run: {save: story/saves/gone.json}\nscene: Walk\nsteps: []\n";
+  Options lost;
+  EXPECT_THROW(ApplyRouteHeader(lost, dir / "story/lost.yaml", [](const char*) { return false; }), eng::LoadError);
+  std::filesystem::remove_all(dir);
+}
+
 TEST(ShotTest, WritesAPictureWithTheSceneInIt) {
   Options o;
   o.settings.dataDir = TemporaryDataFolder();
