@@ -105,5 +105,21 @@ TEST_F(EntranceTest, ThePanelsRowsTellAShortfallInItsBoxAndItsMoneyFollowsPurcha
   EXPECT_FALSE(player->paused);
 }
 
+TEST_F(EntranceTest, EachTabOfThePanelBeginsAtItsFirstRowWhereverTheLastTabWasScrolledTo) {
+  Stall(0);
+  PressE();
+  ShopUIController* panel = Panel();
+  ASSERT_NE(panel, nullptr);
+  Frames(2);
+  auto* strip = panel->ItemContainer->GetComponent<eng::ui::RectTransform>();
+  for (void (ShopUIController::*tab)() : {&ShopUIController::Button_Click_Bombs, &ShopUIController::Button_Click_OpenGold,
+                                          &ShopUIController::Button_Click_Guns}) {
+    strip->SetAnchoredPosition(eng::Vec2(-700, strip->anchoredPosition().y));  // a drag along the strip
+    (panel->*tab)();
+    Frames(2);
+    EXPECT_FLOAT_EQ(strip->anchoredPosition().x, 0);
+  }
+}
+
 }  // namespace
 }  // namespace game::testing

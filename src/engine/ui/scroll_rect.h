@@ -38,6 +38,11 @@ class ScrollRect final : public Component,
   /// 0 at the left / bottom end, 1 at the right / top end.
   Vec2 normalizedPosition();
   void SetNormalizedPosition(Vec2 p);
+  /// Ends a coast or a drag at once (the content is about to be replaced).
+  void StopMovement() {
+    velocity_ = {0, 0};
+    dragging_ = false;
+  }
 
   void OnPointerDown(const PointerEvent& e) override;
   void OnBeginDrag(const PointerEvent& e) override;

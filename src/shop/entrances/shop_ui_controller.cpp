@@ -84,6 +84,7 @@ void ShopUIController::List(const std::vector<int>& ids, const char* tab) {
   ClearContainer();
   tab_ = tab;
   if (!ShopItemObj || !ItemContainer) return;
+  RewindStrip(ItemContainer.get());
   for (size_t i = 0; i < ids.size(); ++i) {
     eng::GameObject* copy = world().Instantiate(*ShopItemObj, ItemContainer.get());
     copy->SetName("ShopItem_" + std::to_string(ids[i]) + (i ? "_" + std::to_string(i) : ""));
