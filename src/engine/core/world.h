@@ -145,8 +145,8 @@ class World {
   void Register(Component& c);
   void EnableChanged(Component& c);
   unsigned long long NextSerial() { return ++serial_; }
-  /// Grows whenever any transform's pose may have changed; systems that mirror transforms
-  /// (physics queries) skip their sync while it stands still.
+  /// Grows whenever any transform's pose may have changed (not when a value is set again as it
+  /// was); systems that mirror transforms (physics queries) skip their sync while it stands still.
   unsigned long long transformEpoch() const { return transformEpoch_; }
   void NoteTransformChange() { ++transformEpoch_; }
   std::unique_ptr<GameObject> TakeRoot(GameObject& o);
