@@ -30,8 +30,12 @@ std::array<uint32_t, 4> TintFactors(const std::array<uint8_t, 4>& tint) {
   return {Div255(tint[2] * a + 127), Div255(tint[1] * a + 127), Div255(tint[0] * a + 127), a};
 }
 
-/// A texel coordinate of a kept picture's key, in 1/4096 texel.
-int32_t KeyTexel(float v) { return static_cast<int32_t>(std::lround(v * 4096)); }
+/// A texel coordinate of a kept picture's key, in 1/4096 texel, to the nearest (without
+/// std::lround's call: a turned picture's key takes eight).
+int32_t KeyTexel(float v) {
+  const float s = v * 4096;
+  return static_cast<int32_t>(s < 0 ? s - 0.5f : s + 0.5f);
+}
 
 /// One step of the kept pictures' key hashes.
 void MixHash(uint64_t& h, uint64_t v) { h = (h ^ v) * 0x100000001b3ull + (h >> 29); }
