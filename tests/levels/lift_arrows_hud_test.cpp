@@ -36,7 +36,9 @@ std::vector<std::string> ScenesWithLifts() {
   return scenes;
 }
 
-/// The stops a lift rides between, in world units.
+/// The stops a lift rides between, in world units. The arrows tried at each are those the lift
+/// shows once loaded: the exit lift, the elevator and the five-floor lift keep that set at every
+/// stop (they grey an arrow, they do not hide it).
 std::vector<eng::Vec3> Stops(PlayerLift& lift) {
   if (auto* l = dynamic_cast<TwoStopLift*>(&lift)) return {l->upPos, l->downPos};
   if (auto* l = dynamic_cast<GearElevator*>(&lift)) return {l->upPos, l->middlePos, l->downPos};
