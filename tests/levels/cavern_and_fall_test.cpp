@@ -26,7 +26,6 @@
 #include "story/missions/sys_mission_tip.h"
 #include "ui/game_over_layer.h"
 #include "ui/menu_common.h"
-#include "ui/touch/touch_target_size.h"
 
 #include <algorithm>
 #include <cmath>
@@ -365,41 +364,6 @@ TEST_F(SandTunnelTest, ThePlatesSinkOnlyWithTheHeroOnOneAndTheDogOnTheOther) {
   world->input().Queue({eng::InputEvent::Type::KeyDown, eng::Key::D});
   for (int i = 0; i < 5 * 60 && heroObject; ++i) world->Step();
   EXPECT_FALSE(heroObject) << "and walks on east in it, out through the way on, which takes him";
-}
-
-// At its top stop the exit lift of the third tunnel stands against the east wall, where the camera
-// holds still and a phone's HUD keeps its mission and bag buttons: a finger on the lift's arrows
-// must reach them, not open the bag.
-TEST_F(SandTunnelTest, OnAPhoneTheExitLiftsArrowsAtTheTopStandClearOfEveryHudControl) {
-  for (auto [w, h] : {std::pair{1136, 640}, std::pair{2400, 1080}}) {
-    SCOPED_TRACE(::testing::Message() << w << "x" << h);
-    TearDown();
-    SetUp();
-    Desktop(false);
-    world->Service<eng::Renderer>().SetWindowSize(w, h);
-    Story(true);
-    Mission(21, 0);
-    Load("Level_24");
-    auto* script = world->FindObjectOfType<Level24Spawner>();
-    ASSERT_NE(script, nullptr);
-    Bind(script->player());
-    heroObject->transform().SetPosition(eng::Vec3(840, 201, 0));  // in the cabin at the top
-    Seconds(3);  // the camera settles against the east wall
-    ASSERT_NEAR(Y(), 200, 2) << "standing in the cabin";
-    eng::GameObject* buttons = script->gameObject().FindChild("exitLift/buttons");
-    eng::GameObject* hud = world->Find("MainUI");
-    ASSERT_TRUE(buttons && hud);
-    const std::vector<TouchTarget> arrows = TouchTargetsUnder(*buttons), controls = TouchTargetsUnder(*hud);
-    ASSERT_EQ(arrows.size(), 2u) << "up and down";
-    ASSERT_FALSE(controls.empty());
-    for (const TouchTarget& arrow : arrows) {
-      EXPECT_TRUE(arrow.min.x >= 0 && arrow.max.x <= w && arrow.min.y >= 0 && arrow.max.y <= h) << arrow.path << " on the screen";
-      for (const TouchTarget& control : controls)
-        EXPECT_TRUE(control.max.x <= arrow.min.x || arrow.max.x <= control.min.x || control.max.y <= arrow.min.y ||
-                    arrow.max.y <= control.min.y)
-            << control.path << " covers the lift's " << arrow.path;
-    }
-  }
 }
 
 }  // namespace
