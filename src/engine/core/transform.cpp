@@ -125,25 +125,32 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
   if (wasActive != nowActive) self->world_->OnActivated(*self, nowActive);
 }
 
+// A value set again as it was (a clip keying a still part, a facing set every frame) still counts
+// as a possible move of this transform, but not of the world: queries that sync bodies only when
+// the world moved then stay cheap.
 void Transform::SetLocalPosition(Vec3 p) {
+  const bool moved = p != localPosition_;
   localPosition_ = p;
-  MarkDirty();
+  MarkDirty(moved);
 }
 void Transform::SetLocalScale(Vec3 s) {
+  const bool moved = s != localScale_;
   localScale_ = s;
-  MarkDirty();
+  MarkDirty(moved);
 }
 void Transform::SetLocalRotation(float degrees) {
-  localRotation_ = WrapDegrees(degrees);
-  MarkDirty();
+  const float wrapped = WrapDegrees(degrees);
+  const bool moved = wrapped != localRotation_;
+  localRotation_ = wrapped;
+  MarkDirty(moved);
 }
 
-void Transform::MarkDirty() {
+void Transform::MarkDirty(bool moved) {
   ++version_;
-  owner_->world_->NoteTransformChange();
+  if (moved) owner_->world_->NoteTransformChange();
   if (dirty_) return;  // its children are dirty already
   dirty_ = true;
-  for (auto& child : owner_->children_) child->transform_.MarkDirty();
+  for (auto& child : owner_->children_) child->transform_.MarkDirty(false);  // the world has heard of it above
 }
 
 void Transform::Recompute() const {

@@ -79,7 +79,8 @@ class Transform {
  private:
   friend class GameObject;
   explicit Transform(GameObject* owner) : owner_(owner) {}
-  void MarkDirty();
+  /// `moved`: the local pose really changed, which the world's transform epoch counts.
+  void MarkDirty(bool moved = true);
   void Recompute() const;
 
   GameObject* owner_;

@@ -443,6 +443,7 @@ void World::IndexComponent(Component& c) {
   if (byType_.size() <= id) byType_.resize(id + 1);
   c.typeIndexSlot_ = static_cast<int>(byType_[id].size());
   byType_[id].push_back(&c);
+  ++indexEpoch_;
 }
 
 void World::UnindexComponent(Component& c) {
@@ -453,6 +454,7 @@ void World::UnindexComponent(Component& c) {
   last->typeIndexSlot_ = c.typeIndexSlot_;
   v.pop_back();
   c.typeIndexSlot_ = -1;
+  ++indexEpoch_;
 }
 
 void World::Rename(GameObject& o, const std::string& oldName) {
@@ -518,18 +520,21 @@ void World::SortBySerial(std::vector<Component*>& v) {
   if (!std::is_sorted(v.begin(), v.end(), earlier)) std::sort(v.begin(), v.end(), earlier);
 }
 
-std::vector<Component*> World::OfType(const std::type_index& query,
-                                      const std::function<bool(Component*)>& isA) const {
-  auto& cache = castCache_[query];
-  if (cache.size() < byType_.size()) cache.resize(byType_.size(), -1);
-  std::vector<Component*> out;
+const std::vector<Component*>& World::OfType(const std::type_index& query,
+                                             const std::function<bool(Component*)>& isA) const {
+  TypeQuery& q = castCache_[query];
+  if (q.epoch == indexEpoch_) return q.found;
+  if (q.answers.size() < byType_.size()) q.answers.resize(byType_.size(), -1);
+  std::vector<Component*>& out = q.found;
+  out.clear();
   for (size_t id = 0; id < byType_.size(); ++id) {
     const auto& list = byType_[id];
     if (list.empty()) continue;
-    if (cache[id] < 0) cache[id] = isA(list.front()) ? 1 : 0;
-    if (cache[id]) out.insert(out.end(), list.begin(), list.end());
+    if (q.answers[id] < 0) q.answers[id] = isA(list.front()) ? 1 : 0;
+    if (q.answers[id]) out.insert(out.end(), list.begin(), list.end());
   }
   SortBySerial(out);
+  q.epoch = indexEpoch_;
   return out;
 }
 

@@ -145,8 +145,8 @@ class World {
   void Register(Component& c);
   void EnableChanged(Component& c);
   unsigned long long NextSerial() { return ++serial_; }
-  /// Grows whenever any transform's pose may have changed; systems that mirror transforms
-  /// (physics queries) skip their sync while it stands still.
+  /// Grows whenever any transform's pose may have changed (not when a value is set again as it
+  /// was); systems that mirror transforms (physics queries) skip their sync while it stands still.
   unsigned long long transformEpoch() const { return transformEpoch_; }
   void NoteTransformChange() { ++transformEpoch_; }
   std::unique_ptr<GameObject> TakeRoot(GameObject& o);
@@ -170,8 +170,8 @@ class World {
   void RemoveFromLists(Component& c);
   void Compact(std::vector<Component*>& list);
   static std::vector<GameObject*> SortedBySerial(std::vector<GameObject*> v);
-  std::vector<Component*> OfType(const std::type_index& query,
-                                 const std::function<bool(Component*)>& isA) const;
+  /// The active components that `isA`, in creation order; valid until the next call.
+  const std::vector<Component*>& OfType(const std::type_index& query, const std::function<bool(Component*)>& isA) const;
 
   World* previous_ = nullptr;
   int constructing_ = 0;
@@ -188,7 +188,15 @@ class World {
   std::unordered_map<std::string, std::vector<GameObject*>> byName_;
   std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
   std::vector<std::vector<Component*>> byType_;  ///< By TypeInfo::id; active objects only.
-  mutable std::unordered_map<std::type_index, std::vector<signed char>> castCache_;
+  /// A type query's: which type lists answer it (1 yes, 0 no, -1 not asked yet), and its last
+  /// answer, found at `epoch` of the index (most queries repeat every frame, nothing come or gone).
+  struct TypeQuery {
+    std::vector<signed char> answers;
+    unsigned long long epoch = ~0ull;
+    std::vector<Component*> found;
+  };
+  mutable std::unordered_map<std::type_index, TypeQuery> castCache_;
+  unsigned long long indexEpoch_ = 0;  ///< Grows whenever a component comes into byType_ or leaves it.
   /// Components in creation order. A type's own list is kept so: a query that finds one list
   /// (most do, every frame) needs no sort.
   static void SortBySerial(std::vector<Component*>& v);
@@ -249,8 +257,16 @@ template <class T>
 std::vector<T*> World::FindObjectsOfType() const {
   detail::NoteSearch<T>();
   std::vector<T*> out;
-  for (Component* c : OfType(typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }))
-    out.push_back(dynamic_cast<T*>(c));
+  const std::vector<Component*>& found = OfType(typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
+  out.reserve(found.size());
+  for (Component* c : found) {
+    // A component type is a plain base (a port needs the cross-cast).
+    if constexpr (std::is_base_of_v<Component, T>) {
+      out.push_back(static_cast<T*>(c));
+    } else {
+      out.push_back(dynamic_cast<T*>(c));
+    }
+  }
   return out;
 }
 

@@ -320,6 +320,7 @@ bool DisplayImpl::MultiplyPixelsByLight(const SDL_Rect& wanted, const soft::Fram
     // The map, read back in the screen's own layout, so each byte multiplies its own channel (its
     // alpha, 255, leaves the screen's as it is).
     lightPixels_.resize(static_cast<size_t>(lw) * lh);
+    lightHeld_ = false;
     SetTarget(Target::LightMap);
     const bool read = SDL_RenderReadPixels(renderer_, nullptr, screen->format->format, lightPixels_.data(), lw * 4) == 0;
     SetTarget(Target::Screen);
@@ -360,7 +361,15 @@ bool DisplayImpl::BeginLightMap(Color ambient, bool cpu) {
     // B, G, R, A in memory, as the screen (ScreenPixels takes no other layout).
     const uint32_t fill = 0xff000000u | static_cast<uint32_t>(Byte(ambient.r)) << 16 |
                           static_cast<uint32_t>(Byte(ambient.g)) << 8 | Byte(ambient.b);
-    lightPixels_.assign(static_cast<size_t>(lw) * lh, fill);
+    const size_t texels = static_cast<size_t>(lw) * lh;
+    if (lightHeld_ && lightPixels_.size() == texels && ambientTexel_ == fill) {
+      // Only last frame's glows changed the map: clearing their boxes clears it all.
+      for (const TexelBox& b : glowBoxes_)
+        for (int y = b.y0; y < b.y1; ++y) std::fill_n(lightPixels_.data() + static_cast<size_t>(y) * lw + b.x0, b.x1 - b.x0, fill);
+    } else {
+      lightPixels_.assign(texels, fill);
+    }
+    lightHeld_ = true;
     ambientTexel_ = fill;
     glowBoxes_.clear();
     return true;

@@ -123,6 +123,7 @@ class DisplayImpl {
   Uint32 textureFormat_ = SDL_PIXELFORMAT_ARGB8888;  ///< Uploads are converted to it.
   std::vector<uint32_t> lightPixels_;  ///< The light map made on the CPU or read back, in the screen's format.
   bool cpuLight_ = false;    ///< This frame's light map is lightPixels_.
+  bool lightHeld_ = false;   ///< lightPixels_ holds ambientTexel_ but in glowBoxes_ (the next map clears only those).
   const soft::Frame32* layer_ = nullptr;  ///< See SetPictureLayer.
   uint32_t ambientTexel_ = 0;              ///< The CPU map's texel outside its glows.
   std::vector<TexelBox> glowBoxes_;        ///< The CPU map's texels its glows changed.

@@ -26,7 +26,14 @@ namespace {
 constexpr int kDefaultWidth = 1136, kDefaultHeight = 640;  ///< Pixels of the default window.
 constexpr int kLightSegments = 32;                          ///< Triangles of a lamp's full circle.
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+/// A colour channel's byte, the one std::lround gives for every float, without its
+/// call: every quad's colour takes four.
+Uint8 Byte(float v) {
+  const float x = std::clamp(v, 0.0f, 1.0f) * 255;
+  int r = static_cast<int>(x + 0.5f);
+  if (static_cast<float>(r) - 0.5f > x) --r;  // the sum rounded up past x's half
+  return static_cast<Uint8>(r);
+}
 SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 /// World units to pixels of a target (top-left origin), for one view. Offsets from the view's

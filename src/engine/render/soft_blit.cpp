@@ -30,8 +30,12 @@ std::array<uint32_t, 4> TintFactors(const std::array<uint8_t, 4>& tint) {
   return {Div255(tint[2] * a + 127), Div255(tint[1] * a + 127), Div255(tint[0] * a + 127), a};
 }
 
-/// A texel coordinate of a kept picture's key, in 1/4096 texel.
-int32_t KeyTexel(float v) { return static_cast<int32_t>(std::lround(v * 4096)); }
+/// A texel coordinate of a kept picture's key, in 1/4096 texel, to the nearest (without
+/// std::lround's call: a turned picture's key takes eight).
+int32_t KeyTexel(float v) {
+  const float s = v * 4096;
+  return static_cast<int32_t>(s < 0 ? s - 0.5f : s + 0.5f);
+}
 
 /// One step of the kept pictures' key hashes.
 void MixHash(uint64_t& h, uint64_t v) { h = (h ^ v) * 0x100000001b3ull + (h >> 29); }
@@ -304,8 +308,9 @@ void PictureCache::Draw(const Frame32& dst, const PixelRect& clip, uint64_t text
 }
 
 const PictureCache::Entry& PictureCache::Texels(uint64_t textureId, unsigned version, const uint8_t* rgba, int texW, int lu,
-                                                int lv, int hu, int hv) {
-  const Key key{textureId, version, -1, -1, {lu, lv, hu, hv, 0, 0}};
+                                                int lv, int hu, int hv, const std::array<uint8_t, 4>& tint) {
+  const int32_t rgbaTint = static_cast<int32_t>(tint[0] | tint[1] << 8 | tint[2] << 16 | static_cast<uint32_t>(tint[3]) << 24);
+  const Key key{textureId, version, -1, -1, {lu, lv, hu, hv, rgbaTint, 0}};
   Entry& e = entries_[key];
   if (e.pixels.empty()) {
     const int w = hu - lu, h = hv - lv;
@@ -314,6 +319,9 @@ const PictureCache::Entry& PictureCache::Texels(uint64_t textureId, unsigned ver
     m.u0 = static_cast<float>(lu), m.v0 = static_cast<float>(lv), m.dudx = 1, m.dvdy = 1;
     m.lu = lu, m.lv = lv, m.hu = hu, m.hv = hv;
     e.opaque = Resample(rgba, texW, m, w, h, e.pixels.data());
+    // Tinted once here, not in every row's blend: the same bytes (the tinted blend multiplies
+    // first too), and an untinted blend skips what is opaque.
+    if (!Untinted(tint)) RowBlend(CopyBlend::None, tint)(e.pixels.data(), e.pixels.data(), static_cast<int>(e.pixels.size()));
     bytes_ += e.pixels.size() * 4;
   }
   e.lastFrame = frame_;
@@ -509,7 +517,7 @@ bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_
     copyKept();
     return true;
   }
-  const Entry& texels = Texels(textureId, version, rgba, texW, bu0, bv0, bu1, bv1);
+  const Entry& texels = Texels(textureId, version, rgba, texW, bu0, bv0, bu1, bv1, tint);
   const int tw = bu1 - bu0, th = bv1 - bv0;
   const CopyBlend how = Covering(blend, texels.opaque, tint);
   // Corners and texels both of a parallelogram (texels within a thousandth): the two triangles'
@@ -530,7 +538,7 @@ bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_
     count += pieces[count].Set(p, t, {{{0, 1, 2}, {1, 2, 0}, {0, 2, 1}}}, 3, 0, 1, 2, ylo, yhi, bu0, bv0);
     count += pieces[count].Set(p, t, {{{0, 2, 3}, {2, 3, 0}, {3, 0, 2}}}, 3, 0, 2, 3, ylo, yhi, bu0, bv0);
   }
-  const RowBlend rows(how, tint);
+  const RowBlend rows(how, kWhite);  // the texels are tinted
   int y0 = count > 0 ? pieces[0].y0 : 0, y1 = count > 0 ? pieces[0].y1 : 0;
   for (int i = 1; i < count; ++i) y0 = std::min(y0, pieces[i].y0), y1 = std::max(y1, pieces[i].y1);
   if (keep) {
@@ -580,7 +588,6 @@ bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_
   if (keep) {
     kept->built = true;
     kept->opaque = texels.opaque && tint[3] == 255;
-    if (!Untinted(tint)) RowBlend(CopyBlend::None, tint)(kept->pixels.data(), kept->pixels.data(), static_cast<int>(kept->pixels.size()));
     bytes_ += kept->Bytes();
     copyKept();
   }

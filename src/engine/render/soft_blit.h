@@ -166,8 +166,9 @@ class PictureCache {
     size_t Bytes() const { return pixels.size() * 4 + spans.size() * 4; }
   };
   std::unordered_map<TurnedKey, TurnedEntry, TurnedKeyHash> turned_;
-  /// A picture's texel box premultiplied, kept as long as it is drawn.
-  const Entry& Texels(uint64_t textureId, unsigned version, const uint8_t* rgba, int texW, int lu, int lv, int hu, int hv);
+  /// A picture's texel box premultiplied and tinted (R, G, B, A), kept as long as it is drawn.
+  const Entry& Texels(uint64_t textureId, unsigned version, const uint8_t* rgba, int texW, int lu, int lv, int hu, int hv,
+                      const std::array<uint8_t, 4>& tint);
   std::vector<uint32_t> scratch_;
   size_t bytes_ = 0;
   uint64_t frame_ = 1;

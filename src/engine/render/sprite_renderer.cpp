@@ -56,8 +56,11 @@ bool SpriteRenderer::Bounds(Vec2& lo, Vec2& hi) const {
 }
 
 const SpriteRenderer* SpriteRenderer::RigRoot() const {
+  // By the registered type, not a dynamic_cast: every part of every rig asks this every frame,
+  // and the casts were a tenth of a crowd's frame.
+  static const TypeInfo& sprite = TypeOf<SpriteRenderer>();
   for (const GameObject* o = gameObject().parent(); o; o = o->parent())
-    if (const auto* s = o->GetComponent<SpriteRenderer>(); s && s->rig) return s;
+    if (const auto* s = static_cast<const SpriteRenderer*>(o->GetComponent(sprite)); s && s->rig) return s;
   return nullptr;
 }
 

@@ -47,6 +47,21 @@ TEST(SearchTest, ByClassSubclassAndInterfaceActiveOnlyInCreationOrder) {
   EXPECT_EQ(world.FindComponents(TypeOf<Enemy>()).size(), 3u);
 }
 
+TEST(SearchTest, AnAnswerAskedAgainFollowsWhatCameAndWentBetween) {
+  World world;
+  auto* e1 = world.CreateObject("first")->AddComponent<Enemy>();
+  auto* e2 = world.CreateObject("second")->AddComponent<Enemy>();
+  auto* e3 = world.CreateObject("third")->AddComponent<Enemy>();
+  EXPECT_EQ(world.FindObjectsOfType<Enemy>(), (std::vector<Enemy*>{e1, e2, e3}));
+  e1->gameObject().SetActive(false);  // the last of its list takes its place there
+  EXPECT_EQ(world.FindObjectsOfType<Enemy>(), (std::vector<Enemy*>{e2, e3}));
+  auto* bat = world.CreateObject("bat")->AddComponent<Bat>();
+  EXPECT_EQ(world.FindObjectsOfType<Enemy>(), (std::vector<Enemy*>{e2, e3, bat}));
+  e1->gameObject().SetActive(true);
+  EXPECT_EQ(world.FindObjectsOfType<Enemy>(), (std::vector<Enemy*>{e1, e2, e3, bat}));
+  EXPECT_EQ(world.FindObjectsOfType<IHittable>(), (std::vector<IHittable*>{bat}));
+}
+
 TEST(SearchTest, ByNameTagAndPathIncludingUtf8Names) {
   World world;
   GameObject* ui = world.CreateObject("MainUI");

@@ -42,5 +42,25 @@ TEST(TransformTest, ZeroScaleAndKeepingTheWorldPoseWhenReparenting) {
   EXPECT_EQ(world.roots().back().get(), box);
 }
 
+TEST(TransformTest, AValueSetAgainAsItWasLeavesTheWorldsEpochWhereItWas) {
+  World world;
+  GameObject* root = world.CreateObject("walker");
+  GameObject* arm = world.CreateObject("arm", root);
+  arm->transform().SetLocalPosition(Vec3(3, 0, 0));
+  root->transform().SetLocalPosition(Vec3(10, 0, 0));
+  root->transform().SetLocalScale(Vec3(-1, 1, 1));
+  root->transform().SetLocalRotation(370);
+  const unsigned long long epoch = world.transformEpoch();
+  const unsigned version = root->transform().version();
+  root->transform().SetLocalPosition(Vec3(10, 0, 0));
+  root->transform().SetLocalScale(Vec3(-1, 1, 1));
+  root->transform().SetLocalRotation(10);  // 370 as it was kept
+  EXPECT_EQ(world.transformEpoch(), epoch);
+  EXPECT_GT(root->transform().version(), version);  // still a possible move of its own
+  root->transform().SetLocalPosition(Vec3(20, 0, 0));
+  EXPECT_GT(world.transformEpoch(), epoch);
+  EXPECT_NEAR(arm->transform().position().x, 20 - 3 * std::cos(10 * kDegToRad), 1e-4);  // the child follows, mirrored
+}
+
 }  // namespace
 }  // namespace eng

@@ -87,5 +87,37 @@ TEST(FastLight, MatchesTheGeneralDrawing) {
   }
 }
 
+// The CPU light map clears only where last frame's glows reached: a lamp moved or switched off,
+// or another ambient, must leave nothing of the frame before.
+TEST(FastLight, ALampMovedOrSwitchedOffOrAnotherAmbientLeavesNothingOfTheFrameBefore) {
+  struct Scene {
+    World world;
+    Light *ambient = nullptr, *warm = nullptr, *edge = nullptr;
+    Scene() {
+      world.Service<Renderer>().OpenHeadless(kW, kH);
+      test::MakeCamera(world);
+      test::Sprite(world, "wall", test::Solid({{0.7f, 0.7f, 0.7f}}, 500, "grey"), {0, 0});
+      ambient = Lamp(world, {0, 0}, Light::Kind::Global, 0, 0, {1, 1, 1}, 0.25f);
+      warm = Lamp(world, {-120, -20}, Light::Kind::Point, 150, 30, {1, 0.85f, 0.6f});
+      edge = Lamp(world, {-222, 20}, Light::Kind::Point, 80, 20, {0.9f, 0.4f, 0.2f});
+    }
+    void Final() {
+      warm->transform().SetPosition(Vec2{100, 30});
+      edge->SetEnabled(false);
+    }
+  };
+  Scene played;
+  (void)Frame(played.world, false);
+  played.Final();
+  Scene fresh;
+  fresh.Final();
+  EXPECT_EQ(Frame(played.world, false), Frame(fresh.world, false));
+  played.ambient->intensity = fresh.ambient->intensity = 0.5f;
+  (void)Frame(played.world, false);
+  played.warm->SetEnabled(false);
+  fresh.warm->SetEnabled(false);
+  EXPECT_EQ(Frame(played.world, false), Frame(fresh.world, false));
+}
+
 }  // namespace
 }  // namespace eng
