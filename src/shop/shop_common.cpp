@@ -3,8 +3,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_rect.h"
 #include "services/config_manager.h"
 #include "services/memery_manager.h"
 #include "services/sound_manager.h"
@@ -51,17 +49,6 @@ bool IsSmallGun(int gunId) { return gunId >= kFirstSmallGun && gunId <= kLastSma
 
 void PlayClick() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudio2dEffect(kClickSound);
-}
-
-void RewindStrip(eng::GameObject* strip, float homeX) {
-  if (!strip) return;
-  if (eng::GameObject* view = strip->parent())
-    if (auto* scroll = view->GetComponent<eng::ui::ScrollRect>()) scroll->StopMovement();
-  if (auto* rect = strip->GetComponent<eng::ui::RectTransform>()) {
-    eng::Vec2 at = rect->anchoredPosition();
-    at.x = homeX;
-    rect->SetAnchoredPosition(at);
-  }
 }
 
 void ClearChildren(eng::GameObject* parent) {

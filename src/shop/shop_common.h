@@ -34,9 +34,6 @@ void PlayClick();
 /// Removes every child of `parent`, last first: detached at once (so a list rebuilt in the same
 /// frame starts empty), destroyed at the frame's end.
 void ClearChildren(eng::GameObject* parent);
-/// A scrolled strip of rows back at its start (`homeX`), its coast stopped: a new tab's rows begin
-/// at their first one, not where the last tab's strip was scrolled to.
-void RewindStrip(eng::GameObject* strip, float homeX = 0);
 
 /// "Images/prop/<Icon>" of the item table's record for `itemId` (".png" dropped); the fallback
 /// picture for "none"; nothing, logged, for an unknown item or a name that leaves the folder.

@@ -46,7 +46,7 @@ void ShowWorldCanvases(eng::GameObject& o, std::vector<eng::GameObject*>& canvas
 
 TEST_F(WorldHandIconTest, OnAPhoneEveryControlOverTheWorldIsAFingertipWideAndOnTheDesktopAsDrawn) {
   const std::vector<std::string> templates = TemplatesWithWorldControls();
-  ASSERT_GE(templates.size(), 10u);  // shops, traders, crates, doors, lifts, turrets, runners...
+  ASSERT_GE(templates.size(), 10u);  // shops, traders, crates, doors, lifts, turrets, walls...
   for (const bool pc : {false, true}) {
     SetPc(pc);
     for (auto [w, h] : {std::pair{1136, 640}, std::pair{2400, 1080}}) {

@@ -1,6 +1,5 @@
 // playtest: runs the real game on real content without a person (check, run, monkey).
 #include "commands.h"
-#include "route.h"
 #include "stop_signal.h"
 
 #include <CLI/CLI.hpp>

@@ -4,6 +4,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "services/event_service.h"
 #include "services/events.h"
 #include "services/game_manager.h"
@@ -14,6 +16,18 @@
 namespace game {
 namespace {
 constexpr int kTitleChild = 1, kMessageChild = 2;
+
+/// The rows' strip back at its start (x 0), its coast stopped: a new tab's rows begin at their
+/// first one, not where the last tab's strip was scrolled to.
+void RewindStrip(eng::GameObject& strip) {
+  if (eng::GameObject* view = strip.parent())
+    if (auto* scroll = view->GetComponent<eng::ui::ScrollRect>()) scroll->StopMovement();
+  if (auto* rect = strip.GetComponent<eng::ui::RectTransform>()) {
+    eng::Vec2 at = rect->anchoredPosition();
+    at.x = 0;
+    rect->SetAnchoredPosition(at);
+  }
+}
 
 std::vector<int> IdsOf(const std::vector<ShopItem>& records) {
   std::vector<int> ids;
@@ -84,7 +98,7 @@ void ShopUIController::List(const std::vector<int>& ids, const char* tab) {
   ClearContainer();
   tab_ = tab;
   if (!ShopItemObj || !ItemContainer) return;
-  RewindStrip(ItemContainer.get());
+  RewindStrip(*ItemContainer);
   for (size_t i = 0; i < ids.size(); ++i) {
     eng::GameObject* copy = world().Instantiate(*ShopItemObj, ItemContainer.get());
     copy->SetName("ShopItem_" + std::to_string(ids[i]) + (i ? "_" + std::to_string(i) : ""));
