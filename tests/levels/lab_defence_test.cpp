@@ -182,6 +182,10 @@ TEST_F(LabDefenceTest, AWinOutlastsADeathAfterItAndADeathBeforeItWinsNothing) {
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->curMissionId, c.mission);
     EXPECT_EQ(stored->saveSenceName, "Level_5");
+    if (c.diesAfterEnd) {
+      const float entryX = world->Find("Level_5")->FindChild("heroEntry")->transform().position().x;
+      EXPECT_EQ(stored->saveSencePos.x, entryX) << "continued at the hall's entry";
+    }
     over->ClickTryAgain();
     world->Step();
     EXPECT_EQ(MissionService::CurrentId(), c.mission);
