@@ -1,12 +1,14 @@
 // The lift defence in the shipped Level_32: one story per scene load, the survivors' ride (the lift
 // up at 723 ten seconds after the start, back at 258 ten seconds later, without them), the end in
 // the first frame after 360 s of mission time, side mission 48 from the first dialogue's close to
-// the last's, and a fallen lift's mission-failed layer whatever the main mission.
+// the last's, the win stored and kept past a death, and a fallen lift's mission-failed layer
+// whatever the main mission.
 #include "level_scene_fixture.h"
 
 #include "engine/animation/animator.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
+#include "player/base_player.h"
 #include "player/player_controller.h"
 #include "rooms/defence/guarded_object.h"
 #include "rooms/defence/lab_defence_time.h"
@@ -119,6 +121,65 @@ TEST_F(LiftDefenceTest, TheFirstFrameAfterTheTimeOpensTheWayAndTheLastDialogueEn
   EXPECT_EQ(SideStatus(), 1);
   EXPECT_EQ(world->FindObjectOfType<LabDefenceTime>(), nullptr) << "the countdown removed";
   EXPECT_EQ(world->FindObjectOfType<GameOverLayer>(), nullptr);
+}
+
+// The win is stored as the last words close: a hero who falls in the tunnel after it, to the walkers
+// left there, goes back to the tunnel's way in with side mission 48 done, the way on open and no
+// defence to fight again. A hero who falls before the time is up wins nothing, though the clock
+// passes the end under his game-over layer.
+TEST_F(LiftDefenceTest, AWinOutlastsADeathAfterItAndADeathBeforeItWinsNothing) {
+  for (bool diesAfterEnd : {true, false}) {
+    SCOPED_TRACE(diesAfterEnd);
+    NewWorld();
+    MemeryManager& memory = MemeryManager::Instance();
+    ASSERT_TRUE(memory.ResetMemeryData());  // no win kept from the case before
+    memory.memeryData.saveSenceName = "Level_32";  // the way in from Level_31 stores it
+    ASSERT_TRUE(memory.SaveMemeryData());
+    TriggerStory* defence = LoadLift();
+    ASSERT_NE(defence, nullptr);
+    ASSERT_TRUE(heroObject);
+    const float area = defence->transform().position().x;
+    StandAt(area);
+    ASSERT_TRUE(ReadOn()) << "story1";
+    ASSERT_TRUE(FramesUntil("", [&] { return defence->isStart; }, 120));
+    if (diesAfterEnd) {
+      defence->startTime = world->time().time - 360.1;
+      Frames(1, "");
+      ASSERT_TRUE(Talking()) << "story2";
+      ASSERT_TRUE(ReadOn());
+      Frames(2, "");
+    } else {
+      defence->startTime = world->time().time - 359;
+      Frames(1, "");
+    }
+    heroObject->GetComponent<BasePlayer>()->BeAttack(100000);
+    world->Step();
+    auto* over = world->FindObjectOfType<GameOverLayer>();
+    ASSERT_NE(over, nullptr);
+    defence->startTime = world->time().time - 361;  // the mission clock runs on under the layer
+    Frames(1, "");
+    EXPECT_FALSE(Talking()) << "no last words over the game-over layer";
+    EXPECT_EQ(SideStatus(), diesAfterEnd ? 1 : -1);
+    const auto stored = memory.GetDiskMemeryCountData();
+    ASSERT_TRUE(stored.has_value());
+    const SysMission* side = stored->sysMissionDic ? stored->sysMissionDic->Find(std::to_string(TriggerStory::kSideMission)) : nullptr;
+    EXPECT_EQ(side ? side->missionStatus : -1, diesAfterEnd ? 1 : -1);
+    EXPECT_EQ(stored->saveSenceName, "Level_32");
+    if (diesAfterEnd) {
+      const float entryX = world->Find("Level_32")->FindChild(TriggerStory::kEntryArrival)->transform().position().x;
+      EXPECT_EQ(stored->saveSencePos.x, entryX) << "continued at the tunnel's way in";
+    }
+    over->ClickTryAgain();
+    world->Step();
+    EXPECT_EQ(SideStatus(), diesAfterEnd ? 1 : -1);
+    // Back in the tunnel: the defence only while it is still to be won.
+    defence = LoadLift();
+    ASSERT_NE(defence, nullptr);
+    StandAt(area);
+    EXPECT_EQ(Talking(), !diesAfterEnd) << "story1";
+    EXPECT_EQ(defence->machineWall->activeSelf(), !diesAfterEnd) << "the way on";
+    EXPECT_EQ(static_cast<bool>(defence->npcPangzi), !diesAfterEnd) << "Roy by the lift";
+  }
 }
 
 TEST_F(LiftDefenceTest, AFallenLiftStopsTheDefenceAndOpensOneLayerWhateverTheMission) {

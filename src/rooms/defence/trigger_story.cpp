@@ -11,9 +11,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "rooms/defence/defence_waves.h"
 #include "rooms/defence/lab_defence_time.h"
+#include "services/destination.h"
 #include "services/mission_service.h"
 #include "story/game_dialog.h"
 #include "story/story_language.h"
+#include "ui/game_over_layer.h"
 
 namespace game {
 namespace {
@@ -47,6 +49,18 @@ void TriggerStory::Describe(eng::Type<TriggerStory>& type) {
       .Action("ShowMissionOver", &TriggerStory::ShowMissionOver)
       .Action("StopMission", &TriggerStory::StopMission)
       .Routine(kWaveRoutine, &TriggerStory::GeneratorEnemy);
+}
+
+void TriggerStory::OnStart() {
+  // A defence won before, kept by the store at its end: the survivors have gone up, the shaft is
+  // lit and the way on is open, and the area tells nothing more.
+  const SysMission* side = MissionService::Side(kSideMission);
+  if (!side || side->missionStatus != 1) return;
+  isShow = isOver = true;
+  if (light) light->SetActive(true);
+  if (machineWall) machineWall->SetActive(false);
+  for (const auto* npc : {&npcPangzi, &npcNan, &npcNv})
+    if (*npc) world().Destroy(npc->get());
 }
 
 void TriggerStory::OnTriggerEnter(eng::Collider& other) {
@@ -119,8 +133,9 @@ void TriggerStory::RemuseLift() {
 double TriggerStory::MissionTime() const { return world().time().time - startTime; }
 
 void TriggerStory::OnUpdate() {
-  // Not held by the game pause: the clock goes on under a dialogue.
-  if (!isStart || isOver || MissionTime() <= allTime) return;
+  // Not held by the game pause: the clock goes on under a dialogue. A hero fallen before the time
+  // is up has lost: no end while his game-over layer is open, as it goes back to the last save.
+  if (!isStart || isOver || MissionTime() <= allTime || world().FindObjectOfType<GameOverLayer>()) return;
   isStart = false;
   isOver = true;
   ShowMissionOver();
@@ -145,6 +160,10 @@ void TriggerStory::StopMission() {
     _labTime = {};
   }
   MissionService::CompleteSide(kSideMission);
+  // A win is stored as its last words close, with the tunnel's way in as the continue point: the
+  // walkers still in the tunnel can fell the hero on his way on, and six minutes won must not go
+  // with him. Not after a fallen lift, which is a loss.
+  if (isOver) SaveContinue(*this, {kScene, kEntryArrival});
 }
 
 eng::Routine TriggerStory::GeneratorEnemy() {

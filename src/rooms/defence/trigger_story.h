@@ -3,8 +3,10 @@
 // y 723 in 10 s and comes back empty to 258 in 10 s more, while for `allTime` game seconds walkers
 // come from one spawn point and the lift (LabLift) must stand. The clock runs from the mission's
 // start, on the game clock, pause or not; spawns are skipped while paused. The first frame after
-// `allTime` opens the way on and Roy's last words; side mission 48 is handed out when the first
-// dialogue closes and done when the mission stops. Nothing is saved here.
+// `allTime` opens the way on and Roy's last words, unless the hero's game-over layer is open; side
+// mission 48 is handed out when the first dialogue closes and done when the mission stops. A win
+// is stored as the last words close, at the tunnel's way in; a scene loaded with side mission 48
+// done starts with the defence over (the way on open, the survivors gone, nothing told).
 #pragma once
 
 #include "engine/core/handle.h"
@@ -34,6 +36,9 @@ class TriggerStory final : public BaseNet, public IDefenceMission {
   static constexpr const char* kStopFlag = "is_stop";
   static constexpr const char* kFirstStory = "Dialog_Text/Level_32/story1";
   static constexpr const char* kLastStory = "Dialog_Text/Level_32/story2";
+  /// The continue point of a won defence: the level's own, as the way in from Level_31 stores it.
+  static constexpr const char* kScene = "Level_32";
+  static constexpr const char* kEntryArrival = "fromLevel31";
 
   static void Describe(eng::Type<TriggerStory>& type);
 
@@ -66,6 +71,7 @@ class TriggerStory final : public BaseNet, public IDefenceMission {
   double startTime = 0;
 
  protected:
+  void OnStart() override;
   void OnTriggerEnter(eng::Collider& other) override;
   void OnUpdate() override;
 
