@@ -102,11 +102,18 @@ TEST_F(SceneChangeTest, FromOneLevelToTheNextThroughTheLoadingScene) {
 TEST_F(SceneChangeTest, APopUpOpenedAsTheSceneUncoversLeavesNoTileOverIt) {
   ASSERT_TRUE(scenes().LoadNow("HudLevelA"));
   ASSERT_EQ(Tiles(), 60);
-  eng::GameObject* tile = world->Find(SceneEffectManager::kObjectName)->children().front().get();
-  const float scaleAtStart = tile->transform().localScale().x;
+  // The tiles' summed width: one that has shrunk away is gone and adds nothing.
+  auto cover = [&] {
+    float sum = 0;
+    for (const auto& tile : world->Find(SceneEffectManager::kObjectName)->children())
+      sum += tile->transform().localScale().x;
+    return sum;
+  };
   world->SetTimeScale(0);  // a shop or the bag opened at once
-  Step(kFps / 2);
-  EXPECT_NE(tile->transform().localScale().x, scaleAtStart) << "the tiles shrink while the game stands";
+  Step();
+  const float atStart = cover();
+  Step(kFps / 4);  // before the uncover's 0.5 s are up
+  EXPECT_LT(cover(), atStart) << "the tiles shrink while the game stands";
   Step(kFps);
   EXPECT_EQ(Tiles(), 0);
   world->SetTimeScale(1);
