@@ -243,9 +243,10 @@ TEST(SoftBlit, ATurnedRowReadsFourTexelsAtATimeAsThePlainLoopReadsThemOneByOne) 
 
 TEST(SoftBlit, ATurnedPoseDrawnAgainIsCopiedAsItsSpansWroteItHereOrElsewhere) {
   // A 6 x 9 part (every texel its own colour; a translucent one and an opaque one) turned by 33
-  // degrees on whole-pixel corners: drawn straight on its first frame, kept on its second, copied
-  // on its third, there or moved (a second walker in step), under tints, edges and clips. The
-  // copy must give the bytes the span filler gives at the place it is copied to.
+  // degrees on whole-pixel corners: drawn straight on its first frame, kept on its second (or on
+  // its second time in the first frame: walkers of one rig in step), copied on its third, there or
+  // moved (a second walker in step), under tints, edges and clips. The copy must give the bytes the
+  // span filler gives at the place it is copied to.
   constexpr int kTw = 6, kTh = 9;
   auto part = [](bool opaque) {
     std::vector<uint8_t> px;
@@ -270,6 +271,7 @@ TEST(SoftBlit, ATurnedPoseDrawnAgainIsCopiedAsItsSpansWroteItHereOrElsewhere) {
     std::array<uint8_t, 4> tint;
     CopyBlend blend;
     PixelRect clip;
+    bool oneFrame = false;  ///< The first two draws in one frame, all three in it.
   } cases[] = {
       {"in place", 20, 20, false, kWhite, CopyBlend::Alpha, {0, 0, 48, 40}},
       {"moved, tinted", 31, 17, false, {200, 90, 255, 255}, CopyBlend::Alpha, {0, 0, 48, 40}},
@@ -279,6 +281,7 @@ TEST(SoftBlit, ATurnedPoseDrawnAgainIsCopiedAsItsSpansWroteItHereOrElsewhere) {
       {"over the bottom right corner", 44, 37, true, kWhite, CopyBlend::Alpha, {0, 0, 48, 40}},
       {"within a clip", 22, 19, false, {100, 200, 150, 255}, CopyBlend::Alpha, {18, 15, 7, 9}},
       {"added", 24, 22, false, {255, 128, 64, 255}, CopyBlend::Add, {0, 0, 48, 40}},
+      {"three in step in one frame", 29, 23, false, {230, 255, 200, 255}, CopyBlend::Alpha, {0, 0, 48, 40}, true},
   };
   for (const auto& k : cases) {
     const std::vector<uint8_t> rgba = part(k.opaque);
@@ -294,7 +297,7 @@ TEST(SoftBlit, ATurnedPoseDrawnAgainIsCopiedAsItsSpansWroteItHereOrElsewhere) {
     for (int frame = 0; frame < 2; ++frame) {
       ASSERT_TRUE(cache.DrawTurned(scratch.frame(), {0, 0, 48, 40}, 1, 1, rgba.data(), kTw, corners(20, 20), t, k.blend, k.tint,
                                    counts));
-      cache.EndFrame(48, 40);
+      if (!k.oneFrame) cache.EndFrame(48, 40);
     }
     const size_t keptBytes = cache.bytes();
     PictureCache::Counts third;
