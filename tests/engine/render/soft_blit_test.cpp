@@ -212,6 +212,34 @@ TEST(SoftBlit, BlendsAsSdlDoes) {
   }
 }
 
+TEST(SoftBlit, ARowBlendsFourAtATimeAsPixelByPixel) {
+  // A row of varied pixels (runs of nothing, of opaque and of translucent ones, of lengths that
+  // split the four-pixel steps every way) over a varied frame row: blended whole it must give the
+  // bytes each pixel gives blended alone, in its place, under every blend, tinted or not.
+  std::vector<uint32_t> src, dst;
+  uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+  for (int run : {3, 8, 5, 16, 1, 9, 12, 4, 7, 2}) {
+    const uint32_t kind = next() % 3;
+    for (int i = 0; i < run; ++i) {
+      const uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : next() >> 24;
+      const uint32_t c = next();
+      uint32_t pre = a << 24;
+      for (int k = 0; k < 3; ++k) pre |= (((c >> (8 * k)) & 0xff) * a / 255) << (8 * k);
+      src.push_back(pre);
+      dst.push_back(next() | 0xff000000u);
+    }
+  }
+  const int n = static_cast<int>(src.size());
+  for (CopyBlend blend : {CopyBlend::Alpha, CopyBlend::Add, CopyBlend::None})
+    for (const std::array<uint8_t, 4>& tint : {kWhite, std::array<uint8_t, 4>{200, 90, 255, 160}}) {
+      std::vector<uint32_t> whole = dst, alone = dst;
+      BlendRow(whole.data(), src.data(), n, blend, tint);
+      for (int i = 0; i < n; ++i) BlendRow(&alone[static_cast<size_t>(i)], &src[static_cast<size_t>(i)], 1, blend, tint);
+      EXPECT_EQ(whole, alone) << "blend " << static_cast<int>(blend) << ", tinted " << (tint != kWhite);
+    }
+}
+
 TEST(SoftBlit, ATurnedRowReadsFourTexelsAtATimeAsThePlainLoopReadsThemOneByOne) {
   // A 7 x 5 picture whose texels are their own index; rows that run off every side (clamped),
   // backwards, steeply, and of lengths that leave a tail.
