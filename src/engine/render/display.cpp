@@ -364,10 +364,10 @@ bool DisplayImpl::BeginLightMap(Color ambient, bool cpu) {
     const size_t texels = static_cast<size_t>(lw) * lh;
     if (lightHeld_ && lightPixels_.size() == texels && ambientTexel_ == fill) {
       // Only last frame's glows changed the map: clearing their boxes clears it all.
-      for (const TexelBox& b : glowBoxes_)
-        for (int y = b.y0; y < b.y1; ++y) std::fill_n(lightPixels_.data() + static_cast<size_t>(y) * lw + b.x0, b.x1 - b.x0, fill);
+      for (const TexelBox& b : glowBoxes_) FillTexels(lightPixels_.data(), lw, b, fill);
     } else {
-      lightPixels_.assign(texels, fill);
+      lightPixels_.resize(texels);
+      FillTexels(lightPixels_.data(), lw, {0, 0, lw, lh}, fill);
     }
     lightHeld_ = true;
     ambientTexel_ = fill;
