@@ -316,6 +316,7 @@ bool DisplayImpl::MultiplyPixelsByLight(const SDL_Rect& wanted, const soft::Fram
   const SDL_Rect whole{0, 0, targetW_, targetH_};
   SDL_Rect area;
   if (!SDL_IntersectRect(&wanted, &whole, &area)) return true;
+  SettleLightMap();
   if (!cpuLight_) {
     // The map, read back in the screen's own layout, so each byte multiplies its own channel (its
     // alpha, 255, leaves the screen's as it is).
@@ -363,15 +364,19 @@ bool DisplayImpl::BeginLightMap(Color ambient, bool cpu) {
                           static_cast<uint32_t>(Byte(ambient.g)) << 8 | Byte(ambient.b);
     const size_t texels = static_cast<size_t>(lw) * lh;
     if (lightHeld_ && lightPixels_.size() == texels && ambientTexel_ == fill) {
-      // Only last frame's glows changed the map: clearing their boxes clears it all.
-      for (const TexelBox& b : glowBoxes_)
-        for (int y = b.y0; y < b.y1; ++y) std::fill_n(lightPixels_.data() + static_cast<size_t>(y) * lw + b.x0, b.x1 - b.x0, fill);
+      // Only last frame's glows changed the map: they are cleared (their boxes clear it all)
+      // only once this frame's lamps differ from them.
+      glowsDeferred_ = true;
+      glowsMatched_ = 0;
     } else {
-      lightPixels_.assign(texels, fill);
+      lightPixels_.resize(texels);
+      FillTexels(lightPixels_.data(), lw, {0, 0, lw, lh}, fill);
+      glowBoxes_.clear();
+      heldGlows_.clear();
+      glowsDeferred_ = false;
     }
     lightHeld_ = true;
     ambientTexel_ = fill;
-    glowBoxes_.clear();
     return true;
   }
   SetTarget(Target::LightMap);
@@ -382,13 +387,42 @@ bool DisplayImpl::BeginLightMap(Color ambient, bool cpu) {
 
 void DisplayImpl::AddGlow(float cx, float cy, float outer, float inner, SDL_Color color) {
   if (!cpuLight_) return;
-  const uint8_t bgr[3] = {color.b, color.g, color.r};
+  const Glow glow{cx, cy, outer, inner, {color.b, color.g, color.r}};
+  if (glowsDeferred_) {
+    if (glowsMatched_ < heldGlows_.size() && heldGlows_[glowsMatched_] == glow) {
+      ++glowsMatched_;
+      return;
+    }
+    DrawHeldGlowsFrom(glowsMatched_);
+  }
+  heldGlows_.push_back(glow);
   const TexelBox box = eng::AddGlow(reinterpret_cast<uint8_t*>(lightPixels_.data()), targetW_ / kLightMapDivisor,
-                                    targetH_ / kLightMapDivisor, cx, cy, outer, inner, bgr);
+                                    targetH_ / kLightMapDivisor, cx, cy, outer, inner, glow.bgr);
   if (!box.empty()) glowBoxes_.push_back(box);
 }
 
+void DisplayImpl::DrawHeldGlowsFrom(size_t kept) {
+  // The map cleared to its ambient, and the first `kept` held glows, which this frame asked for
+  // too, drawn again (glows add, so one cannot be taken out alone).
+  const int lw = targetW_ / kLightMapDivisor, lh = targetH_ / kLightMapDivisor;
+  glowsDeferred_ = false;
+  for (const TexelBox& b : glowBoxes_) FillTexels(lightPixels_.data(), lw, b, ambientTexel_);
+  glowBoxes_.clear();
+  heldGlows_.resize(kept);
+  for (const Glow& g : heldGlows_) {
+    const TexelBox box =
+        eng::AddGlow(reinterpret_cast<uint8_t*>(lightPixels_.data()), lw, lh, g.cx, g.cy, g.outer, g.inner, g.bgr);
+    if (!box.empty()) glowBoxes_.push_back(box);
+  }
+}
+
+void DisplayImpl::SettleLightMap() {
+  if (glowsDeferred_ && glowsMatched_ != heldGlows_.size()) DrawHeldGlowsFrom(glowsMatched_);
+  glowsDeferred_ = false;
+}
+
 void DisplayImpl::SyncLightTarget() {
+  SettleLightMap();
   if (!lightStale_) return;
   lightStale_ = false;
   SDL_UpdateTexture(light_, nullptr, lightPixels_.data(), targetW_ / kLightMapDivisor * 4);

@@ -109,6 +109,12 @@ class DisplayImpl {
   void MultiplyMap(const LightedPixels& out);
   /// The CPU light map into the light target, for SDL's own multiplies.
   void SyncLightTarget();
+  /// The CPU map made what this frame's lamps ask for: until a lamp differs from last frame's in
+  /// the same place, the map of last frame serves as it is (a still camera over still lamps
+  /// draws no glow); from the first that differs, or when fewer came, last frame's glows are
+  /// cleared and this frame's drawn.
+  void DrawHeldGlowsFrom(size_t kept);
+  void SettleLightMap();
   void Purge();
   /// The screen's pixels to write into, SDL's queued drawing done first; false when they cannot be.
   bool ScreenPixels(soft::Frame32& frame);
@@ -127,6 +133,14 @@ class DisplayImpl {
   const soft::Frame32* layer_ = nullptr;  ///< See SetPictureLayer.
   uint32_t ambientTexel_ = 0;              ///< The CPU map's texel outside its glows.
   std::vector<TexelBox> glowBoxes_;        ///< The CPU map's texels its glows changed.
+  struct Glow {
+    float cx, cy, outer, inner;
+    uint8_t bgr[3];
+    bool operator==(const Glow&) const = default;
+  };
+  std::vector<Glow> heldGlows_;  ///< The glows the CPU map holds, in the order they were added.
+  size_t glowsMatched_ = 0;      ///< This frame's lamps so far, each the same as the held one in its place.
+  bool glowsDeferred_ = false;   ///< The map still holds last frame's glows (see SettleLightMap).
   bool lightStale_ = false;  ///< lightPixels_ is newer than the light target (which SDL's copies read).
   std::vector<uint16_t> column_;                     ///< A row of the map, its two texel rows blended.
   std::vector<uint8_t> rowLight_;                    ///< The light of a row of screen pixels.

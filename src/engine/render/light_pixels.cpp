@@ -143,6 +143,13 @@ void MultiplyByHalfSizeLight(const LightedPixels& out, const uint8_t* light, int
 #endif
 }
 
+void FillTexels(uint32_t* map, int w, const TexelBox& box, uint32_t texel) {
+  // The box read once: its ints may alias the map's texels, which would keep the loop plain.
+  const int x0 = box.x0, x1 = box.x1, y0 = box.y0, y1 = box.y1;
+  for (int y = y0; y < y1; ++y) std::fill(map + static_cast<size_t>(y) * static_cast<size_t>(w) + x0,
+                                          map + static_cast<size_t>(y) * static_cast<size_t>(w) + x1, texel);
+}
+
 TexelBox AddGlow(uint8_t* map, int w, int h, float cx, float cy, float outer, float inner, const uint8_t color[3]) {
   if (!(outer > 0)) return {};
   const int y0 = std::max(0, static_cast<int>(std::floor(cy - outer))), y1 = std::min(h, static_cast<int>(std::ceil(cy + outer)));

@@ -50,6 +50,11 @@ void MultiplyByAmbientAndGlows(const LightedPixels& out, const uint8_t* light, i
                                const uint8_t ambient[4], const std::vector<TexelBox>& lit,
                                std::vector<uint16_t>& scratchRow, std::vector<uint8_t>& scratchLight);
 
+/// Sets every texel of `box` in a map of `w` texels a row to `texel` (4 bytes, as the map's): a
+/// new frame's ambient over what last frame's glows lit (built with vectorising optimisation, as
+/// the plain loop is four bytes a store otherwise).
+void FillTexels(uint32_t* map, int w, const TexelBox& box, uint32_t texel);
+
 /// Adds a lamp's glow to a light map of `w` x `h` texels (4 bytes each, in the map's channel
 /// order; the fourth byte is left alone): full `color` (bytes in that order) within `inner` of
 /// the centre (`cx`, `cy`, texels from the top left), fading in a straight line to nothing at

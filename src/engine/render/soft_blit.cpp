@@ -479,7 +479,7 @@ bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_
   ++counts.copies;
   // A pose drawn before (on whole-pixel corners within +-2^20) is copied from what its spans
   // wrote; one asked for again is kept from then on (as upright pictures are, from their second
-  // frame).
+  // frame), in the same frame too: walkers of one rig in step ask for one pose many times a frame.
   constexpr float kFar = 1 << 20;
   bool whole = true;
   for (const auto& c : p)
@@ -495,7 +495,7 @@ bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_
     for (size_t i = 0; i < 4; ++i) key.texels[2 * i] = KeyTexel(t[i][0]), key.texels[2 * i + 1] = KeyTexel(t[i][1]);
     auto [it, added] = turned_.try_emplace(key);
     TurnedEntry& e = it->second;
-    if (e.built || (!added && e.lastFrame < frame_ && bytes_ < kMaxBytes)) kept = &e;
+    if (e.built || (!added && bytes_ < kMaxBytes)) kept = &e;
     e.lastFrame = frame_;
   }
   auto copyKept = [&] {

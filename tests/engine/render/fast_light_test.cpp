@@ -119,5 +119,46 @@ TEST(FastLight, ALampMovedOrSwitchedOffOrAnotherAmbientLeavesNothingOfTheFrameBe
   EXPECT_EQ(Frame(played.world, false), Frame(fresh.world, false));
 }
 
+// A still camera over still lamps keeps last frame's CPU light map as it is; each change from
+// there (a later lamp moved, one more, one fewer, a colour) must give the frame a fresh scene
+// that made those changes before its only frame draws.
+TEST(FastLight, LampsAsTheyWereKeepTheMapAndEachChangeFromThereDrawsAsAFreshFrame) {
+  struct Scene {
+    World world;
+    Light *warm = nullptr, *edge = nullptr, *late = nullptr;
+    Scene() {
+      world.Service<Renderer>().OpenHeadless(kW, kH);
+      test::MakeCamera(world);
+      test::Sprite(world, "wall", test::Solid({{0.7f, 0.7f, 0.7f}}, 500, "grey"), {0, 0});
+      Lamp(world, {0, 0}, Light::Kind::Global, 0, 0, {1, 1, 1}, 0.25f);
+      warm = Lamp(world, {-120, -20}, Light::Kind::Point, 150, 30, {1, 0.85f, 0.6f});
+      edge = Lamp(world, {-222, 20}, Light::Kind::Point, 80, 20, {0.9f, 0.4f, 0.2f});
+      late = Lamp(world, {150, -40}, Light::Kind::Point, 60, 10, {0.4f, 0.9f, 1});
+      late->SetEnabled(false);
+    }
+  };
+  using Step = void (*)(Scene&);
+  const struct {
+    const char* what;
+    Step step;
+  } steps[] = {
+      {"the same lamps again", [](Scene&) {}},
+      {"the second lamp moved", [](Scene& s) { s.edge->transform().SetPosition(Vec2{-200, 60}); }},
+      {"one lamp more", [](Scene& s) { s.late->SetEnabled(true); }},
+      {"the same again", [](Scene&) {}},
+      {"the last one off again", [](Scene& s) { s.late->SetEnabled(false); }},
+      {"the first lamp's colour", [](Scene& s) { s.warm->color = {0.6f, 1, 0.6f}; }},
+      {"every lamp off", [](Scene& s) { s.warm->SetEnabled(false), s.edge->SetEnabled(false); }},
+  };
+  Scene played;
+  (void)Frame(played.world, false);
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    steps[i].step(played);
+    Scene fresh;
+    for (size_t j = 0; j <= i; ++j) steps[j].step(fresh);
+    EXPECT_EQ(Frame(played.world, false), Frame(fresh.world, false)) << steps[i].what;
+  }
+}
+
 }  // namespace
 }  // namespace eng

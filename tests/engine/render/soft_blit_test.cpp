@@ -212,6 +212,34 @@ TEST(SoftBlit, BlendsAsSdlDoes) {
   }
 }
 
+TEST(SoftBlit, ARowBlendsFourAtATimeAsPixelByPixel) {
+  // A row of varied pixels (runs of nothing, of opaque and of translucent ones, of lengths that
+  // split the four-pixel steps every way) over a varied frame row: blended whole it must give the
+  // bytes each pixel gives blended alone, in its place, under every blend, tinted or not.
+  std::vector<uint32_t> src, dst;
+  uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+  for (int run : {3, 8, 5, 16, 1, 9, 12, 4, 7, 2}) {
+    const uint32_t kind = next() % 3;
+    for (int i = 0; i < run; ++i) {
+      const uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : next() >> 24;
+      const uint32_t c = next();
+      uint32_t pre = a << 24;
+      for (int k = 0; k < 3; ++k) pre |= (((c >> (8 * k)) & 0xff) * a / 255) << (8 * k);
+      src.push_back(pre);
+      dst.push_back(next() | 0xff000000u);
+    }
+  }
+  const int n = static_cast<int>(src.size());
+  for (CopyBlend blend : {CopyBlend::Alpha, CopyBlend::Add, CopyBlend::None})
+    for (const std::array<uint8_t, 4>& tint : {kWhite, std::array<uint8_t, 4>{200, 90, 255, 160}}) {
+      std::vector<uint32_t> whole = dst, alone = dst;
+      BlendRow(whole.data(), src.data(), n, blend, tint);
+      for (int i = 0; i < n; ++i) BlendRow(&alone[static_cast<size_t>(i)], &src[static_cast<size_t>(i)], 1, blend, tint);
+      EXPECT_EQ(whole, alone) << "blend " << static_cast<int>(blend) << ", tinted " << (tint != kWhite);
+    }
+}
+
 TEST(SoftBlit, ATurnedRowReadsFourTexelsAtATimeAsThePlainLoopReadsThemOneByOne) {
   // A 7 x 5 picture whose texels are their own index; rows that run off every side (clamped),
   // backwards, steeply, and of lengths that leave a tail.
@@ -243,9 +271,10 @@ TEST(SoftBlit, ATurnedRowReadsFourTexelsAtATimeAsThePlainLoopReadsThemOneByOne) 
 
 TEST(SoftBlit, ATurnedPoseDrawnAgainIsCopiedAsItsSpansWroteItHereOrElsewhere) {
   // A 6 x 9 part (every texel its own colour; a translucent one and an opaque one) turned by 33
-  // degrees on whole-pixel corners: drawn straight on its first frame, kept on its second, copied
-  // on its third, there or moved (a second walker in step), under tints, edges and clips. The
-  // copy must give the bytes the span filler gives at the place it is copied to.
+  // degrees on whole-pixel corners: drawn straight on its first frame, kept on its second (or on
+  // its second time in the first frame: walkers of one rig in step), copied on its third, there or
+  // moved (a second walker in step), under tints, edges and clips. The copy must give the bytes the
+  // span filler gives at the place it is copied to.
   constexpr int kTw = 6, kTh = 9;
   auto part = [](bool opaque) {
     std::vector<uint8_t> px;
@@ -270,6 +299,7 @@ TEST(SoftBlit, ATurnedPoseDrawnAgainIsCopiedAsItsSpansWroteItHereOrElsewhere) {
     std::array<uint8_t, 4> tint;
     CopyBlend blend;
     PixelRect clip;
+    bool oneFrame = false;  ///< The first two draws in one frame, all three in it.
   } cases[] = {
       {"in place", 20, 20, false, kWhite, CopyBlend::Alpha, {0, 0, 48, 40}},
       {"moved, tinted", 31, 17, false, {200, 90, 255, 255}, CopyBlend::Alpha, {0, 0, 48, 40}},
@@ -279,6 +309,7 @@ TEST(SoftBlit, ATurnedPoseDrawnAgainIsCopiedAsItsSpansWroteItHereOrElsewhere) {
       {"over the bottom right corner", 44, 37, true, kWhite, CopyBlend::Alpha, {0, 0, 48, 40}},
       {"within a clip", 22, 19, false, {100, 200, 150, 255}, CopyBlend::Alpha, {18, 15, 7, 9}},
       {"added", 24, 22, false, {255, 128, 64, 255}, CopyBlend::Add, {0, 0, 48, 40}},
+      {"three in step in one frame", 29, 23, false, {230, 255, 200, 255}, CopyBlend::Alpha, {0, 0, 48, 40}, true},
   };
   for (const auto& k : cases) {
     const std::vector<uint8_t> rgba = part(k.opaque);
@@ -294,7 +325,7 @@ TEST(SoftBlit, ATurnedPoseDrawnAgainIsCopiedAsItsSpansWroteItHereOrElsewhere) {
     for (int frame = 0; frame < 2; ++frame) {
       ASSERT_TRUE(cache.DrawTurned(scratch.frame(), {0, 0, 48, 40}, 1, 1, rgba.data(), kTw, corners(20, 20), t, k.blend, k.tint,
                                    counts));
-      cache.EndFrame(48, 40);
+      if (!k.oneFrame) cache.EndFrame(48, 40);
     }
     const size_t keptBytes = cache.bytes();
     PictureCache::Counts third;
