@@ -74,14 +74,47 @@ bool Differs(const uint8_t* px, Color c) {
          std::abs(px[2] / 255.0f - c.b) > kTolerance;
 }
 
-/// The width in world units of the frame at the left and right of an image, at mid-height: how far
-/// its picture differs from its middle colour, drawn as the image draws it (sliced corners keep
-/// their size).
-std::pair<float, float> FrameWidths(const eng::ui::Image& image, const eng::Picture& p, Color middle, const WorldRect& placed) {
+/// Picture pixels per unit of `image` along each axis as it draws `p`: a stretched picture spans
+/// the rectangle, a sliced one keeps its borders at the canvas's reference size (shrunk, as drawn,
+/// where the rectangle is smaller than its two borders).
+eng::Vec2 UnitsPerPicturePixel(const eng::ui::Image& image, const eng::Picture& p) {
+  const eng::Vec2 size = image.rect().size();
+  if (!(image.imageType == eng::ui::ImageType::Sliced && image.border != eng::Vec4(0, 0, 0, 0)))
+    return {size.x / static_cast<float>(p.w), size.y / static_cast<float>(p.h)};
+  float reference = eng::ui::CanvasScaler::kDefaultReferencePixelsPerUnit;
+  if (auto* scaler = image.gameObject().GetComponentInParent<eng::ui::CanvasScaler>()) reference = scaler->referencePixelsPerUnit;
+  eng::Vec2 upp{reference / p.ppu, reference / p.ppu};
+  const float cornersX = (image.border.x + image.border.z) * upp.x, cornersY = (image.border.y + image.border.w) * upp.y;
+  if (cornersX > size.x && cornersX > 0) upp.x *= size.x / cornersX;
+  if (cornersY > size.y && cornersY > 0) upp.y *= size.y / cornersY;
+  return upp;
+}
+
+/// The picture row (from its top) that `image` draws at world height `worldY` of its placed
+/// rectangle: the top and bottom borders of a sliced picture keep their size, the rest stretches.
+int PictureRowAt(const eng::ui::Image& image, const eng::Picture& p, const WorldRect& placed, float worldY) {
+  const float heightUnits = image.rect().size().y;
+  if (heightUnits <= 0 || placed.max.y <= placed.min.y) return p.h / 2;
+  const float fromTop = std::clamp((placed.max.y - worldY) * heightUnits / (placed.max.y - placed.min.y), 0.0f, heightUnits);
+  const float upp = UnitsPerPicturePixel(image, p).y;
+  const float top = image.border.w * upp, bottom = image.border.y * upp, fromBottom = heightUnits - fromTop;
+  int row = static_cast<int>(fromTop / upp);  // a stretched picture, or a sliced one's top border
+  if (image.imageType == eng::ui::ImageType::Sliced && image.border != eng::Vec4(0, 0, 0, 0) && fromTop >= top) {
+    const float middleUnits = heightUnits - top - bottom, middlePixels = p.h - image.border.w - image.border.y;
+    row = fromBottom < bottom ? p.h - 1 - static_cast<int>(fromBottom / upp)
+                              : static_cast<int>(image.border.w + (middleUnits > 0 ? (fromTop - top) / middleUnits * middlePixels : 0));
+  }
+  return std::clamp(row, 0, p.h - 1);
+}
+
+/// The width in world units of the frame at the left and right of an image, on picture row `row`
+/// (from its top): how far its picture differs from its middle colour, drawn as the image draws it
+/// (sliced corners keep their size).
+std::pair<float, float> FrameWidths(const eng::ui::Image& image, const eng::Picture& p, Color middle, const WorldRect& placed, int row) {
   const auto& px = p.texture->pixels();
   const int tw = p.texture->width();
-  const size_t row = static_cast<size_t>(p.y + p.h / 2) * static_cast<size_t>(tw);
-  auto at = [&](int x) { return &px[(row + static_cast<size_t>(x)) * 4]; };
+  const size_t rowStart = static_cast<size_t>(p.y + std::clamp(row, 0, p.h - 1)) * static_cast<size_t>(tw);
+  auto at = [&](int x) { return &px[(rowStart + static_cast<size_t>(x)) * 4]; };
   // The innermost differing pixel of the outer quarter (or of the sliced corner): a frame may have
   // an outline inside it as dark as the middle.
   const bool sliced = image.imageType == eng::ui::ImageType::Sliced && image.border != eng::Vec4(0, 0, 0, 0);
@@ -105,14 +138,7 @@ std::pair<float, float> FrameWidths(const eng::ui::Image& image, const eng::Pict
   const int right = frame(reachRight, [&](int i) { return at(p.x + p.w - 1 - i); });
   const float widthUnits = image.rect().size().x;
   const float worldPerUnit = widthUnits > 0 ? (placed.max.x - placed.min.x) / widthUnits : 0;
-  float unitsPerPixel = widthUnits / static_cast<float>(p.w);  // a stretched picture
-  if (sliced) {
-    float reference = eng::ui::CanvasScaler::kDefaultReferencePixelsPerUnit;
-    if (auto* scaler = image.gameObject().GetComponentInParent<eng::ui::CanvasScaler>()) reference = scaler->referencePixelsPerUnit;
-    unitsPerPixel = reference / p.ppu;
-    const float corners = (image.border.x + image.border.z) * unitsPerPixel;
-    if (corners > widthUnits && corners > 0) unitsPerPixel *= widthUnits / corners;  // shrunk as drawn
-  }
+  const float unitsPerPixel = UnitsPerPicturePixel(image, p).x;
   return {left * unitsPerPixel * worldPerUnit, right * unitsPerPixel * worldPerUnit};
 }
 }  // namespace
@@ -143,7 +169,7 @@ std::optional<Panel> PanelOf(const eng::GameObject& o, const std::optional<World
     if (auto picture = image->picture())
       if (auto middle = MiddleColour(*picture)) {
         Panel panel{image, {middle->r * image->color.r, middle->g * image->color.g, middle->b * image->color.b, 1}, *under};
-        std::tie(panel.frameLeft, panel.frameRight) = FrameWidths(*image, *picture, *middle, *under);
+        std::tie(panel.frameLeft, panel.frameRight) = FrameWidths(*image, *picture, *middle, *under, picture->h / 2);
         return panel;
       }
   } else if (image->color != Color::White()) {
@@ -168,6 +194,20 @@ std::optional<Panel> PanelBehind(const Text& text) {
     if (o->GetComponent<eng::ui::Canvas>()) break;
   }
   return std::nullopt;
+}
+
+std::pair<float, float> FrameAt(const Panel& panel, float worldY) {
+  auto picture = panel.image ? panel.image->picture() : nullptr;
+  if (!picture || !picture->texture || picture->w <= 0 || picture->h <= 0) return {panel.frameLeft, panel.frameRight};
+  // Judged against that row's own middle: a panel drawn in bands (a lit top, a shaded bottom) is
+  // the same panel across each band, and only its edge is frame.
+  const int row = PictureRowAt(*panel.image, *picture, panel.placed, worldY);
+  const auto& px = picture->texture->pixels();
+  const size_t centre = (static_cast<size_t>(picture->y + row) * static_cast<size_t>(picture->texture->width()) +
+                         static_cast<size_t>(picture->x + picture->w / 2)) * 4;
+  if (centre + 3 >= px.size() || px[centre + 3] < 128) return {panel.frameLeft, panel.frameRight};
+  const Color rowMiddle{px[centre] / 255.0f, px[centre + 1] / 255.0f, px[centre + 2] / 255.0f, 1};
+  return FrameWidths(*panel.image, *picture, rowMiddle, panel.placed, row);
 }
 
 namespace {

@@ -66,13 +66,16 @@ float PixelsPerUnit(Text& text) {
 }
 
 /// Where a text that fits its box still runs onto the frame of the panel it is read on (a box
-/// drawn wider than the panel's inside), or nothing; `width` is its widest line in its units.
-std::optional<std::string> OnFrame(Text& text, float width) {
+/// drawn wider than the panel's inside, or a line near the panel's rounded top or bottom, where
+/// its frame is wider), or nothing; `width` and `height` are its widest line and its lines' height
+/// in its units.
+std::optional<std::string> OnFrame(Text& text, float width, float height) {
   const auto panel = PanelBehind(text);
   const auto placed = PlacedRect(text.gameObject());
   const eng::ui::UiRect r = text.rect();
-  if (!panel || !placed || r.size().x <= 0) return std::nullopt;
+  if (!panel || !placed || r.size().x <= 0 || r.size().y <= 0) return std::nullopt;
   float from = r.min.x;  // the line's left end, in the text's units
+  float top = r.max.y;   // the top of the lines
   switch (text.alignment) {
     case eng::ui::TextAnchor::UpperCenter:
     case eng::ui::TextAnchor::MiddleCenter:
@@ -82,9 +85,28 @@ std::optional<std::string> OnFrame(Text& text, float width) {
     case eng::ui::TextAnchor::LowerRight: from = r.max.x - width; break;
     default: break;
   }
+  switch (text.alignment) {
+    case eng::ui::TextAnchor::MiddleLeft:
+    case eng::ui::TextAnchor::MiddleCenter:
+    case eng::ui::TextAnchor::MiddleRight: top = r.center().y + height / 2; break;
+    case eng::ui::TextAnchor::LowerLeft:
+    case eng::ui::TextAnchor::LowerCenter:
+    case eng::ui::TextAnchor::LowerRight: top = r.min.y + height; break;
+    default: break;
+  }
   const float worldPerUnit = (placed->max.x - placed->min.x) / r.size().x;
+  const float worldPerUnitY = (placed->max.y - placed->min.y) / r.size().y;
   const float left = placed->min.x + (from - r.min.x) * worldPerUnit, right = left + width * worldPerUnit;
-  const float insideLeft = panel->placed.min.x + panel->frameLeft, insideRight = panel->placed.max.x - panel->frameRight;
+  // The frame beside the lines' inked middle: a quarter of their height in from the top and the
+  // bottom of the line boxes, and half-way.
+  float frameLeft = 0, frameRight = 0;
+  for (const float part : {0.25f, 0.5f, 0.75f}) {
+    const float y = placed->min.y + (top - part * height - r.min.y) * worldPerUnitY;
+    const auto [l, rr] = FrameAt(*panel, y);
+    frameLeft = std::max(frameLeft, l);
+    frameRight = std::max(frameRight, rr);
+  }
+  const float insideLeft = panel->placed.min.x + frameLeft, insideRight = panel->placed.max.x - frameRight;
   if (left >= insideLeft - kSlackPixels * worldPerUnit && right <= insideRight + kSlackPixels * worldPerUnit) return std::nullopt;
   return fmt::format("runs onto the frame of {}: {:.0f} of its width lie outside the panel's inside",
                      panel->image->gameObject().Path(), (std::max(0.0f, insideLeft - left) + std::max(0.0f, right - insideRight)) / worldPerUnit);
@@ -112,7 +134,7 @@ std::optional<std::string> Misfit(Text& text, const std::string& whole) {
   for (char c : value) oneLine += c == '\n' ? std::string("\\n") : std::string(1, c);
   const bool fits = layout.width <= box.x * ppu + kSlackPixels && layout.height <= box.y * ppu + kSlackPixels;
   if (fits) {
-    if (auto onFrame = OnFrame(text, layout.width / ppu)) return fmt::format("\"{}\" {}", oneLine, *onFrame);
+    if (auto onFrame = OnFrame(text, layout.width / ppu, layout.height / ppu)) return fmt::format("\"{}\" {}", oneLine, *onFrame);
     return std::nullopt;
   }
   return fmt::format("\"{}\" needs {:.0f} × {:.0f} at size {:.0f} in a box of {:.0f} × {:.0f}", oneLine,

@@ -75,6 +75,11 @@ struct Panel {
 };
 std::optional<Panel> PanelBehind(const eng::ui::Text& text);
 
+/// The panel's frame at the left and right in world units at the world height `worldY`: near the
+/// top or bottom of a panel with rounded corners it is wider than at mid-height. A panel of a plain
+/// colour has none.
+std::pair<float, float> FrameAt(const Panel& panel, float worldY);
+
 /// The same for the dialogue box's name and line texts with every colour span of the story texts.
 std::vector<std::string> DialogueSpansHardToRead(eng::World& world, std::string_view dialogTemplate);
 

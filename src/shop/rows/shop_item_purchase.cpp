@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/ui/utf8.h"
 #include "services/mission_service.h"
 #include "player/base_player.h"
 #include "services/config_manager.h"
@@ -41,7 +42,23 @@ std::optional<std::string> FixedText(int itemId) {
 
 }  // namespace
 
+std::vector<IShownTexts::Shown> ShopItemUI::ShownTexts() const {
+  LangText longest;
+  auto keep = [](std::string& kept, const std::string& name) {
+    if (eng::ui::DecodeUtf8(name).size() > eng::ui::DecodeUtf8(kept).size()) kept = name;
+  };
+  const ConfigTables& tables = ConfigManager::Instance()->tables();
+  for (const ShopItem& good : tables.ShopItems)
+    if (const Item* item = tables.FindItem(good.Item_Id)) {
+      keep(longest.cn, item->CN_Name);
+      keep(longest.en, item->EN_Name);
+      keep(longest.tw, item->TW_Name);
+    }
+  return {{Name, longest}};
+}
+
 void ShopItemUI::Describe(eng::Type<ShopItemUI>& type) {
+  type.Implements<IShownTexts>();
   type.Field("Item_Id", &ShopItemUI::Item_Id)
       .Field("Name", &ShopItemUI::Name)
       .Field("Desc", &ShopItemUI::Desc)

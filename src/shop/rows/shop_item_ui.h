@@ -11,13 +11,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "services/records/config_records.h"
+#include "services/shown_texts.h"
 
 #include <string>
 #include <vector>
 
 namespace game {
 
-class ShopItemUI final : public eng::Component {
+class ShopItemUI final : public eng::Component, public IShownTexts {
  public:
   enum class Type { MyWeapon = 0, Shop = 1 };
 
@@ -30,6 +31,9 @@ class ShopItemUI final : public eng::Component {
   static constexpr const char* kMeleeAttack = "30";
 
   static void Describe(eng::Type<ShopItemUI>& type);
+
+  /// The goods' longest names, in each language, as the name text shows them.
+  std::vector<Shown> ShownTexts() const override;
 
   void LoadDataForShop(int itemId);
   void LoadDataForMyWeapon(int itemId);

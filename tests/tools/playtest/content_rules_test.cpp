@@ -80,6 +80,39 @@ TEST_F(ContentRulesTest, ATextThatFitsItsBoxButRunsOntoItsPanelsFrameIsNamed) {
       << found[0];
 }
 
+TEST_F(ContentRulesTest, ATextNearARoundedCornerIsJudgedOnTheFrameBesideItsOwnLines) {
+  // 48 × 48: a dark outline 2 pixels wide; a lit band (rows 2 to 7) over a dark middle; below the
+  // band a light frame 2 pixels wide inside the outline that widens to 16 at row 8 (the corner).
+  constexpr int kSize = 48;
+  std::vector<uint8_t> rgba;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const int in = std::min(x, kSize - 1 - x);  // from the nearer side
+      const int frame = 4 + 2 * std::max(0, 16 - y);
+      uint8_t v = 30;
+      if (in < 2 || y < 2 || y >= kSize - 2)
+        v = 10;
+      else if (y < 8)
+        v = 110;
+      else if (in < frame)
+        v = 200;
+      rgba.insert(rgba.end(), {v, v, v, 255});
+    }
+  auto picture = std::make_shared<eng::Picture>();
+  picture->name = "rules/rounded";
+  picture->texture = eng::Texture::FromPixels(kSize, kSize, rgba);
+  picture->w = kSize;
+  picture->h = kSize;
+  picture->ppu = 2;
+  eng::Pictures::Add(picture);
+  eng::GameObject* rounded = Load("prefabs/rules/roundedPanel");
+  ASSERT_NE(rounded, nullptr);
+  const auto found = TextsThatOverflow(*rounded, "prefabs/rules/roundedPanel");
+  ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+  EXPECT_NE(found[0].find("rounded/panel/top [all]: \"Top\" runs onto the frame of rounded/panel"), std::string::npos)
+      << found[0];
+}
+
 TEST_F(ContentRulesTest, ARequiredLinkLeftEmptyIsNamedAndAHiddenOneThatIsSetIsNot) {
   eng::GameObject* buttons = Load("prefabs/rules/pauseButtons");
   ASSERT_NE(buttons, nullptr);
