@@ -274,6 +274,17 @@ bool DisplayImpl::DrawTurnedPicture(const Texture& texture, const std::array<std
                               texels, blend, tint, counts_.pictures);
 }
 
+bool DisplayImpl::FillQuad(const std::array<std::array<float, 2>, 4>& corners, const soft::PixelRect& clip,
+                           soft::CopyBlend blend, const std::array<uint8_t, 4>& color) {
+  soft::Frame32 frame;
+  if (!(layer_ ? (frame = *layer_, true) : ScreenPixels(frame))) return false;
+  const int64_t written = soft::FillQuad(frame, clip, corners, blend, color, fillRow_);
+  if (written < 0) return false;
+  counts_.pictures.pixels += written;
+  ++counts_.pictures.copies;
+  return true;
+}
+
 bool DisplayImpl::LayOver(const soft::Frame32& layer, const soft::PixelRect& box) {
   soft::Frame32 frame;
   if (!ScreenPixels(frame) || frame.w != layer.w || frame.h != layer.h) return false;

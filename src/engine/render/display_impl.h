@@ -70,6 +70,10 @@ class DisplayImpl {
   bool DrawTurnedPicture(const Texture& texture, const std::array<std::array<float, 2>, 4>& corners,
                          const std::array<std::array<float, 2>, 4>& texels,
                          const soft::PixelRect& clip, soft::CopyBlend blend, const std::array<uint8_t, 4>& tint);
+  /// Fills a solid quad (soft_blit.h FillQuad, colour R, G, B, A) straight into the screen's pixels
+  /// (or the picture layer); false when it cannot, and the caller draws it through SDL.
+  bool FillQuad(const std::array<std::array<float, 2>, 4>& corners, const soft::PixelRect& clip, soft::CopyBlend blend,
+                const std::array<uint8_t, 4>& color);
   /// Once a frame, before drawing: the picture cache drops what is old.
   void BeginFrame();
   /// What this display did since BeginFrame.
@@ -142,6 +146,7 @@ class DisplayImpl {
   size_t glowsMatched_ = 0;      ///< This frame's lamps so far, each the same as the held one in its place.
   bool glowsDeferred_ = false;   ///< The map still holds last frame's glows (see SettleLightMap).
   bool lightStale_ = false;  ///< lightPixels_ is newer than the light target (which SDL's copies read).
+  std::vector<uint32_t> fillRow_;  ///< A row of FillQuad's colour.
   std::vector<uint16_t> column_;                     ///< A row of the map, its two texel rows blended.
   std::vector<uint8_t> rowLight_;                    ///< The light of a row of screen pixels.
   SDL_BlendMode premultiplied_;

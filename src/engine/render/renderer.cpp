@@ -170,6 +170,7 @@ class Batcher {
       const std::array<SDL_FPoint, 4> px{map(q.corners[0]), map(q.corners[1]), map(q.corners[2]), map(q.corners[3])};
       const SDL_Rect& bounds = clip ? *clip : base_ ? *base_ : whole_;
       if (q.texture && ownCopies_ && CopyOwn(q, px, bounds, blend, c)) return;
+      if (!q.texture && ownCopies_ && FillOwn(px, bounds, blend, c)) return;
       const size_t before = indices_.size();
       soft::AddQuad(px, q.uv, c, q.texture ? q.texture->width() : 0, q.texture ? q.texture->height() : 0, bounds,
                     vertices_, indices_, copies_ && (q.texture || blend == SDL_BLENDMODE_BLEND));
@@ -213,6 +214,21 @@ class Batcher {
     // the same whole-pixel corners, so it covers the pixels they did.
     Flush();
     return d_.DrawTurnedPicture(*q.texture, p, t, clip, how, {c.r, c.g, c.b, c.a});
+  }
+
+  /// A solid quad filled by the display's own span filler, upright or turned (SDL blends a filled
+  /// rectangle pixel by pixel and a turned one through a surface of its box, several times
+  /// slower); on the whole-pixel corners SDL's would take, so it covers the pixels they did.
+  bool FillOwn(const std::array<SDL_FPoint, 4>& px, const SDL_Rect& bounds, SDL_BlendMode blend, SDL_Color c) {
+    if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) return false;
+    std::array<std::array<float, 2>, 4> p;
+    for (int i = 0; i < 4; ++i) {
+      if (!(std::abs(px[i].x) < soft::kMaxCoordinate && std::abs(px[i].y) < soft::kMaxCoordinate)) return false;
+      p[i] = {std::trunc(px[i].x), std::trunc(px[i].y)};
+    }
+    Flush();  // what came before goes first
+    return d_.FillQuad(p, {bounds.x, bounds.y, bounds.w, bounds.h},
+                       blend == SDL_BLENDMODE_ADD ? soft::CopyBlend::Add : soft::CopyBlend::Alpha, {c.r, c.g, c.b, c.a});
   }
 
   bool SameClip(const SDL_Rect* c) const {

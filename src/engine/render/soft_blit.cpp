@@ -464,6 +464,49 @@ bool TurnedFits(const std::array<std::array<float, 2>, 4>& p, const std::array<s
          static_cast<int>(std::ceil(hv - kTexelTolerance)) > static_cast<int>(std::floor(lv + kTexelTolerance));
 }
 
+int64_t FillQuad(const Frame32& dst, const PixelRect& clip, const std::array<std::array<float, 2>, 4>& p, CopyBlend blend,
+                 const std::array<uint8_t, 4>& color, std::vector<uint32_t>& row) {
+  if (!TurnedFits(p, p)) return -1;
+  const uint32_t a = color[3];
+  if (a == 0 && blend != CopyBlend::None) return 0;  // blends to what is there
+  // B, G, R, A; premultiplied (truncated) unless it replaces what is there.
+  const bool pre = blend != CopyBlend::None;
+  const uint32_t pixel = (pre ? Div255(color[2] * a) : color[2]) | (pre ? Div255(color[1] * a) : color[1]) << 8 |
+                         (pre ? Div255(color[0] * a) : color[0]) << 16 | a << 24;
+  const CopyBlend how = Covering(blend, true, color);
+  const int xc0 = std::max(clip.x, 0), xc1 = std::min(clip.x + clip.w, dst.w);
+  const int rowLo = std::max(clip.y, 0), rowHi = std::min(clip.y + clip.h, dst.h);
+  if (xc0 >= xc1 || rowLo >= rowHi) return 0;
+  TurnedPiece pieces[2];
+  int count = 0;
+  if (p[0][0] + p[2][0] == p[1][0] + p[3][0] && p[0][1] + p[2][1] == p[1][1] + p[3][1]) {
+    count += pieces[count].Set(p, p, {{{0, 1, 2}, {1, 2, 3}, {2, 3, 0}, {3, 0, 1}}}, 4, 0, 1, 2, rowLo, rowHi, 0, 0);
+  } else {
+    count += pieces[count].Set(p, p, {{{0, 1, 2}, {1, 2, 0}, {0, 2, 1}}}, 3, 0, 1, 2, rowLo, rowHi, 0, 0);
+    count += pieces[count].Set(p, p, {{{0, 2, 3}, {2, 3, 0}, {3, 0, 2}}}, 3, 0, 2, 3, rowLo, rowHi, 0, 0);
+  }
+  if (row.size() < static_cast<size_t>(xc1 - xc0) || (!row.empty() && row[0] != pixel)) row.assign(static_cast<size_t>(xc1 - xc0), pixel);
+  const RowBlend rows(how, kWhite);
+  int64_t written = 0;
+  int y0 = count > 0 ? pieces[0].y0 : 0, y1 = count > 0 ? pieces[0].y1 : 0;
+  for (int i = 1; i < count; ++i) y0 = std::min(y0, pieces[i].y0), y1 = std::max(y1, pieces[i].y1);
+  for (int y = y0; y < y1; ++y) {
+    uint32_t* out = reinterpret_cast<uint32_t*>(dst.pixels + static_cast<ptrdiff_t>(y) * dst.pitch);
+    // The two triangles of a row meet at the diagonal, or lie apart on a thin quad: each alone.
+    int xs[2], xe[2];
+    for (int i = 0; i < count; ++i) pieces[i].Span(y, xc0, xc1, xs[i], xe[i]);
+    if (count == 2 && xs[0] < xe[0] && xs[1] < xe[1] && (xe[0] == xs[1] || xe[1] == xs[0])) {
+      const int lo = std::min(xs[0], xs[1]), hi = std::max(xe[0], xe[1]);
+      rows(out + lo, row.data(), hi - lo);
+      written += hi - lo;
+      continue;
+    }
+    for (int i = 0; i < count; ++i)
+      if (xs[i] < xe[i]) rows(out + xs[i], row.data(), xe[i] - xs[i]), written += xe[i] - xs[i];
+  }
+  return written;
+}
+
 bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_t textureId, unsigned version,
                               const uint8_t* rgba, int texW, const std::array<std::array<float, 2>, 4>& p,
                               const std::array<std::array<float, 2>, 4>& t, CopyBlend blend,

@@ -90,6 +90,14 @@ void BlendRow(uint32_t* dst, const uint32_t* src, int n, CopyBlend blend, const 
 void FetchTurnedRow(const uint32_t* from, int tw, int th, float u0, float v0, float dudx, float dvdx, int n,
                     uint32_t* to);
 
+/// Fills the pixels whose centres lie in the convex quad of whole-pixel corners `p` (in order round
+/// it) with the straight-alpha colour `color` (R, G, B, A bytes), within `clip` and the frame, by
+/// `blend` (alpha and add premultiply it, truncated, as SDL's blended fills do); the same pixels
+/// DrawTurned covers, and for an upright rectangle those of SDL's filled rectangle. `row` is
+/// scratch. Returns the pixels written, or -1 (nothing drawn) when the corners make no such quad.
+int64_t FillQuad(const Frame32& dst, const PixelRect& clip, const std::array<std::array<float, 2>, 4>& p, CopyBlend blend,
+                 const std::array<uint8_t, 4>& color, std::vector<uint32_t>& row);
+
 /// Pictures at the size they are drawn at, by texture, texel map and size. A picture is
 /// resampled into the frame directly the first time it is asked for and kept from its second
 /// frame on (sizes that change every frame, a zoom or a tween, never fill the cache); what has
