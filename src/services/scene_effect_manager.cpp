@@ -84,18 +84,18 @@ void SceneEffectManager::OnSceneLoaded() {
 }
 
 eng::Routine SceneEffectManager::PlaySenceInEffect() {
-  LayTiles(ScreenInEffect);
-  co_await eng::Seconds(AnimationTime);
+  LayTiles(ScreenInEffect, true);
+  co_await eng::RealSeconds(AnimationTime);
   DestroyObj();
 }
 
-void SceneEffectManager::LayTiles(const eng::TemplatePath& effect) {
+void SceneEffectManager::LayTiles(const eng::TemplatePath& effect, bool realTime) {
   if (effect.empty()) return;
   eng::GameObject* holder = world().Service<eng::Templates>().Instantiate(effect.path);
   if (!holder) return;
   if (auto* controller = holder->GetComponent<SceneTransactionController>()) {
     controller->SetSize(Columns, Rows);
-    controller->Play();
+    controller->Lay(realTime);
   }
   world().Destroy(holder);  // The tiles stay under the scene object.
 }
@@ -106,8 +106,8 @@ void SceneEffectManager::PlayOutEffect() {
 }
 
 void SceneEffectManager::PlayInEffect() {
-  LayTiles(ScreenInEffect);
-  world().scheduler().DelayedCall(*this, kInSceneEffectSeconds, [this] { DestroyObj(); });
+  LayTiles(ScreenInEffect, true);
+  world().scheduler().DelayedCall(*this, kInSceneEffectSeconds, [this] { DestroyObj(); }).SetUnscaled();
 }
 
 void SceneEffectManager::DestroyObj() {

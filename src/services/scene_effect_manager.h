@@ -54,7 +54,9 @@ class SceneEffectManager final : public eng::Component {
   eng::Routine GotoGameScene(Destination to);
   eng::Routine PlaySenceInEffect();
   /// Lays the tiles of `effect` with this manager's grid size.
-  void LayTiles(const eng::TemplatePath& effect);
+  /// The uncover runs on real time: a shop or bag opened as a scene appears stops the game, and
+  /// tiles on game time would stay frozen over it.
+  void LayTiles(const eng::TemplatePath& effect, bool realTime = false);
   void OnSceneLoaded();
 
   eng::RoutineHandle effectRoutine;  ///< The effect routine now running, so it can be stopped.

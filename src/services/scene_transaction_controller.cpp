@@ -45,7 +45,7 @@ std::vector<std::pair<int, int>> SceneTransactionController::TileGrid(int rows, 
   return out;
 }
 
-void SceneTransactionController::Play() {
+void SceneTransactionController::Lay(bool realTime) {
   eng::GameObject* parent = world().Find(kParentName);
   if (!parent) {
     eng::log::Warn("no scene object '{}' for the scene change's tiles", kParentName);
@@ -55,7 +55,10 @@ void SceneTransactionController::Play() {
   if (!original) return;
   for (auto [i, j] : TileGrid(Rows, Columns)) {
     eng::GameObject* tile = world().Instantiate(*original, parent);
-    if (auto* animator = tile->GetComponent<eng::Animator>()) animator->speed = kTileAnimatorSpeed;
+    if (auto* animator = tile->GetComponent<eng::Animator>()) {
+      animator->speed = kTileAnimatorSpeed;
+      if (realTime) animator->updateMode = eng::AnimationUpdateMode::UnscaledTime;
+    }
     tile->transform().SetLocalScale(1);
     const eng::Vec2 at{static_cast<float>(i) * tileSize_.x, static_cast<float>(j) * (tileSize_.y - kRowOverlap)};
     if (auto* rect = tile->GetComponent<eng::ui::RectTransform>())

@@ -20,7 +20,9 @@ class SceneTransactionController final : public eng::Component {
   static void Describe(eng::Type<SceneTransactionController>& type);
 
   /// Lays the whole grid now under "SceneEffectManager"; nothing when that object is missing.
-  void Play();
+  void Play() { Lay(false); }
+  /// The same; tiles on real time keep shrinking while a pop-up stops the game, so none stays over it.
+  void Lay(bool realTime);
   /// Replaces Columns and Rows, each only when the value given is above 0.
   void SetSize(int columns, int rows);
 

@@ -138,6 +138,68 @@ TEST_F(LabDefenceTest, TheFirstFrameAfterTheTimeEndsItAndMovesTheChainOn) {
   EXPECT_EQ(world->FindObjectOfType<GameOverLayer>(), nullptr);
 }
 
+// The win is stored as it comes: a hero who falls in the hall after it, to the walkers left there,
+// goes back to the laboratory with main mission 12 current and no defence to fight again. A hero
+// who falls before the time is up wins nothing, though the clock passes the end under the layer.
+TEST_F(LabDefenceTest, AWinOutlastsADeathAfterItAndADeathBeforeItWinsNothing) {
+  struct Case {
+    bool diesAfterEnd;
+    int mission;  // current once the game-over layer has gone back to the last save point
+  } cases[] = {{true, 12}, {false, 11}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.diesAfterEnd);
+    NewWorld();
+    Mission(11, 0);
+    MemeryManager& memory = MemeryManager::Instance();
+    memory.memeryData.saveSenceName = "Level_5";  // the laboratory door's store on the way in
+    ASSERT_TRUE(memory.SaveMemeryData());
+    Load("Level_5");
+    Seconds(2);
+    ReadThrough();  // the briefing, whose end starts the defence
+    auto* defence = world->FindObjectOfType<LabRoomSpawner>();
+    ASSERT_NE(defence, nullptr);
+    ASSERT_TRUE(defence->isStart);
+    At(*defence, 181);
+    ReadThrough();  // the words with the upper side
+    if (c.diesAfterEnd) {
+      At(*defence, 360.1);
+      ASSERT_TRUE(Talking()) << "the end talk";
+      ReadThrough();
+    } else {
+      At(*defence, 359);
+    }
+    auto* hero = world->FindObjectOfType<BasePlayer>();
+    ASSERT_NE(hero, nullptr);
+    hero->BeAttack(100000);
+    world->Step();
+    auto* over = world->FindObjectOfType<GameOverLayer>();
+    ASSERT_NE(over, nullptr);
+    At(*defence, 361);  // the mission clock runs on under the layer
+    world->Step();
+    EXPECT_FALSE(Talking()) << "no end talk over the game-over layer";
+    EXPECT_EQ(MissionService::CurrentId(), c.mission);
+    const auto stored = memory.GetDiskMemeryCountData();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->curMissionId, c.mission);
+    EXPECT_EQ(stored->saveSenceName, "Level_5");
+    if (c.diesAfterEnd) {
+      const float entryX = world->Find("Level_5")->FindChild("heroEntry")->transform().position().x;
+      EXPECT_EQ(stored->saveSencePos.x, entryX) << "continued at the hall's entry";
+    }
+    over->ClickTryAgain();
+    world->Step();
+    EXPECT_EQ(MissionService::CurrentId(), c.mission);
+    EXPECT_EQ(MissionService::StatusOf(11), c.mission == 12 ? 2 : 0);
+    // Back in the laboratory: the defence's briefing only while it is still to be won.
+    Load("Level_5");
+    Seconds(2);
+    EXPECT_EQ(Talking(), c.mission == 11);
+    auto* again = world->FindObjectOfType<LabRoomSpawner>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->fadianshiDoor->activeSelf(), c.mission == 12) << "the power room's gate";
+  }
+}
+
 TEST_F(LabDefenceTest, AFallenMachineStopsTheDefenceAndOpensOneLayerOnlyInItsMission) {
   struct Case {
     int mission;

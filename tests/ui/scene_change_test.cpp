@@ -99,4 +99,17 @@ TEST_F(SceneChangeTest, FromOneLevelToTheNextThroughTheLoadingScene) {
 }
 
 }  // namespace
+TEST_F(SceneChangeTest, APopUpOpenedAsTheSceneUncoversLeavesNoTileOverIt) {
+  ASSERT_TRUE(scenes().LoadNow("HudLevelA"));
+  ASSERT_EQ(Tiles(), 60);
+  eng::GameObject* tile = world->Find(SceneEffectManager::kObjectName)->children().front().get();
+  const float scaleAtStart = tile->transform().localScale().x;
+  world->SetTimeScale(0);  // a shop or the bag opened at once
+  Step(kFps / 2);
+  EXPECT_NE(tile->transform().localScale().x, scaleAtStart) << "the tiles shrink while the game stands";
+  Step(kFps);
+  EXPECT_EQ(Tiles(), 0);
+  world->SetTimeScale(1);
+}
+
 }  // namespace game::testing

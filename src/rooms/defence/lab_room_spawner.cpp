@@ -19,6 +19,7 @@
 #include "services/sence_manager.h"
 #include "services/sound_manager.h"
 #include "story/game_dialog.h"
+#include "ui/game_over_layer.h"
 #include "ui/tip_layer.h"
 #include "world/daynight/light_effects.h"
 
@@ -165,7 +166,9 @@ void LabRoomSpawner::OnUpdate() {
     isShowWord = true;
     ShowUpWord();
   }
-  if (!isOver && t > allTime) {
+  // A hero fallen before the time is up has lost: no end while his game-over layer is open, as
+  // it goes back to the last save point.
+  if (!isOver && t > allTime && !world().FindObjectOfType<GameOverLayer>()) {
     isStart = false;
     isOver = true;
     ShowMissionOver();
@@ -242,7 +245,8 @@ void LabRoomSpawner::Builder(const std::vector<std::string>& names, const eng::R
 }
 
 void LabRoomSpawner::ShowMissionOver() {
-  if (MissionService::CurrentId() == kDefenceMission) {
+  const bool won = MissionService::CurrentId() == kDefenceMission;
+  if (won) {
     MissionService::SetStatus(kDefenceMission, kDoneStatus);
     MissionService::SetMission(kNextMission);
     PauseGame();
@@ -260,6 +264,10 @@ void LabRoomSpawner::ShowMissionOver() {
     lamp->minDelay = kEndBlinkMin;
     lamp->maxDelay = kEndBlinkMax;
   }
+  // The win is stored at once, with the laboratory's entry as the continue point: the walkers
+  // still in the hall can fell the hero before he reaches the doctor or the power room's gate,
+  // and six minutes won must not go with him. After StopAll, which would end an online request.
+  if (won) SaveContinue(*this, {kScene, kEntryMarker});
 }
 
 void LabRoomSpawner::LimitPools(int most) {

@@ -2,8 +2,9 @@
 // `allTime` game seconds enemies come from the left, then also the right, then also from above,
 // while the two machines must stand. The mission clock runs on the game clock, pause or not;
 // spawns are skipped while paused. At `startUpTime` the lamps blink and the words show once; the
-// first frame after `allTime` ends it (main mission 11 done, 12 current). The doctor mends the
-// machines meanwhile and cannot be opened; his talk after the end leads to the award.
+// first frame after `allTime` ends it (main mission 11 done, 12 current, the progress stored at
+// once), unless the hero's game-over layer is open. The doctor mends the machines meanwhile and
+// cannot be opened; his talk after the end leads to the award.
 #pragma once
 
 #include "engine/audio/audio_source.h"
