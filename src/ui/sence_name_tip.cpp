@@ -4,7 +4,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "ui/hud_interfaces.h"
+
+#include <glm/common.hpp>
 
 #include <functional>
 
@@ -19,9 +23,45 @@ void SenceNameTip::ShowSenceName(eng::Vec3, const std::string& words, eng::Color
   startShowTime = world().time().time;
 }
 
+void SenceNameTip::KeepClearOfBossBars() {
+  auto* own = tipWord ? tipWord->gameObject().GetComponent<eng::ui::RectTransform>() : nullptr;
+  if (!own) return;
+  eng::ui::UiSystem& ui = world().Service<eng::ui::UiSystem>();
+  auto box = [&](const eng::ui::RectTransform& rect, eng::Vec2& min, eng::Vec2& max) {
+    min = eng::Vec2(1e9f);
+    max = eng::Vec2(-1e9f);
+    for (eng::Vec2 c : rect.WorldCorners()) {
+      const eng::Vec2 p = ui.WorldToScreen(c);
+      min = glm::min(min, p);
+      max = glm::max(max, p);
+    }
+  };
+  const eng::Transform* parent = own->gameObject().parent() ? &own->gameObject().parent()->transform() : nullptr;
+  const float pixels = parent ? ui.PixelsPerUnit(*parent) : 1;
+  if (pixels <= 0) return;
+  // Below the lowest bar it meets, bars standing in a column (the three snakes' pit).
+  for (bool moved = true; moved;) {
+    moved = false;
+    eng::Vec2 min, max;
+    box(*own, min, max);
+    for (IBossHpBar* bar : world().FindObjectsOfType<IBossHpBar>()) {
+      auto* c = dynamic_cast<eng::Component*>(bar);
+      auto* rect = c && c->gameObject().activeInHierarchy() ? c->gameObject().GetComponent<eng::ui::RectTransform>() : nullptr;
+      if (!rect) continue;
+      eng::Vec2 barMin, barMax;
+      box(*rect, barMin, barMax);
+      if (barMax.x <= min.x || max.x <= barMin.x || barMax.y <= min.y || max.y <= barMin.y) continue;
+      own->SetAnchoredPosition(own->anchoredPosition() - eng::Vec2(0, (max.y - barMin.y) / pixels + kBarGap));
+      moved = true;
+      break;
+    }
+  }
+}
+
 void SenceNameTip::OnUpdate() {
   // A game pause freezes every tween; the banner's fade goes on regardless.
   if (isShow && showTip.active() && !showTip.playing()) showTip.Play();
+  if (!isShow) KeepClearOfBossBars();
   if (isShow || world().time().time - startShowTime <= kShowSeconds) return;
   isShow = true;
   if (!tipWord) {

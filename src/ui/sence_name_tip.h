@@ -14,6 +14,7 @@ class SenceNameTip final : public eng::Component, public ISenceNameTip {
  public:
   static constexpr double kShowSeconds = 2;  ///< Game seconds before the fade begins.
   static constexpr double kFadeSeconds = 1;
+  static constexpr float kBarGap = 8;  ///< Between the words and a boss bar above them, in the banner's units.
 
   static void Describe(eng::Type<SenceNameTip>& type);
 
@@ -29,6 +30,9 @@ class SenceNameTip final : public eng::Component, public ISenceNameTip {
   void OnUpdate() override;
 
  private:
+  /// Boss bars that join the HUD after the banner began (the snake pit's three) stay: the words
+  /// move down below them rather than lie across one.
+  void KeepClearOfBossBars();
   eng::Tween showTip;
   double startShowTime = 0;
 };

@@ -13,12 +13,18 @@
 #include "engine/core/layers.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "player/bullets/base_bullet.h"
 #include "services/mission_service.h"
 #include "services/game_manager.h"
 #include "services/memery_manager.h"
 #include "services/sence_manager.h"
 #include "shop/entrances/machine_shop.h"
+#include "ui/sence_name_tip.h"
+
+#include <glm/common.hpp>
 
 #include <cmath>
 
@@ -82,6 +88,47 @@ TEST_F(SnakePitTest, TheSnakesComeOutAtOneTwoAndSixSecondsAndTheRecordStarts) {
   EXPECT_EQ(fire->curHp, 600);
   ASSERT_TRUE(fire->bosshpBar && fire->bosshpBar->started());
   EXPECT_EQ(fire->bosshpBar->shownHp(), 600);
+}
+
+// The level's name shows while the three bars join the HUD under its top rows: the words lie
+// clear of every bar on the screen, however wide it is.
+TEST_F(SnakePitTest, TheLevelsNameLiesClearOfTheThreeBars) {
+  for (eng::Vec2 window : {eng::Vec2(1136, 640), eng::Vec2(960, 640), eng::Vec2(2400, 1080)}) {
+    SCOPED_TRACE(::testing::Message() << window.x << "x" << window.y);
+    world->Service<eng::Renderer>().SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+    LoadPit();
+    if (HasFatalFailure()) return;
+    eng::ui::UiSystem& ui = world->Service<eng::ui::UiSystem>();
+    auto box = [&](eng::GameObject& o) {
+      std::pair<eng::Vec2, eng::Vec2> b{eng::Vec2(1e9f), eng::Vec2(-1e9f)};
+      for (eng::Vec2 c : o.GetComponent<eng::ui::RectTransform>()->WorldCorners()) {
+        b.first = glm::min(b.first, ui.WorldToScreen(c));
+        b.second = glm::max(b.second, ui.WorldToScreen(c));
+      }
+      return b;
+    };
+    // As the level's arrival shows it (the hero of this world comes in without a level script's start).
+    SenceNameTip* name = world->FindObjectOfType<SenceNameTip>();
+    if (!name) {
+      eng::GameObject* banner = world->Service<eng::Templates>().Instantiate("senceNameTip");
+      ASSERT_NE(banner, nullptr);
+      name = banner->GetComponent<SenceNameTip>();
+      name->ShowSenceName({0, 0, 0}, "最后的隧道", {1, 1, 0, 1}, 44, 2);
+    }
+    ASSERT_TRUE(Until([&] { return fire->bosshpBar->gameObject().activeInHierarchy(); }, 1.5));
+    Step(2);
+    ASSERT_NE(world->FindObjectOfType<SenceNameTip>(), nullptr) << "still showing with the bars";
+    ui.UpdateLayout();
+    const auto words = box(name->tipWord->gameObject());
+    for (BaseSnake* snake : {fire, frozen, summon}) {
+      ASSERT_TRUE(snake->bosshpBar);
+      const auto bar = box(snake->bosshpBar->gameObject());
+      const bool apart = words.second.x <= bar.first.x || bar.second.x <= words.first.x ||
+                         words.second.y <= bar.first.y || bar.second.y <= words.first.y;
+      EXPECT_TRUE(apart) << snake->gameObject().name() << "'s bar";
+      EXPECT_GE(words.first.y, 0) << "the words stay on the screen";
+    }
+  }
 }
 
 // The machine goes 10 s after the last snake is out, 16 s after the level starts: it stands where

@@ -1,10 +1,14 @@
 // The side-mission banner, made by the scene manager from its template in content, on the real
 // HUD: its words and stamps, its timeline in game time, and what stops it.
 #include "engine/core/game_object.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "missions_fixture.h"
 #include "services/lang_button.h"
 #include "story/missions/sys_mission_tip.h"
+#include "ui/touch/touch_target_size.h"
+
+#include <glm/common.hpp>
 
 #include <algorithm>
 #include <functional>
@@ -226,6 +230,49 @@ TEST_F(SysMissionTipTest, AtRestItIsWhollyOnTheScreenAndHiddenItIsWhollyBelow) {
   const auto screen = hud.GetComponent<eng::ui::RectTransform>()->WorldCorners();
   EXPECT_GE(corners[0].y, screen[0].y) << "drawn on screen, not only placed";
   EXPECT_LE(corners[1].y, screen[1].y);
+}
+
+TEST_F(SysMissionTipTest, AtRestOnAPhoneItCoversNoTouchControlAndOnTheDesktopItRestsInTheBottomCentre) {
+  struct Case {
+    bool pc;
+    int w, h;           // window pixels
+    float pixelsPerDp;  // 0: the window's guess
+  };
+  const Case cases[] = {{false, 1136, 640, 0}, {false, 2400, 1080, 0}, {false, 1280, 600, 0},
+                        {false, 1024, 768, 0}, {false, 2400, 1080, 3.5f}, {true, 1136, 640, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << (c.pc ? "desktop " : "phone ") << c.w << "x" << c.h << " at " << c.pixelsPerDp);
+    ConfigManager::Instance()->isPc = c.pc;
+    world->Service<eng::Renderer>().SetWindowSize(c.w, c.h);
+    world->Service<eng::ui::UiSystem>().SetPixelsPerDp(c.pixelsPerDp);
+    eng::GameObject& hud = MakeHud();
+    Step(2);
+    SysMissionTip* tip = Show(1, 0);
+    ASSERT_NE(tip, nullptr);
+    Run(0.1 + 2 * kFrame);
+    EXPECT_TRUE(WhollyOnScreen(*tip, hud));
+    eng::ui::UiSystem& ui = world->Service<eng::ui::UiSystem>();
+    eng::Vec2 min(1e9f), max(-1e9f);
+    for (eng::Vec2 corner : tip->gameObject().GetComponent<eng::ui::RectTransform>()->WorldCorners()) {
+      min = glm::min(min, ui.WorldToScreen(corner));
+      max = glm::max(max, ui.WorldToScreen(corner));
+    }
+    EXPECT_GE(min.x, 0);
+    EXPECT_LE(max.x, c.w);
+    if (c.pc) {
+      EXPECT_NEAR(tip->transform().localPosition().x, 0, kNear);
+      EXPECT_NEAR(tip->transform().localPosition().y, kRestY, kNear);
+    } else {
+      const auto controls = TouchTargetsUnder(hud);
+      EXPECT_GE(controls.size(), 8u);
+      for (const TouchTarget& t : controls) {
+        const bool apart = max.x <= t.min.x || t.max.x <= min.x || max.y <= t.min.y || t.max.y <= min.y;
+        EXPECT_TRUE(apart) << "it covers " << t.path;
+      }
+    }
+    world->Destroy(&hud);
+    Step();
+  }
 }
 
 TEST_F(SysMissionTipTest, WithoutAHudItRemovesItself) {

@@ -6,9 +6,14 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "services/config_manager.h"
 #include "story/missions/mission_text.h"
+#include "ui/touch/touch_target_size.h"
 #include "ui/ui_controller.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace game {
 
@@ -64,6 +69,13 @@ void SysMissionTip::OnStart() {
     rect->SetAnchoredPosition(eng::Vec2(inMainUIpos));
   transform().SetLocalPosition(inMainUIpos);
   transform().SetLocalScale(1);
+  restAt = eng::Vec2(inMainUIpos.x, kShownY);
+  if (!ConfigManager::Instance()->isPc) restAt = RestClearOfControls(hud->gameObject());
+  if (restAt.x != inMainUIpos.x) {
+    const eng::Vec3 below(restAt.x, inMainUIpos.y, inMainUIpos.z);
+    if (auto* rect = gameObject().GetComponent<eng::ui::RectTransform>()) rect->SetAnchoredPosition(eng::Vec2(below));
+    transform().SetLocalPosition(below);
+  }
   if (paused) {
     waitingForResume_ = true;
     return;
@@ -78,9 +90,66 @@ void SysMissionTip::OnResumeGame() {
   MoveShow();
 }
 
+eng::Vec2 SysMissionTip::RestClearOfControls(eng::GameObject& hud) {
+  auto* own = gameObject().GetComponent<eng::ui::RectTransform>();
+  auto* screen = hud.GetComponent<eng::ui::RectTransform>();
+  if (!own || !screen) return restAt;
+  eng::ui::UiSystem& ui = world().Service<eng::ui::UiSystem>();
+  const float pixels = ui.PixelsPerUnit(hud.transform());
+  if (pixels <= 0) return restAt;
+  // Each control's box from window pixels into the HUD's local units (about its centre).
+  const eng::Vec3 centreWorld = hud.transform().position();
+  const eng::Vec2 centre = ui.WorldToScreen(eng::Vec2(centreWorld.x, centreWorld.y));
+  struct Box {
+    eng::Vec2 min, max;
+  };
+  std::vector<Box> controls;
+  for (const TouchTarget& t : TouchTargetsUnder(hud))
+    if (!t.control->transform().IsChildOf(transform()))  // its own parts, if it had any
+      controls.push_back({(t.min - centre) / pixels, (t.max - centre) / pixels});
+  const eng::ui::UiRect size = own->rect();
+  const eng::ui::UiRect bounds = screen->rect();
+  auto hits = [&](eng::Vec2 at, const Box& b) {
+    return at.x + size.max.x + kControlGap > b.min.x && at.x + size.min.x - kControlGap < b.max.x &&
+           at.y + size.max.y + kControlGap > b.min.y && at.y + size.min.y - kControlGap < b.max.y;
+  };
+  auto clear = [&](eng::Vec2 at) { return std::none_of(controls.begin(), controls.end(), [&](const Box& b) { return hits(at, b); }); };
+  eng::Vec2 at = restAt;
+  if (clear(at)) return at;
+  // Aside along the bottom: the gap between the controls beside it, nearest the centre.
+  std::vector<std::pair<float, float>> taken;  // x spans of the controls level with it
+  for (const Box& b : controls)
+    if (at.y + size.max.y + kControlGap > b.min.y && at.y + size.min.y - kControlGap < b.max.y)
+      taken.push_back({b.min.x - kControlGap, b.max.x + kControlGap});
+  taken.push_back({-1e9f, bounds.min.x});
+  taken.push_back({bounds.max.x, 1e9f});
+  std::sort(taken.begin(), taken.end());
+  bool found = false;
+  float best = 0, end = taken.front().second;  // the furthest right any span so far reaches
+  for (size_t i = 1; i < taken.size(); ++i) {
+    const float left = end - size.min.x, right = taken[i].first - size.max.x;  // the centre's room
+    end = std::max(end, taken[i].second);
+    if (left > right) continue;
+    const float x = std::clamp(at.x, left, right);
+    if (!found || std::abs(x - at.x) < std::abs(best - at.x)) best = x, found = true;
+  }
+  if (found) return {best, at.y};
+  // No gap wide enough (a squarer tablet): up, above every control under it.
+  for (size_t pass = 0; pass <= controls.size(); ++pass) {
+    bool moved = false;
+    for (const Box& b : controls)
+      if (hits(at, b)) {
+        at.y = b.max.y + kControlGap - size.min.y;
+        moved = true;
+      }
+    if (!moved) break;
+  }
+  return at;
+}
+
 void SysMissionTip::MoveShow() {
   eng::Ref<SysMissionTip> self(this);
-  world().scheduler().LocalMoveY(gameObject(), kShownY, kSlideSeconds).SetEase(eng::Ease::Linear).OnComplete([self] {
+  world().scheduler().LocalMoveY(gameObject(), restAt.y, kSlideSeconds).SetEase(eng::Ease::Linear).OnComplete([self] {
     if (self) self->ShowDelayTime();
   });
 }

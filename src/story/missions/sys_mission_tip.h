@@ -16,6 +16,7 @@ class SysMissionTip final : public GamePause, public ISysMissionTip {
   // Local y on the HUD's canvas (anchored at its centre; the design height is 640, so its bottom
   // edge is at -320), and game seconds.
   static constexpr float kShownY = -267;   ///< The banner wholly on screen, above the bottom edge.
+  static constexpr float kControlGap = 6;  ///< Kept between the banner and a touch control.
   static constexpr float kHiddenY = -388;  ///< The banner wholly below the bottom edge.
   static constexpr double kSlideSeconds = 0.1;
   static constexpr double kReadSeconds = 2;  ///< Shown at rest before it slides away.
@@ -38,6 +39,9 @@ class SysMissionTip final : public GamePause, public ISysMissionTip {
   eng::Ref<eng::GameObject> acceptIcon;    ///< The accepted stamp.
   eng::Ref<eng::GameObject> line;          ///< The strike-through across a finished name.
   eng::Vec3 inMainUIpos{0, kHiddenY, 0};   ///< Where it rests on the HUD before it slides in.
+  /// Where it rests once up: the bottom centre at kShownY; on a touch screen moved aside, or up,
+  /// until it covers none of the HUD's touch controls. Set when it joins the HUD.
+  eng::Vec2 restAt{0, kShownY};
   bool isComplete = false;
 
  protected:
@@ -56,6 +60,8 @@ class SysMissionTip final : public GamePause, public ISysMissionTip {
   void DestoryTip();
 
   void WriteName();
+  /// The rest place on `hud` clear of its shown touch controls, in its local units.
+  eng::Vec2 RestClearOfControls(eng::GameObject& hud);
   int missionId_ = 0;  ///< The mission named, 0 before Init.
   bool waitingForResume_ = false;  ///< On the HUD, the slide in held by a pause.
 };

@@ -22,7 +22,16 @@ std::vector<TouchTarget> TouchTargetsUnder(eng::GameObject& root) {
   eng::ui::UiSystem& ui = root.world().Service<eng::ui::UiSystem>();
   ui.UpdateLayout();
   const float pixelsPerDp = ui.PixelsPerDp();
-  auto visit = [&](auto&& self, eng::GameObject& o, const std::string& path) -> void {
+  auto box = [&](eng::ui::RectTransform& rect, eng::Vec2& min, eng::Vec2& max) {
+    for (eng::Vec2 c : rect.WorldCorners()) {
+      const eng::Vec2 p = ui.WorldToScreen(c);
+      min = glm::min(min, p);
+      max = glm::max(max, p);
+    }
+  };
+  // `owner`: the target of the nearest ancestor that answers, which a finger on a graphic of
+  // this object's that answers nothing reaches (an invisible hit box around a small picture).
+  auto visit = [&](auto&& self, eng::GameObject& o, const std::string& path, int owner) -> void {
     if (!o.activeInHierarchy()) return;
     auto* rect = o.GetComponent<eng::ui::RectTransform>();
     bool takes = false;
@@ -33,19 +42,20 @@ std::vector<TouchTarget> TouchTargetsUnder(eng::GameObject& root) {
       TouchTarget t{&o, path};
       t.min = eng::Vec2(1e9f);
       t.max = eng::Vec2(-1e9f);
-      for (eng::Vec2 c : rect->WorldCorners()) {
-        const eng::Vec2 p = ui.WorldToScreen(c);
-        t.min = glm::min(t.min, p);
-        t.max = glm::max(t.max, p);
-      }
-      const eng::Vec2 size = t.max - t.min;
-      t.shortDp = std::min(size.x, size.y) / pixelsPerDp;
+      box(*rect, t.min, t.max);
+      owner = static_cast<int>(out.size());
       out.push_back(t);
+    } else if (rect && takes && owner >= 0) {
+      box(*rect, out[owner].min, out[owner].max);
     }
     for (const auto& child : o.children())
-      self(self, *child, path.empty() ? child->name() : path + "/" + child->name());
+      self(self, *child, path.empty() ? child->name() : path + "/" + child->name(), owner);
   };
-  visit(visit, root, "");
+  visit(visit, root, "", -1);
+  for (TouchTarget& t : out) {
+    const eng::Vec2 size = t.max - t.min;
+    t.shortDp = std::min(size.x, size.y) / pixelsPerDp;
+  }
   return out;
 }
 

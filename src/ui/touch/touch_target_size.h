@@ -18,7 +18,9 @@ namespace game {
 struct TouchTarget {
   eng::GameObject* control = nullptr;
   std::string path;         ///< Below the root it was looked for under.
-  eng::Vec2 min{0, 0}, max{0, 0};  ///< Window pixels, origin at the bottom left.
+  /// Window pixels, origin at the bottom left: its own rectangle and those of the graphics below
+  /// it that take a finger for it (answering nothing themselves).
+  eng::Vec2 min{0, 0}, max{0, 0};
   float shortDp = 0;        ///< The box's shorter side in dp.
 };
 /// Every touch target under `root` (itself included), in the order of the tree.
