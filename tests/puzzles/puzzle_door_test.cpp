@@ -6,12 +6,8 @@
 
 #include "engine/physics/collider2d.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/rect_transform.h"
 #include "puzzles/door/puzzle_door.h"
 #include "services/memery_manager.h"
-#include "ui/touch/touch_target_size.h"
-
-#include <glm/common.hpp>
 
 namespace game::testing {
 namespace {
@@ -84,43 +80,17 @@ TEST_F(DoorTest, EOpensTheWheelPanelOnlyAtStepThreeAndInReach) {
 }
 
 TEST_F(DoorTest, OnAPhoneTheWheelsAndTheBackTakeAFingertipClearOfEachOtherAndOfEveryHolder) {
-  struct Box {
-    eng::Vec2 min{1e9f}, max{-1e9f};
-  };
-  auto apart = [](eng::Vec2 aMin, eng::Vec2 aMax, eng::Vec2 bMin, eng::Vec2 bMax) {
-    return aMax.x <= bMin.x || bMax.x <= aMin.x || aMax.y <= bMin.y || bMax.y <= aMin.y;
-  };
+  std::vector<std::string> holders;
+  for (const char* ring : {"1", "2_0", "2_1", "3", "4_0", "4_1"}) holders.push_back(std::string("window/ringPanel") + ring);
+  for (int t = 1; t <= 6; ++t) holders.push_back("window/trayPanel" + std::to_string(t));
   for (auto [w, h] : {std::pair{1136, 640}, std::pair{2400, 1080}}) {
     SCOPED_TRACE(::testing::Message() << w << "x" << h);
-    SetPc(false);
     world->Service<eng::Renderer>().SetWindowSize(w, h);
     eng::GameObject* panel = WheelPanel();
-    eng::ui::UiSystem& ui = world->Service<eng::ui::UiSystem>();
-    auto box = [&](const char* path) {
-      Box b;
-      eng::GameObject* o = panel->FindChild(path);
-      EXPECT_NE(o, nullptr) << path;
-      if (!o) return b;
-      for (eng::Vec2 c : o->GetComponent<eng::ui::RectTransform>()->WorldCorners()) {
-        b.min = glm::min(b.min, ui.WorldToScreen(c));
-        b.max = glm::max(b.max, ui.WorldToScreen(c));
-      }
-      return b;
-    };
-    const std::vector<TouchTarget> targets = TouchTargetsUnder(*panel);
-    ASSERT_EQ(targets.size(), 7u) << "six wheels and the back";
-    for (size_t i = 0; i < targets.size(); ++i) {
-      EXPECT_GE(targets[i].shortDp, TouchTargetSize::kFingerDp - 0.01f) << targets[i].path;
-      for (size_t j = i + 1; j < targets.size(); ++j)
-        EXPECT_TRUE(apart(targets[i].min, targets[i].max, targets[j].min, targets[j].max))
-            << targets[i].path << " overlaps " << targets[j].path;
-    }
-    const Box back = box("window/back"), frame = box("window");
-    EXPECT_TRUE(back.min.x >= frame.min.x && back.min.y >= frame.min.y) << "inside the window";
-    for (const char* holder : {"window/trayPanel1", "window/trayPanel2", "window/ringPanel1", "window/ringPanel2_0"}) {
-      const Box b = box(holder);
-      EXPECT_TRUE(apart(back.min, back.max, b.min, b.max)) << "the back overlaps " << holder;
-    }
+    ExpectFingertipsApart(*panel, holders, 7);  // six wheels and the back
+    Lay(*panel, "window/trayPanel1/wheel", "window/ringPanel2_0");
+    Frames(2, "");
+    ExpectFingertipsApart(*panel, holders, 7);
     world->Destroy(panel);
     Frames(1, "");
   }
