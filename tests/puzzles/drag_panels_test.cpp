@@ -1,7 +1,9 @@
 // The drag pieces and the slot and block panels, on the shipped panel templates: where a released
-// piece goes, a block over a taken cell, the arrangements each slot panel takes, and the solve.
+// piece goes, a block over a taken cell, the arrangements each slot panel takes, the number and
+// year pieces a fingertip wide on a phone (the desktop keeping its layout), and the solve.
 #include "puzzle_fixture.h"
 
+#include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "puzzles/panels/slot_panels.h"
 
@@ -94,6 +96,37 @@ TEST_F(DragTest, ABlockWithOneCellOverATakenCellGoesBackWhole) {
   EXPECT_EQ(bent->children().size(), 3u);
   EXPECT_EQ(cell1->children().size(), 1u);
   EXPECT_FALSE(panel->GetComponent<GearRussialPanel>()->isCorrect);
+}
+
+TEST_F(DragTest, OnAPhoneTheNumberAndYearPiecesTakeAFingertipClearOfEachOtherAndOfEverySlot) {
+  struct Case {
+    const char* panel;
+    const char* slot;
+    int slots;
+  };
+  for (const Case& c : {Case{"GearNumPanel", "numPanel", 6}, Case{"YearPanel", "yearPanel", 8}})
+    for (auto [w, h] : {std::pair{1136, 640}, std::pair{2400, 1080}}) {
+      SCOPED_TRACE(::testing::Message() << c.panel << " at " << w << "x" << h);
+      world->Service<eng::Renderer>().SetWindowSize(w, h);
+      eng::GameObject* panel = Panel(c.panel);
+      std::vector<std::string> holders;
+      for (int n = 1; n <= c.slots; ++n) {
+        holders.push_back("window/" + std::string(c.slot) + std::to_string(n));
+        holders.push_back("window/trayPanel" + std::to_string(n));
+      }
+      ExpectFingertipsApart(*panel, holders, c.slots + 1);  // the pieces and the back
+      Lay(*panel, "window/trayPanel1/piece", "window/" + std::string(c.slot) + "2");  // beside both its neighbours
+      Frames(2, "");
+      ExpectFingertipsApart(*panel, holders, c.slots + 1);
+      world->Destroy(panel);
+      Frames(1, "");
+    }
+  // The desktop keeps the layout's own places and sizes.
+  SetPc(true);
+  eng::GameObject* panel = Panel("YearPanel");
+  EXPECT_EQ(In(*panel, "window/yearPanel1")->GetComponent<eng::ui::RectTransform>()->anchoredPosition(), eng::Vec2(-280, 60));
+  EXPECT_EQ(In(*panel, "window/trayPanel8")->GetComponent<eng::ui::RectTransform>()->anchoredPosition(), eng::Vec2(280, -90));
+  EXPECT_EQ(In(*panel, "window/trayPanel1/piece")->transform().localScale(), eng::Vec3(1, 1, 1));
 }
 
 TEST_F(DragTest, TheNumberPanelTakesBothOrdersAndNothingElse) {

@@ -1,9 +1,11 @@
 // The stone puzzle door and its wheel panel, on the shipped templates: closed or open by the save,
-// the panel opened only at main mission 2 step 3 in reach, the twin wheels either way round, and
-// the solve's timeline to the missions' change.
+// the panel opened only at main mission 2 step 3 in reach, its wheels and back a fingertip wide on a
+// phone (the desktop keeping its layout), the twin wheels either way round, and the solve's
+// timeline to the missions' change.
 #include "puzzle_fixture.h"
 
 #include "engine/physics/collider2d.h"
+#include "engine/render/renderer.h"
 #include "puzzles/door/puzzle_door.h"
 #include "services/memery_manager.h"
 
@@ -75,6 +77,29 @@ TEST_F(DoorTest, EOpensTheWheelPanelOnlyAtStepThreeAndInReach) {
   eng::GameObject* first = door->pp.get();
   pressE();
   EXPECT_EQ(door->pp.get(), first) << "one panel at a time";
+}
+
+TEST_F(DoorTest, OnAPhoneTheWheelsAndTheBackTakeAFingertipClearOfEachOtherAndOfEveryHolder) {
+  std::vector<std::string> holders;
+  for (const char* ring : {"1", "2_0", "2_1", "3", "4_0", "4_1"}) holders.push_back(std::string("window/ringPanel") + ring);
+  for (int t = 1; t <= 6; ++t) holders.push_back("window/trayPanel" + std::to_string(t));
+  for (auto [w, h] : {std::pair{1136, 640}, std::pair{2400, 1080}}) {
+    SCOPED_TRACE(::testing::Message() << w << "x" << h);
+    world->Service<eng::Renderer>().SetWindowSize(w, h);
+    eng::GameObject* panel = WheelPanel();
+    ExpectFingertipsApart(*panel, holders, 7);  // six wheels and the back
+    Lay(*panel, "window/trayPanel1/wheel", "window/ringPanel2_0");
+    Frames(2, "");
+    ExpectFingertipsApart(*panel, holders, 7);
+    world->Destroy(panel);
+    Frames(1, "");
+  }
+  // The desktop keeps the layout's own places and sizes.
+  SetPc(true);
+  eng::GameObject* panel = WheelPanel();
+  EXPECT_EQ(panel->FindChild("window/back")->GetComponent<eng::ui::RectTransform>()->anchoredPosition(), eng::Vec2(-262, -182));
+  EXPECT_EQ(panel->FindChild("window/trayPanel1")->GetComponent<eng::ui::RectTransform>()->anchoredPosition(), eng::Vec2(-270, -110));
+  EXPECT_EQ(panel->FindChild("window/back")->transform().localScale(), eng::Vec3(1, 1, 1));
 }
 
 TEST_F(DoorTest, TheTwinWheelsFitEitherWayRound) {

@@ -15,7 +15,9 @@
 
 namespace game {
 
-void TouchTargetSize::Describe(eng::Type<TouchTargetSize>& type) { type.Field("minDp", &TouchTargetSize::minDp); }
+void TouchTargetSize::Describe(eng::Type<TouchTargetSize>& type) {
+  type.Field("minDp", &TouchTargetSize::minDp).Field("touchShift", &TouchTargetSize::touchShift);
+}
 
 std::vector<TouchTarget> TouchTargetsUnder(eng::GameObject& root) {
   std::vector<TouchTarget> out;
@@ -67,6 +69,9 @@ float TouchTargetSize::GrowthFor(float sidePixels, float pixelsPerDp, float minD
 void TouchTargetSize::OnStart() {
   layoutScale_ = transform().localScale();
   started_ = true;
+  if (auto* rect = gameObject().GetComponent<eng::ui::RectTransform>();
+      rect && !ConfigManager::Instance()->isPc && touchShift != eng::Vec2(0, 0))
+    rect->SetAnchoredPosition(rect->anchoredPosition() + touchShift);
   Fit();
 }
 

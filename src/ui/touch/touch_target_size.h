@@ -40,6 +40,9 @@ class TouchTargetSize final : public eng::Component {
   static float GrowthFor(float sidePixels, float pixelsPerDp, float minDp);
 
   float minDp = kFingerDp;
+  /// Layout units the object moves by on a touch platform, where a grown neighbour (or its own
+  /// grown box) needs the room; the desktop keeps the layout's own place.
+  eng::Vec2 touchShift{0, 0};
 
  private:
   eng::Vec3 layoutScale_{1, 1, 1};
