@@ -8,8 +8,6 @@
 #include "engine/ui/ui_system.h"
 #include "ui/hud_interfaces.h"
 
-#include <glm/common.hpp>
-
 #include <functional>
 
 namespace game {
@@ -27,31 +25,20 @@ void SenceNameTip::KeepClearOfBossBars() {
   auto* own = tipWord ? tipWord->gameObject().GetComponent<eng::ui::RectTransform>() : nullptr;
   if (!own) return;
   eng::ui::UiSystem& ui = world().Service<eng::ui::UiSystem>();
-  auto box = [&](const eng::ui::RectTransform& rect, eng::Vec2& min, eng::Vec2& max) {
-    min = eng::Vec2(1e9f);
-    max = eng::Vec2(-1e9f);
-    for (eng::Vec2 c : rect.WorldCorners()) {
-      const eng::Vec2 p = ui.WorldToScreen(c);
-      min = glm::min(min, p);
-      max = glm::max(max, p);
-    }
-  };
   const eng::Transform* parent = own->gameObject().parent() ? &own->gameObject().parent()->transform() : nullptr;
   const float pixels = parent ? ui.PixelsPerUnit(*parent) : 1;
   if (pixels <= 0) return;
   // Below the lowest bar it meets, bars standing in a column (the three snakes' pit).
   for (bool moved = true; moved;) {
     moved = false;
-    eng::Vec2 min, max;
-    box(*own, min, max);
+    const eng::ui::UiRect tip = ui.ScreenBox(*own);
     for (IBossHpBar* bar : world().FindObjectsOfType<IBossHpBar>()) {
       auto* c = dynamic_cast<eng::Component*>(bar);
       auto* rect = c && c->gameObject().activeInHierarchy() ? c->gameObject().GetComponent<eng::ui::RectTransform>() : nullptr;
       if (!rect) continue;
-      eng::Vec2 barMin, barMax;
-      box(*rect, barMin, barMax);
-      if (barMax.x <= min.x || max.x <= barMin.x || barMax.y <= min.y || max.y <= barMin.y) continue;
-      own->SetAnchoredPosition(own->anchoredPosition() - eng::Vec2(0, (max.y - barMin.y) / pixels + kBarGap));
+      const eng::ui::UiRect barBox = ui.ScreenBox(*rect);
+      if (barBox.max.x <= tip.min.x || tip.max.x <= barBox.min.x || barBox.max.y <= tip.min.y || tip.max.y <= barBox.min.y) continue;
+      own->SetAnchoredPosition(own->anchoredPosition() - eng::Vec2(0, (tip.max.y - barBox.min.y) / pixels + kBarGap));
       moved = true;
       break;
     }

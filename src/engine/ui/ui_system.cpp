@@ -243,6 +243,16 @@ float UiSystem::PixelsPerDp() const {
   return static_cast<float>(std::min(v.windowWidth, v.windowHeight)) / kPhoneShortSideDp;
 }
 
+UiRect UiSystem::ScreenBox(const RectTransform& rect) const {
+  UiRect box{Vec2(std::numeric_limits<float>::max()), Vec2(-std::numeric_limits<float>::max())};
+  for (Vec2 c : rect.WorldCorners()) {
+    const Vec2 p = WorldToScreen(c);
+    box.min = glm::min(box.min, p);
+    box.max = glm::max(box.max, p);
+  }
+  return box;
+}
+
 bool UiSystem::ScreenPointToLocal(const RectTransform& rect, Vec2 screen, Vec2& local) const {
   Affine inverse;
   if (!rect.transform().World().Invert(inverse)) return false;

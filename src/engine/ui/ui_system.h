@@ -20,6 +20,7 @@ namespace eng::ui {
 
 class Canvas;
 class RectTransform;
+struct UiRect;
 
 class UiSystem final : public WorldService {
  public:
@@ -64,6 +65,8 @@ class UiSystem final : public WorldService {
   bool ScreenPointToLocal(const RectTransform& rect, Vec2 screen, Vec2& local) const;
   Vec2 ScreenToWorld(Vec2 screen) const { return view().ScreenToWorld(screen); }
   Vec2 WorldToScreen(Vec2 world) const { return view().WorldToScreen(world); }
+  /// The window-pixel box around `rect`'s four corners, turned or not.
+  UiRect ScreenBox(const RectTransform& rect) const;
 
   /// The topmost object whose graphic takes a pointer at `screen`, or null.
   GameObject* Raycast(Vec2 screen) const;

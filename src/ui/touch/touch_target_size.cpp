@@ -24,13 +24,6 @@ std::vector<TouchTarget> TouchTargetsUnder(eng::GameObject& root) {
   eng::ui::UiSystem& ui = root.world().Service<eng::ui::UiSystem>();
   ui.UpdateLayout();
   const float pixelsPerDp = ui.PixelsPerDp();
-  auto box = [&](eng::ui::RectTransform& rect, eng::Vec2& min, eng::Vec2& max) {
-    for (eng::Vec2 c : rect.WorldCorners()) {
-      const eng::Vec2 p = ui.WorldToScreen(c);
-      min = glm::min(min, p);
-      max = glm::max(max, p);
-    }
-  };
   // `owner`: the target of the nearest ancestor that answers, which a finger on a graphic of
   // this object's that answers nothing reaches (an invisible hit box around a small picture).
   auto visit = [&](auto&& self, eng::GameObject& o, const std::string& path, int owner) -> void {
@@ -42,13 +35,15 @@ std::vector<TouchTarget> TouchTargetsUnder(eng::GameObject& root) {
                          !o.GetComponents<eng::ui::IPointerClickHandler>().empty();
     if (rect && takes && answers) {
       TouchTarget t{&o, path};
-      t.min = eng::Vec2(1e9f);
-      t.max = eng::Vec2(-1e9f);
-      box(*rect, t.min, t.max);
+      const eng::ui::UiRect box = ui.ScreenBox(*rect);
+      t.min = box.min;
+      t.max = box.max;
       owner = static_cast<int>(out.size());
       out.push_back(t);
     } else if (rect && takes && owner >= 0) {
-      box(*rect, out[owner].min, out[owner].max);
+      const eng::ui::UiRect box = ui.ScreenBox(*rect);
+      out[owner].min = glm::min(out[owner].min, box.min);
+      out[owner].max = glm::max(out[owner].max, box.max);
     }
     for (const auto& child : o.children())
       self(self, *child, path.empty() ? child->name() : path + "/" + child->name(), owner);
