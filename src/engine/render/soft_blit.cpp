@@ -414,6 +414,23 @@ struct TurnedPiece {
     v0 = v + dvdx * fx + dvdy * fy - bv;
   }
 };
+
+/// A quad's pieces: one of four edges for a parallelogram, else its two triangles either side of
+/// the 0-2 diagonal; `y0` to `y1` the rows any of them may cover. Returns how many were made.
+int QuadPieces(TurnedPiece (&pieces)[2], const std::array<std::array<float, 2>, 4>& p,
+               const std::array<std::array<float, 2>, 4>& t, bool parallelogram, int rowLo, int rowHi, int bu0, int bv0,
+               int& y0, int& y1) {
+  int count = 0;
+  if (parallelogram) {
+    count += pieces[count].Set(p, t, {{{0, 1, 2}, {1, 2, 3}, {2, 3, 0}, {3, 0, 1}}}, 4, 0, 1, 2, rowLo, rowHi, bu0, bv0);
+  } else {
+    count += pieces[count].Set(p, t, {{{0, 1, 2}, {1, 2, 0}, {0, 2, 1}}}, 3, 0, 1, 2, rowLo, rowHi, bu0, bv0);
+    count += pieces[count].Set(p, t, {{{0, 2, 3}, {2, 3, 0}, {3, 0, 2}}}, 3, 0, 2, 3, rowLo, rowHi, bu0, bv0);
+  }
+  y0 = count > 0 ? pieces[0].y0 : 0, y1 = count > 0 ? pieces[0].y1 : 0;
+  for (int i = 1; i < count; ++i) y0 = std::min(y0, pieces[i].y0), y1 = std::max(y1, pieces[i].y1);
+  return count;
+}
 }  // namespace
 
 void FetchTurnedRow(const uint32_t* from, int tw, int th, float u0, float v0, float dudx, float dvdx, int n,
@@ -478,18 +495,12 @@ int64_t FillQuad(const Frame32& dst, const PixelRect& clip, const std::array<std
   const int rowLo = std::max(clip.y, 0), rowHi = std::min(clip.y + clip.h, dst.h);
   if (xc0 >= xc1 || rowLo >= rowHi) return 0;
   TurnedPiece pieces[2];
-  int count = 0;
-  if (p[0][0] + p[2][0] == p[1][0] + p[3][0] && p[0][1] + p[2][1] == p[1][1] + p[3][1]) {
-    count += pieces[count].Set(p, p, {{{0, 1, 2}, {1, 2, 3}, {2, 3, 0}, {3, 0, 1}}}, 4, 0, 1, 2, rowLo, rowHi, 0, 0);
-  } else {
-    count += pieces[count].Set(p, p, {{{0, 1, 2}, {1, 2, 0}, {0, 2, 1}}}, 3, 0, 1, 2, rowLo, rowHi, 0, 0);
-    count += pieces[count].Set(p, p, {{{0, 2, 3}, {2, 3, 0}, {3, 0, 2}}}, 3, 0, 2, 3, rowLo, rowHi, 0, 0);
-  }
+  int y0, y1;
+  const bool parallelogram = p[0][0] + p[2][0] == p[1][0] + p[3][0] && p[0][1] + p[2][1] == p[1][1] + p[3][1];
+  const int count = QuadPieces(pieces, p, p, parallelogram, rowLo, rowHi, 0, 0, y0, y1);
   if (row.size() < static_cast<size_t>(xc1 - xc0) || (!row.empty() && row[0] != pixel)) row.assign(static_cast<size_t>(xc1 - xc0), pixel);
   const RowBlend rows(how, kWhite);
   int64_t written = 0;
-  int y0 = count > 0 ? pieces[0].y0 : 0, y1 = count > 0 ? pieces[0].y1 : 0;
-  for (int i = 1; i < count; ++i) y0 = std::min(y0, pieces[i].y0), y1 = std::max(y1, pieces[i].y1);
   for (int y = y0; y < y1; ++y) {
     uint32_t* out = reinterpret_cast<uint32_t*>(dst.pixels + static_cast<ptrdiff_t>(y) * dst.pitch);
     // The two triangles of a row meet at the diagonal, or lie apart on a thin quad: each alone.
@@ -574,16 +585,9 @@ bool PictureCache::DrawTurned(const Frame32& dst, const PixelRect& clip, uint64_
   const int ylo = keep ? -(1 << 21) : rowLo, yhi = keep ? 1 << 21 : rowHi;
   const int xlo = keep ? -(1 << 21) : xc0, xhi = keep ? 1 << 21 : xc1;
   TurnedPiece pieces[2];
-  int count = 0;
-  if (parallelogram) {
-    count += pieces[count].Set(p, t, {{{0, 1, 2}, {1, 2, 3}, {2, 3, 0}, {3, 0, 1}}}, 4, 0, 1, 2, ylo, yhi, bu0, bv0);
-  } else {
-    count += pieces[count].Set(p, t, {{{0, 1, 2}, {1, 2, 0}, {0, 2, 1}}}, 3, 0, 1, 2, ylo, yhi, bu0, bv0);
-    count += pieces[count].Set(p, t, {{{0, 2, 3}, {2, 3, 0}, {3, 0, 2}}}, 3, 0, 2, 3, ylo, yhi, bu0, bv0);
-  }
+  int y0, y1;
+  const int count = QuadPieces(pieces, p, t, parallelogram, ylo, yhi, bu0, bv0, y0, y1);
   const RowBlend rows(how, kWhite);  // the texels are tinted
-  int y0 = count > 0 ? pieces[0].y0 : 0, y1 = count > 0 ? pieces[0].y1 : 0;
-  for (int i = 1; i < count; ++i) y0 = std::min(y0, pieces[i].y0), y1 = std::max(y1, pieces[i].y1);
   if (keep) {
     // At most the corners' box: one allocation for its rows, not one for every few.
     const float xl = std::min({p[0][0], p[1][0], p[2][0], p[3][0]}), xr = std::max({p[0][0], p[1][0], p[2][0], p[3][0]});
