@@ -89,28 +89,33 @@ TEST(FastLight, MatchesTheGeneralDrawing) {
 
 // The CPU light map clears only where last frame's glows reached: a lamp moved or switched off,
 // or another ambient, must leave nothing of the frame before.
+// A grey wall under an ambient light and two lamps, one by the light map's left edge; a third
+// lamp stands switched off.
+struct LampScene {
+  World world;
+  Light *ambient = nullptr, *warm = nullptr, *edge = nullptr, *late = nullptr;
+  LampScene() {
+    world.Service<Renderer>().OpenHeadless(kW, kH);
+    test::MakeCamera(world);
+    test::Sprite(world, "wall", test::Solid({{0.7f, 0.7f, 0.7f}}, 500, "grey"), {0, 0});
+    ambient = Lamp(world, {0, 0}, Light::Kind::Global, 0, 0, {1, 1, 1}, 0.25f);
+    warm = Lamp(world, {-120, -20}, Light::Kind::Point, 150, 30, {1, 0.85f, 0.6f});
+    edge = Lamp(world, {-222, 20}, Light::Kind::Point, 80, 20, {0.9f, 0.4f, 0.2f});
+    late = Lamp(world, {150, -40}, Light::Kind::Point, 60, 10, {0.4f, 0.9f, 1});
+    late->SetEnabled(false);
+  }
+};
+
 TEST(FastLight, ALampMovedOrSwitchedOffOrAnotherAmbientLeavesNothingOfTheFrameBefore) {
-  struct Scene {
-    World world;
-    Light *ambient = nullptr, *warm = nullptr, *edge = nullptr;
-    Scene() {
-      world.Service<Renderer>().OpenHeadless(kW, kH);
-      test::MakeCamera(world);
-      test::Sprite(world, "wall", test::Solid({{0.7f, 0.7f, 0.7f}}, 500, "grey"), {0, 0});
-      ambient = Lamp(world, {0, 0}, Light::Kind::Global, 0, 0, {1, 1, 1}, 0.25f);
-      warm = Lamp(world, {-120, -20}, Light::Kind::Point, 150, 30, {1, 0.85f, 0.6f});
-      edge = Lamp(world, {-222, 20}, Light::Kind::Point, 80, 20, {0.9f, 0.4f, 0.2f});
-    }
-    void Final() {
-      warm->transform().SetPosition(Vec2{100, 30});
-      edge->SetEnabled(false);
-    }
+  auto final = [](LampScene& s) {
+    s.warm->transform().SetPosition(Vec2{100, 30});
+    s.edge->SetEnabled(false);
   };
-  Scene played;
+  LampScene played;
   (void)Frame(played.world, false);
-  played.Final();
-  Scene fresh;
-  fresh.Final();
+  final(played);
+  LampScene fresh;
+  final(fresh);
   EXPECT_EQ(Frame(played.world, false), Frame(fresh.world, false));
   played.ambient->intensity = fresh.ambient->intensity = 0.5f;
   (void)Frame(played.world, false);
@@ -123,20 +128,7 @@ TEST(FastLight, ALampMovedOrSwitchedOffOrAnotherAmbientLeavesNothingOfTheFrameBe
 // there (a later lamp moved, one more, one fewer, a colour) must give the frame a fresh scene
 // that made those changes before its only frame draws.
 TEST(FastLight, LampsAsTheyWereKeepTheMapAndEachChangeFromThereDrawsAsAFreshFrame) {
-  struct Scene {
-    World world;
-    Light *warm = nullptr, *edge = nullptr, *late = nullptr;
-    Scene() {
-      world.Service<Renderer>().OpenHeadless(kW, kH);
-      test::MakeCamera(world);
-      test::Sprite(world, "wall", test::Solid({{0.7f, 0.7f, 0.7f}}, 500, "grey"), {0, 0});
-      Lamp(world, {0, 0}, Light::Kind::Global, 0, 0, {1, 1, 1}, 0.25f);
-      warm = Lamp(world, {-120, -20}, Light::Kind::Point, 150, 30, {1, 0.85f, 0.6f});
-      edge = Lamp(world, {-222, 20}, Light::Kind::Point, 80, 20, {0.9f, 0.4f, 0.2f});
-      late = Lamp(world, {150, -40}, Light::Kind::Point, 60, 10, {0.4f, 0.9f, 1});
-      late->SetEnabled(false);
-    }
-  };
+  using Scene = LampScene;
   using Step = void (*)(Scene&);
   const struct {
     const char* what;

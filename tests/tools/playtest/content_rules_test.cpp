@@ -38,6 +38,16 @@ class ContentRulesTest : public ::testing::Test {
     EXPECT_TRUE(errors.empty()) << errors.front();
     return o;
   }
+  /// Puts a picture of `w` × `h` RGBA pixels (2 to a unit) under `name`, as a panel's art.
+  static void AddPicture(const std::string& name, int w, int h, const std::vector<uint8_t>& rgba) {
+    auto picture = std::make_shared<eng::Picture>();
+    picture->name = name;
+    picture->texture = eng::Texture::FromPixels(w, h, rgba);
+    picture->w = w;
+    picture->h = h;
+    picture->ppu = 2;
+    eng::Pictures::Add(picture);
+  }
   eng::World world;
 };
 
@@ -64,13 +74,7 @@ TEST_F(ContentRulesTest, ATextThatFitsItsBoxButRunsOntoItsPanelsFrameIsNamed) {
       const uint8_t v = frame ? 200 : 30;
       rgba.insert(rgba.end(), {v, v, v, 255});
     }
-  auto picture = std::make_shared<eng::Picture>();
-  picture->name = "rules/framed";
-  picture->texture = eng::Texture::FromPixels(kW, kH, rgba);
-  picture->w = kW;
-  picture->h = kH;
-  picture->ppu = 2;
-  eng::Pictures::Add(picture);
+  AddPicture("rules/framed", kW, kH, rgba);
   eng::GameObject* framed = Load("prefabs/rules/framedPanel");
   ASSERT_NE(framed, nullptr);
   const auto found = TextsThatOverflow(*framed, "prefabs/rules/framedPanel");
@@ -98,13 +102,7 @@ TEST_F(ContentRulesTest, ATextNearARoundedCornerIsJudgedOnTheFrameBesideItsOwnLi
         v = 200;
       rgba.insert(rgba.end(), {v, v, v, 255});
     }
-  auto picture = std::make_shared<eng::Picture>();
-  picture->name = "rules/rounded";
-  picture->texture = eng::Texture::FromPixels(kSize, kSize, rgba);
-  picture->w = kSize;
-  picture->h = kSize;
-  picture->ppu = 2;
-  eng::Pictures::Add(picture);
+  AddPicture("rules/rounded", kSize, kSize, rgba);
   eng::GameObject* rounded = Load("prefabs/rules/roundedPanel");
   ASSERT_NE(rounded, nullptr);
   const auto found = TextsThatOverflow(*rounded, "prefabs/rules/roundedPanel");
