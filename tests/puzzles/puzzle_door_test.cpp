@@ -97,9 +97,18 @@ TEST_F(DoorTest, OnAPhoneTheWheelsAndTheBackTakeAFingertipClearOfEachOtherAndOfE
   // The desktop keeps the layout's own places and sizes.
   SetPc(true);
   eng::GameObject* panel = WheelPanel();
-  EXPECT_EQ(panel->FindChild("window/back")->GetComponent<eng::ui::RectTransform>()->anchoredPosition(), eng::Vec2(-262, -182));
+  eng::GameObject* back = panel->FindChild("window/back");
+  EXPECT_EQ(back->GetComponent<eng::ui::RectTransform>()->anchoredPosition(), eng::Vec2(-262, -186));
   EXPECT_EQ(panel->FindChild("window/trayPanel1")->GetComponent<eng::ui::RectTransform>()->anchoredPosition(), eng::Vec2(-270, -110));
-  EXPECT_EQ(panel->FindChild("window/back")->transform().localScale(), eng::Vec3(1, 1, 1));
+  EXPECT_EQ(back->transform().localScale(), eng::Vec3(1, 1, 1));
+  // ... and there too the back lies clear of every holder.
+  world->Service<eng::ui::UiSystem>().UpdateLayout();
+  const auto b = ScreenBox(*back);
+  for (const std::string& path : holders) {
+    const auto h = ScreenBox(*panel->FindChild(path));
+    EXPECT_TRUE(b.second.x <= h.first.x || h.second.x <= b.first.x || b.second.y <= h.first.y || h.second.y <= b.first.y)
+        << "the back overlaps " << path;
+  }
 }
 
 TEST_F(DoorTest, TheTwinWheelsFitEitherWayRound) {
