@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "mechanisms/exits/arrival.h"
 #include "route.h"
 #include "scene_watch.h"
@@ -125,7 +126,12 @@ int Shot(const Options& options, const std::string& scene, const fs::path& out, 
     if (at) CameraOf(*world).transform().SetPosition(*at);  // again each frame: a follower may move it
     world->Step();
   }
-  if (at) CameraOf(*world).transform().SetPosition(*at);
+  if (at) {
+    CameraOf(*world).transform().SetPosition(*at);
+    // Screen canvases stand where the camera was at the frame's layout, which its follower had
+    // moved: laid out again at the camera's new place, the HUD shows where a player sees it.
+    world->Service<eng::ui::UiSystem>().UpdateLayout();
+  }
   if (!SaveFrame(*world, out)) {
     eng::log::Error("cannot write {}", out.string());
     return 1;

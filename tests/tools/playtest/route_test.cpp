@@ -323,6 +323,29 @@ TEST(ShotTest, TheFloodsPanOverTheFrozenPoolSeesGroundDownToTheWindowsBottom) {
   }
 }
 
+TEST(ShotTest, ACameraPutElsewhereKeepsTheHudWhereAPlayerSeesIt) {
+  // The town's pause button, top right, in a shot where the camera follows the hero and in one
+  // with the camera put 300 units east of him: the same pixels.
+  auto pauseButton = [](std::optional<eng::Vec2> at) {
+    Options o;
+    o.settings.dataDir = TemporaryDataFolder();
+    const auto out = o.settings.dataDir / "town.png";
+    EXPECT_EQ(Shot(o, "Level_2", out, at, 60), 0);
+    eng::ImagePixels image;
+    std::string error;
+    EXPECT_TRUE(eng::LoadPng(out, image, &error)) << error;
+    std::vector<uint8_t> box;
+    for (int y = 24; y < 42 && image.width == 1136; ++y)
+      for (int x = 1089; x < 1107; ++x)
+        box.insert(box.end(), &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4],
+                   &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4] + 4);
+    return box;
+  };
+  const std::vector<uint8_t> followed = pauseButton(std::nullopt);
+  ASSERT_FALSE(followed.empty());
+  EXPECT_EQ(pauseButton(eng::Vec2(300, 0)), followed);
+}
+
 }  // namespace
 }  // namespace playtest
 
