@@ -37,7 +37,7 @@ void SenceNameTip::KeepClearOfBossBars() {
       auto* rect = c && c->gameObject().activeInHierarchy() ? c->gameObject().GetComponent<eng::ui::RectTransform>() : nullptr;
       if (!rect) continue;
       const eng::ui::UiRect barBox = ui.ScreenBox(*rect);
-      if (barBox.max.x <= tip.min.x || tip.max.x <= barBox.min.x || barBox.max.y <= tip.min.y || tip.max.y <= barBox.min.y) continue;
+      if (!barBox.Overlaps(tip)) continue;
       own->SetAnchoredPosition(own->anchoredPosition() - eng::Vec2(0, (tip.max.y - barBox.min.y) / pixels + kBarGap));
       moved = true;
       break;

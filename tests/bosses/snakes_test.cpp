@@ -24,7 +24,6 @@
 #include "shop/entrances/machine_shop.h"
 #include "ui/sence_name_tip.h"
 
-#include <glm/common.hpp>
 
 #include <cmath>
 
@@ -99,14 +98,7 @@ TEST_F(SnakePitTest, TheLevelsNameLiesClearOfTheThreeBars) {
     LoadPit();
     if (HasFatalFailure()) return;
     eng::ui::UiSystem& ui = world->Service<eng::ui::UiSystem>();
-    auto box = [&](eng::GameObject& o) {
-      std::pair<eng::Vec2, eng::Vec2> b{eng::Vec2(1e9f), eng::Vec2(-1e9f)};
-      for (eng::Vec2 c : o.GetComponent<eng::ui::RectTransform>()->WorldCorners()) {
-        b.first = glm::min(b.first, ui.WorldToScreen(c));
-        b.second = glm::max(b.second, ui.WorldToScreen(c));
-      }
-      return b;
-    };
+    auto box = [&](eng::GameObject& o) { return ui.ScreenBox(*o.GetComponent<eng::ui::RectTransform>()); };
     // As the level's arrival shows it (the hero of this world comes in without a level script's start).
     SenceNameTip* name = world->FindObjectOfType<SenceNameTip>();
     if (!name) {
@@ -123,10 +115,8 @@ TEST_F(SnakePitTest, TheLevelsNameLiesClearOfTheThreeBars) {
     for (BaseSnake* snake : {fire, frozen, summon}) {
       ASSERT_TRUE(snake->bosshpBar);
       const auto bar = box(snake->bosshpBar->gameObject());
-      const bool apart = words.second.x <= bar.first.x || bar.second.x <= words.first.x ||
-                         words.second.y <= bar.first.y || bar.second.y <= words.first.y;
-      EXPECT_TRUE(apart) << snake->gameObject().name() << "'s bar";
-      EXPECT_GE(words.first.y, 0) << "the words stay on the screen";
+      EXPECT_FALSE(words.Overlaps(bar)) << snake->gameObject().name() << "'s bar";
+      EXPECT_GE(words.min.y, 0) << "the words stay on the screen";
     }
   }
 }

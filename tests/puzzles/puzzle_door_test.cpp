@@ -104,11 +104,7 @@ TEST_F(DoorTest, OnAPhoneTheWheelsAndTheBackTakeAFingertipClearOfEachOtherAndOfE
   // ... and there too the back lies clear of every holder.
   world->Service<eng::ui::UiSystem>().UpdateLayout();
   const auto b = ScreenBox(*back);
-  for (const std::string& path : holders) {
-    const auto h = ScreenBox(*panel->FindChild(path));
-    EXPECT_TRUE(b.second.x <= h.first.x || h.second.x <= b.first.x || b.second.y <= h.first.y || h.second.y <= b.first.y)
-        << "the back overlaps " << path;
-  }
+  for (const std::string& path : holders) EXPECT_FALSE(b.Overlaps(ScreenBox(*panel->FindChild(path)))) << "the back overlaps " << path;
 }
 
 TEST_F(DoorTest, TheTwinWheelsFitEitherWayRound) {

@@ -6,6 +6,7 @@
 
 #include "engine/content/templates.h"
 #include "engine/render/camera_follow.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "puzzles/drag/drag_drop.h"
 #include "puzzles/panels/puzzle_panel.h"
@@ -16,11 +17,8 @@
 #include "ui/touch/touch_target_size.h"
 #include "world/camera/smooth_camera.h"
 
-#include <glm/common.hpp>
-
 #include <cmath>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace game::testing {
@@ -62,38 +60,29 @@ class PuzzleWorld : public LevelPieceTest {
     piece->GetComponent<DragDropUI>()->DropAt(ScreenOf(*slot));
   }
   /// A UI object's rectangle in window pixels.
-  std::pair<eng::Vec2, eng::Vec2> ScreenBox(eng::GameObject& o) {
-    eng::Vec2 min(1e9f), max(-1e9f);
-    for (eng::Vec2 c : o.GetComponent<eng::ui::RectTransform>()->WorldCorners()) {
-      min = glm::min(min, world->Service<eng::ui::UiSystem>().WorldToScreen(c));
-      max = glm::max(max, world->Service<eng::ui::UiSystem>().WorldToScreen(c));
-    }
-    return {min, max};
+  eng::ui::UiRect ScreenBox(eng::GameObject& o) {
+    return world->Service<eng::ui::UiSystem>().ScreenBox(*o.GetComponent<eng::ui::RectTransform>());
   }
   /// Every control of a shown panel that takes a finger (`controls` of them) covers a fingertip,
   /// inside the panel's window and clear of each other and of every holder (paths in the panel)
   /// but the one it lies in.
   void ExpectFingertipsApart(eng::GameObject& panel, const std::vector<std::string>& holders, size_t controls) {
-    auto apart = [](std::pair<eng::Vec2, eng::Vec2> a, std::pair<eng::Vec2, eng::Vec2> b) {
-      return a.second.x <= b.first.x || b.second.x <= a.first.x || a.second.y <= b.first.y || b.second.y <= a.first.y;
-    };
     const std::vector<TouchTarget> targets = TouchTargetsUnder(panel);
     ASSERT_EQ(targets.size(), controls);
     const auto frame = ScreenBox(*panel.FindChild("window"));
     for (size_t i = 0; i < targets.size(); ++i) {
       const TouchTarget& t = targets[i];
-      const std::pair box{t.min, t.max};
+      const eng::ui::UiRect box{t.min, t.max};
       EXPECT_GE(t.shortDp, TouchTargetSize::kFingerDp - 0.01f) << t.path;
-      EXPECT_TRUE(t.min.x >= frame.first.x && t.min.y >= frame.first.y && t.max.x <= frame.second.x &&
-                  t.max.y <= frame.second.y)
+      EXPECT_TRUE(t.min.x >= frame.min.x && t.min.y >= frame.min.y && t.max.x <= frame.max.x && t.max.y <= frame.max.y)
           << t.path << " inside the window";
       for (size_t j = i + 1; j < targets.size(); ++j)
-        EXPECT_TRUE(apart(box, {targets[j].min, targets[j].max})) << t.path << " overlaps " << targets[j].path;
+        EXPECT_FALSE(box.Overlaps({targets[j].min, targets[j].max})) << t.path << " overlaps " << targets[j].path;
       for (const std::string& path : holders) {
         eng::GameObject* holder = panel.FindChild(path);
         ASSERT_NE(holder, nullptr) << path;
         if (holder == t.control->parent()) continue;
-        EXPECT_TRUE(apart(box, ScreenBox(*holder))) << t.path << " overlaps " << path;
+        EXPECT_FALSE(box.Overlaps(ScreenBox(*holder))) << t.path << " overlaps " << path;
       }
     }
   }

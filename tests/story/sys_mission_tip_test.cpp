@@ -2,13 +2,14 @@
 // HUD: its words and stamps, its timeline in game time, and what stops it.
 #include "engine/core/game_object.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/text.h"
 #include "missions_fixture.h"
 #include "services/lang_button.h"
 #include "story/missions/sys_mission_tip.h"
 #include "ui/touch/touch_target_size.h"
 
-#include <glm/common.hpp>
 
 #include <algorithm>
 #include <functional>
@@ -252,13 +253,9 @@ TEST_F(SysMissionTipTest, AtRestOnAPhoneItCoversNoTouchControlAndOnTheDesktopItR
     Run(0.1 + 2 * kFrame);
     EXPECT_TRUE(WhollyOnScreen(*tip, hud));
     eng::ui::UiSystem& ui = world->Service<eng::ui::UiSystem>();
-    eng::Vec2 min(1e9f), max(-1e9f);
-    for (eng::Vec2 corner : tip->gameObject().GetComponent<eng::ui::RectTransform>()->WorldCorners()) {
-      min = glm::min(min, ui.WorldToScreen(corner));
-      max = glm::max(max, ui.WorldToScreen(corner));
-    }
-    EXPECT_GE(min.x, 0);
-    EXPECT_LE(max.x, c.w);
+    const eng::ui::UiRect own = ui.ScreenBox(*tip->gameObject().GetComponent<eng::ui::RectTransform>());
+    EXPECT_GE(own.min.x, 0);
+    EXPECT_LE(own.max.x, c.w);
     if (c.pc) {
       EXPECT_NEAR(tip->transform().localPosition().x, 0, kNear);
       EXPECT_NEAR(tip->transform().localPosition().y, kRestY, kNear);
@@ -266,8 +263,7 @@ TEST_F(SysMissionTipTest, AtRestOnAPhoneItCoversNoTouchControlAndOnTheDesktopItR
       const auto controls = TouchTargetsUnder(hud);
       EXPECT_GE(controls.size(), 8u);
       for (const TouchTarget& t : controls) {
-        const bool apart = max.x <= t.min.x || t.max.x <= min.x || max.y <= t.min.y || t.max.y <= min.y;
-        EXPECT_TRUE(apart) << "it covers " << t.path;
+        EXPECT_FALSE(own.Overlaps({t.min, t.max})) << "it covers " << t.path;
       }
     }
     world->Destroy(&hud);

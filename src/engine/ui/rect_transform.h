@@ -15,6 +15,8 @@ struct UiRect {
   Vec2 size() const { return max - min; }
   Vec2 center() const { return (min + max) * 0.5f; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  /// Whether the two share more than an edge.
+  bool Overlaps(const UiRect& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
 };
 
 class RectTransform final : public Component {

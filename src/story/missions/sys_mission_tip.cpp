@@ -100,25 +100,20 @@ eng::Vec2 SysMissionTip::RestClearOfControls(eng::GameObject& hud) {
   // Each control's box from window pixels into the HUD's local units (about its centre).
   const eng::Vec3 centreWorld = hud.transform().position();
   const eng::Vec2 centre = ui.WorldToScreen(eng::Vec2(centreWorld.x, centreWorld.y));
-  struct Box {
-    eng::Vec2 min, max;
-  };
-  std::vector<Box> controls;
+  std::vector<eng::ui::UiRect> controls;
   for (const TouchTarget& t : TouchTargetsUnder(hud))
     if (!t.control->transform().IsChildOf(transform()))  // its own parts, if it had any
       controls.push_back({(t.min - centre) / pixels, (t.max - centre) / pixels});
   const eng::ui::UiRect size = own->rect();
   const eng::ui::UiRect bounds = screen->rect();
-  auto hits = [&](eng::Vec2 at, const Box& b) {
-    return at.x + size.max.x + kControlGap > b.min.x && at.x + size.min.x - kControlGap < b.max.x &&
-           at.y + size.max.y + kControlGap > b.min.y && at.y + size.min.y - kControlGap < b.max.y;
-  };
-  auto clear = [&](eng::Vec2 at) { return std::none_of(controls.begin(), controls.end(), [&](const Box& b) { return hits(at, b); }); };
+  const eng::Vec2 gap(kControlGap);
+  auto hits = [&](eng::Vec2 at, const eng::ui::UiRect& b) { return eng::ui::UiRect{at + size.min - gap, at + size.max + gap}.Overlaps(b); };
+  auto clear = [&](eng::Vec2 at) { return std::none_of(controls.begin(), controls.end(), [&](const eng::ui::UiRect& b) { return hits(at, b); }); };
   eng::Vec2 at = restAt;
   if (clear(at)) return at;
   // Aside along the bottom: the gap between the controls beside it, nearest the centre.
   std::vector<std::pair<float, float>> taken;  // x spans of the controls level with it
-  for (const Box& b : controls)
+  for (const eng::ui::UiRect& b : controls)
     if (at.y + size.max.y + kControlGap > b.min.y && at.y + size.min.y - kControlGap < b.max.y)
       taken.push_back({b.min.x - kControlGap, b.max.x + kControlGap});
   taken.push_back({-1e9f, bounds.min.x});
@@ -137,7 +132,7 @@ eng::Vec2 SysMissionTip::RestClearOfControls(eng::GameObject& hud) {
   // No gap wide enough (a squarer tablet): up, above every control under it.
   for (size_t pass = 0; pass <= controls.size(); ++pass) {
     bool moved = false;
-    for (const Box& b : controls)
+    for (const eng::ui::UiRect& b : controls)
       if (hits(at, b)) {
         at.y = b.max.y + kControlGap - size.min.y;
         moved = true;
