@@ -78,16 +78,9 @@ bool Differs(const uint8_t* px, Color c) {
 /// the rectangle, a sliced one keeps its borders at the canvas's reference size (shrunk, as drawn,
 /// where the rectangle is smaller than its two borders).
 eng::Vec2 UnitsPerPicturePixel(const eng::ui::Image& image, const eng::Picture& p) {
+  if (image.Sliced()) return image.SliceUnitsPerPicturePixel(p);
   const eng::Vec2 size = image.rect().size();
-  if (!(image.imageType == eng::ui::ImageType::Sliced && image.border != eng::Vec4(0, 0, 0, 0)))
-    return {size.x / static_cast<float>(p.w), size.y / static_cast<float>(p.h)};
-  float reference = eng::ui::CanvasScaler::kDefaultReferencePixelsPerUnit;
-  if (auto* scaler = image.gameObject().GetComponentInParent<eng::ui::CanvasScaler>()) reference = scaler->referencePixelsPerUnit;
-  eng::Vec2 upp{reference / p.ppu, reference / p.ppu};
-  const float cornersX = (image.border.x + image.border.z) * upp.x, cornersY = (image.border.y + image.border.w) * upp.y;
-  if (cornersX > size.x && cornersX > 0) upp.x *= size.x / cornersX;
-  if (cornersY > size.y && cornersY > 0) upp.y *= size.y / cornersY;
-  return upp;
+  return {size.x / static_cast<float>(p.w), size.y / static_cast<float>(p.h)};
 }
 
 /// The picture row (from its top) that `image` draws at world height `worldY` of its placed
@@ -99,7 +92,7 @@ int PictureRowAt(const eng::ui::Image& image, const eng::Picture& p, const World
   const float upp = UnitsPerPicturePixel(image, p).y;
   const float top = image.border.w * upp, bottom = image.border.y * upp, fromBottom = heightUnits - fromTop;
   int row = static_cast<int>(fromTop / upp);  // a stretched picture, or a sliced one's top border
-  if (image.imageType == eng::ui::ImageType::Sliced && image.border != eng::Vec4(0, 0, 0, 0) && fromTop >= top) {
+  if (image.Sliced() && fromTop >= top) {
     const float middleUnits = heightUnits - top - bottom, middlePixels = p.h - image.border.w - image.border.y;
     row = fromBottom < bottom ? p.h - 1 - static_cast<int>(fromBottom / upp)
                               : static_cast<int>(image.border.w + (middleUnits > 0 ? (fromTop - top) / middleUnits * middlePixels : 0));
@@ -117,7 +110,7 @@ std::pair<float, float> FrameWidths(const eng::ui::Image& image, const eng::Pict
   auto at = [&](int x) { return &px[(rowStart + static_cast<size_t>(x)) * 4]; };
   // The innermost differing pixel of the outer quarter (or of the sliced corner): a frame may have
   // an outline inside it as dark as the middle.
-  const bool sliced = image.imageType == eng::ui::ImageType::Sliced && image.border != eng::Vec4(0, 0, 0, 0);
+  const bool sliced = image.Sliced();
   const int reachLeft = sliced ? std::min(p.w / 2, static_cast<int>(image.border.x)) : p.w / 4;
   const int reachRight = sliced ? std::min(p.w / 2, static_cast<int>(image.border.z)) : p.w / 4;
   // The frame ends where the last run of differing pixels does that touches the edge or is wide

@@ -104,6 +104,20 @@ UiRect Image::DrawnRect() const {
   return {c - fit * 0.5f, c + fit * 0.5f};
 }
 
+Vec2 Image::SliceUnitsPerPicturePixel(const Picture& p) const {
+  float reference = CanvasScaler::kDefaultReferencePixelsPerUnit;
+  if (auto* scaler = ExactComponentInParent<CanvasScaler>(gameObject())) reference = scaler->referencePixelsPerUnit;
+  const float unitsPerPicturePixel = reference / p.ppu;
+  const Vec2 size = DrawnRect().size();
+  Vec2 upp(unitsPerPicturePixel);
+  for (int axis = 0; axis < 2; ++axis) {
+    const float total = axis == 0 ? border.x * unitsPerPicturePixel + border.z * unitsPerPicturePixel
+                                  : border.y * unitsPerPicturePixel + border.w * unitsPerPicturePixel;
+    if (total > size[axis] && total > 0) upp[axis] *= size[axis] / total;  // a rectangle smaller than its borders
+  }
+  return upp;
+}
+
 void Image::Populate(std::vector<LocalQuad>& out, const GraphicContext& context) {
   const UiRect r = DrawnRect();
   auto p = picture();
@@ -123,24 +137,14 @@ void Image::Populate(std::vector<LocalQuad>& out, const GraphicContext& context)
     AddFilled(out, base);
     return;
   }
-  if (imageType != ImageType::Sliced || !p || (border == Vec4(0, 0, 0, 0))) {
+  if (!Sliced() || !p) {
     out.push_back(base);
     return;
   }
   // Nine slices: corners keep their size, edges stretch one way, the middle both.
-  float reference = CanvasScaler::kDefaultReferencePixelsPerUnit;
-  if (auto* scaler = ExactComponentInParent<CanvasScaler>(gameObject())) reference = scaler->referencePixelsPerUnit;
-  const float unitsPerPicturePixel = reference / p->ppu;
-  const Vec2 size = r.size();
-  Vec2 lo = Vec2(border.x, border.y) * unitsPerPicturePixel;
-  Vec2 hi = Vec2(border.z, border.w) * unitsPerPicturePixel;
-  for (int axis = 0; axis < 2; ++axis) {
-    const float total = lo[axis] + hi[axis];
-    if (total > size[axis] && total > 0) {  // a rectangle smaller than its borders shrinks them
-      lo[axis] *= size[axis] / total;
-      hi[axis] *= size[axis] / total;
-    }
-  }
+  const Vec2 upp = SliceUnitsPerPicturePixel(*p);
+  const Vec2 lo = Vec2(border.x, border.y) * upp;
+  const Vec2 hi = Vec2(border.z, border.w) * upp;
   const float xs[4] = {r.min.x, r.min.x + lo.x, r.max.x - hi.x, r.max.x};
   const float ys[4] = {r.min.y, r.min.y + lo.y, r.max.y - hi.y, r.max.y};
   const Vec2 picPixels(p->w, p->h);

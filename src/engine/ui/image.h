@@ -40,6 +40,12 @@ class Image final : public Graphic {
   /// The picture's size in canvas units.
   Vec2 NativeSize() const;
 
+  /// Whether it draws its picture in nine slices (sliced, with a border).
+  bool Sliced() const { return imageType == ImageType::Sliced && border != Vec4(0, 0, 0, 0); }
+  /// Rectangle units per picture pixel of the sliced borders of `p`, along each axis: the canvas's
+  /// reference size, shrunk where the rectangle is smaller than its two borders.
+  Vec2 SliceUnitsPerPicturePixel(const Picture& p) const;
+
   void Populate(std::vector<LocalQuad>& out, const GraphicContext& context) override;
   bool HitTest(Vec2 local) const override;
   Vec2 PreferredSize(float pixelsPerUnit) override;
