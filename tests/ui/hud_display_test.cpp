@@ -6,6 +6,7 @@
 #include "engine/core/yaml.h"
 #include "engine/render/view.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "ui/top_money_bar.h"
 #include "ui_fixture.h"
@@ -122,8 +123,7 @@ TEST_F(HudDisplayTest, TheTopItemsKeepApartFromFourByThreeToTwentyOneByNine) {
         for (size_t j = i + 1; j < boxes.size(); ++j) {
           const Box &a = boxes[i], &b = boxes[j];
           if (!a.shown || !b.shown) continue;
-          const bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
-          EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
+          EXPECT_FALSE(eng::ui::UiRect({a.min, a.max}).Overlaps({b.min, b.max})) << a.name << " overlaps " << b.name;
         }
     }
     world->Destroy(hud);

@@ -3,6 +3,7 @@
 // the swipe direction.
 #include "engine/core/game_object.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "services/scene_effect_manager.h"
 #include "ui/hud_medicine_count.h"
@@ -220,8 +221,7 @@ TEST_F(TouchWidgetTest, EveryHudControlIsAFingertipWideInsideTheScreenAndApartOn
       for (size_t i = 0; i < targets.size(); ++i)
         for (size_t j = i + 1; j < targets.size(); ++j) {
           const TouchTarget &a = targets[i], &b = targets[j];
-          const bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
-          EXPECT_TRUE(apart) << a.path << " overlaps " << b.path;
+          EXPECT_FALSE(eng::ui::UiRect({a.min, a.max}).Overlaps({b.min, b.max})) << a.path << " overlaps " << b.path;
         }
     world->Destroy(hud);
     Step();
